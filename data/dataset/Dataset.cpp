@@ -1,0 +1,617 @@
+#include "Dataset.h"
+
+#include "Session.h"
+#include "fb/Statement.h"
+
+#include <QElapsedTimer>
+
+namespace {
+QString quoted(const QString& ident)
+{
+    QString s = ident;
+    s.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+QString keyText(const QVariant& v)
+{
+    if (v.userType() == QMetaType::Double) {
+        const double d = v.toDouble();
+        if (d == qint64(d)) return QString::number(qint64(d));
+    }
+    return v.toString();
+}
+} // namespace
+
+Dataset::Dataset(Session* session, QObject* parent) : QObject(parent), m_session(session)
+{
+    if (m_session) m_session->registerDataset(this);
+}
+
+Dataset::~Dataset()
+{
+    m_select.reset();
+    m_dml.reset();
+    if (m_session) m_session->unregisterDataset(this);
+}
+
+void Dataset::detachSession()
+{
+    // the session is going away: drop statements without touching the attachment
+    if (m_select) m_select->closeCursor();
+    m_select.reset();
+    m_dml.reset();
+    m_session = nullptr;
+}
+
+void Dataset::setSql(const QStringList& lines)
+{
+    close();
+    m_sql = lines;
+}
+
+void Dataset::addSql(const QString& line)
+{
+    close();
+    m_sql.append(line);
+}
+
+void Dataset::setUpdateTable(const QString& table, const QString& keyField)
+{
+    m_table = table;
+    m_key = keyField;
+    m_dml.reset();
+    m_dmlText.clear();
+}
+
+QStringList Dataset::paramNames() const
+{
+    return parseNamedParams(sqlText()).unique();
+}
+
+void Dataset::setParam(const QString& name, const QVariant& value)
+{
+    m_params.insert(name, value);
+}
+
+void Dataset::setState(State s)
+{
+    if (m_state == s) return;
+    m_state = s;
+    emit stateChanged(s);
+}
+
+void Dataset::prepareSelect()
+{
+    if (!m_session || !m_session->isConnected())
+        throw fb::Error(QStringLiteral("Not connected to a database"));
+    const QString text = sqlText();
+    if (m_select && m_select->isPrepared() && m_select->sql() == m_parsed.positional &&
+        parseNamedParams(text).positional == m_parsed.positional)
+        return;
+    m_parsed = parseNamedParams(text);
+    m_select = std::make_unique<fb::Statement>(m_session->connection());
+    m_select->prepare(m_session->browseTx(), m_parsed.positional);
+}
+
+void Dataset::buildFields()
+{
+    m_fields.clear();
+    const QVector<fb::Column>& cols = m_select->columns();
+    for (const fb::Column& c : cols) {
+        Field f;
+        f.name = c.name;
+        f.type = c.kind;
+        f.scale = c.scale;
+        f.length = c.length;
+        f.origin = c.field;
+        f.relation = c.relation;
+        f.writable = !m_table.isEmpty() && c.relation == m_table && !c.field.isEmpty();
+        m_fields.append(f);
+    }
+    m_dbColumns = m_fields.size();
+    for (const Field& f : std::as_const(m_extraFields)) m_fields.append(f);
+    m_fieldIndex.clear();
+    for (int i = m_fields.size() - 1; i >= 0; --i) m_fieldIndex.insert(m_fields[i].name, i);
+}
+
+void Dataset::open()
+{
+    if (isActive()) return;
+    if (m_master) {
+        // take the master's values for the parameters named like its columns
+        for (const QString& p : paramNames())
+            if (m_master->hasField(p)) m_params.insert(p, m_master->value(p));
+    }
+    prepareSelect();
+    for (int i = 0; i < m_parsed.names.size(); ++i)
+        m_select->setParam(i, m_params.value(m_parsed.names.at(i)));
+    m_select->open(m_session->browseTx());
+    emit aboutToReset();
+    buildFields();
+    m_rows.reset(int(m_fields.size()));
+    m_allFetched = false;
+    m_current = -1;
+    ++m_generation;
+    m_lookupCache.clear();
+    m_state = Browse;
+    m_resetting = true;
+    try {
+        fetchMore(InitialFetch, 1000);
+    } catch (...) {
+        m_resetting = false;
+        throw;
+    }
+    m_resetting = false;
+    m_current = m_rows.size() > 0 ? 0 : -1;
+    emit reset();
+    emit stateChanged(m_state);
+    emit opened();
+    emit currentRowChanged(m_current);
+    if (afterOpen) afterOpen(*this);
+}
+
+void Dataset::close()
+{
+    if (!isActive()) return;
+    emit aboutToReset();
+    if (m_select) m_select->closeCursor();
+    m_rows.reset(0);
+    m_fields.clear();
+    m_fieldIndex.clear();
+    m_allFetched = true;
+    m_current = -1;
+    ++m_generation;
+    m_state = Inactive;
+    emit reset();
+    emit stateChanged(m_state);
+    emit closed();
+    emit currentRowChanged(-1);
+}
+
+void Dataset::refresh()
+{
+    const int row = m_current;
+    close();
+    open();
+    if (row > 0) {
+        while (m_rows.size() <= row && !m_allFetched) fetchMore();
+        setCurrentRow(qMin(row, m_rows.size() - 1));
+    }
+}
+
+int Dataset::fetchMore(int n, int maxMs)
+{
+    if (m_allFetched || !m_select || !m_select->hasCursor()) {
+        m_allFetched = true;
+        return 0;
+    }
+    QVector<Row> batch;
+    batch.reserve(qMin(n, 4096));
+    QElapsedTimer timer;
+    timer.start();
+    const int cols = m_dbColumns;
+    const int width = m_fields.size();
+    while (batch.size() < n) {
+        if (!m_select->fetch()) {
+            m_allFetched = true;
+            break;
+        }
+        Row r(width);
+        for (int c = 0; c < cols; ++c) r[c] = m_select->value(c);
+        batch.append(std::move(r));
+        if ((batch.size() & 63) == 0 && maxMs > 0 && timer.elapsed() > maxMs) break;
+    }
+    if (batch.isEmpty()) return 0;
+    const int first = m_rows.size();
+    const int lastRow = first + int(batch.size()) - 1;
+    if (!m_resetting) emit rowsAboutToBeAppended(first, lastRow);
+    for (Row& r : batch) m_rows.append(std::move(r));
+    if (!m_resetting) emit rowsAppended(first, lastRow);
+    return int(batch.size());
+}
+
+void Dataset::fetchAll()
+{
+    while (!m_allFetched) fetchMore(4096, 0);
+}
+
+void Dataset::setCurrentRow(int row)
+{
+    if (!isActive()) return;
+    while (row >= m_rows.size() && !m_allFetched) fetchMore();
+    row = m_rows.size() == 0 ? -1 : qBound(0, row, m_rows.size() - 1);
+    if (row == m_current) return;
+    if (isEditing()) post();
+    // posting an insert keeps row numbers; a cancelled one would have shifted them
+    m_current = row;
+    emit currentRowChanged(m_current);
+}
+
+void Dataset::last()
+{
+    fetchAll();
+    setCurrentRow(m_rows.size() - 1);
+}
+
+void Dataset::next()
+{
+    setCurrentRow(m_current + 1);
+}
+
+void Dataset::prior()
+{
+    setCurrentRow(qMax(0, m_current - 1));
+}
+
+bool Dataset::locate(const QString& name, const QVariant& v)
+{
+    const int col = fieldIndex(name);
+    if (col < 0) return false;
+    const QString want = keyText(v);
+    for (int r = 0;; ++r) {
+        while (r >= m_rows.size() && !m_allFetched) fetchMore(1024, 0);
+        if (r >= m_rows.size()) return false;
+        if (keyText(value(r, col)) == want && value(r, col).isNull() == v.isNull()) {
+            setCurrentRow(r);
+            return true;
+        }
+    }
+}
+
+int Dataset::fieldIndex(const QString& name) const
+{
+    return m_fieldIndex.value(name, -1);
+}
+
+const Field* Dataset::field(const QString& name) const
+{
+    const int i = fieldIndex(name);
+    return i < 0 ? nullptr : &m_fields[i];
+}
+
+Field* Dataset::field(const QString& name)
+{
+    const int i = fieldIndex(name);
+    return i < 0 ? nullptr : &m_fields[i];
+}
+
+void Dataset::addLookupField(const QString& name, const QString& keyField, Dataset* lookup,
+                             const QString& lookupKey, const QString& lookupResult)
+{
+    Field f;
+    f.name = name;
+    f.role = Field::Lookup;
+    f.type = fb::Column::Text;
+    f.keyField = keyField;
+    f.lookupDataset = lookup;
+    f.lookupKey = lookupKey;
+    f.lookupResult = lookupResult;
+    f.writable = true;
+    m_extraFields.append(f);
+}
+
+void Dataset::addCalcField(const QString& name, fb::Column::Kind type)
+{
+    Field f;
+    f.name = name;
+    f.role = Field::Calculated;
+    f.type = type;
+    f.scale = type == fb::Column::Decimal ? -2 : 0;
+    m_extraFields.append(f);
+}
+
+void Dataset::setCalc(const QString& name, const QVariant& v)
+{
+    const int i = fieldIndex(name);
+    if (i >= 0 && i < m_calcValues.size()) m_calcValues[i] = v;
+}
+
+QVariant Dataset::dataValue(int row, int col) const
+{
+    return m_rows.value(row, col);
+}
+
+QVariant Dataset::lookupValue(const Field& f, int row) const
+{
+    Dataset* lk = f.lookupDataset;
+    if (!lk || !lk->isActive()) return QVariant();
+    const QVariant key = value(row, f.keyField);
+    if (key.isNull()) return QVariant();
+    auto it = m_lookupCache.find(f.name);
+    if (it == m_lookupCache.end() || it->first != lk->generation()) {
+        lk->fetchAll();
+        QHash<QString, QVariant> map;
+        const int kc = lk->fieldIndex(f.lookupKey);
+        const int rc = lk->fieldIndex(f.lookupResult);
+        if (kc >= 0 && rc >= 0)
+            for (int r = lk->rowCount() - 1; r >= 0; --r)
+                map.insert(keyText(lk->value(r, kc)), lk->value(r, rc));
+        it = m_lookupCache.insert(f.name, qMakePair(lk->generation(), map));
+    }
+    return it->second.value(keyText(key));
+}
+
+QVariant Dataset::value(int row, int col) const
+{
+    if (col < 0 || col >= m_fields.size() || row < 0 || row >= m_rows.size()) return QVariant();
+    const Field& f = m_fields[col];
+    switch (f.role) {
+    case Field::Data: return dataValue(row, col);
+    case Field::Lookup: return lookupValue(f, row);
+    case Field::Calculated: {
+        if (!m_calc) return QVariant();
+        const bool cacheable = !(isEditing() && row == m_rows.editRow());
+        if (!cacheable || m_calcRow != row || m_calcGen != m_generation) {
+            m_calcValues = Row(m_fields.size());
+            const_cast<Dataset*>(this)->m_calc(*const_cast<Dataset*>(this), row);
+            m_calcRow = cacheable ? row : -1;
+            m_calcGen = m_generation;
+        }
+        return m_calcValues.value(col);
+    }
+    }
+    return QVariant();
+}
+
+void Dataset::setValue(const QString& name, const QVariant& v)
+{
+    const int col = fieldIndex(name);
+    if (col < 0) throw fb::Error(QStringLiteral("Field '%1' not found").arg(name));
+    setValue(col, v);
+}
+
+void Dataset::setValue(int col, const QVariant& v)
+{
+    if (!isActive()) throw fb::Error(QStringLiteral("Dataset not open"));
+    if (col < 0 || col >= m_fields.size()) return;
+    const Field& f = m_fields[col];
+    if (f.role == Field::Calculated) return;
+    if (!isEditing()) edit();
+    if (f.role == Field::Lookup) {
+        // find the lookup row showing this value and store its key
+        Dataset* lk = f.lookupDataset;
+        QVariant key;
+        if (lk && !v.isNull()) {
+            lk->fetchAll();
+            const int rc = lk->fieldIndex(f.lookupResult), kc = lk->fieldIndex(f.lookupKey);
+            for (int r = 0; r < lk->rowCount(); ++r)
+                if (lk->value(r, rc).toString() == v.toString()) {
+                    key = lk->value(r, kc);
+                    break;
+                }
+        }
+        setValue(f.keyField, key);
+        return;
+    }
+    m_rows.setValue(col, v);
+    ++m_generation; // calculated and lookup values of the edited row follow
+    emit rowChanged(m_rows.editRow());
+}
+
+void Dataset::edit()
+{
+    if (isEditing()) return;
+    if (!isActive()) throw fb::Error(QStringLiteral("Dataset not open"));
+    if (m_current < 0) {
+        insert();
+        return;
+    }
+    m_rows.beginEdit(m_current);
+    setState(Edit);
+}
+
+void Dataset::insert()
+{
+    if (!isActive()) throw fb::Error(QStringLiteral("Dataset not open"));
+    if (isEditing()) post();
+    const int at = qMax(0, m_current);
+    emit rowsAboutToBeInserted(at, at);
+    m_rows.beginInsert(at);
+    emit rowsInserted(at, at);
+    m_current = at;
+    setState(Insert);
+    copyMasterValues();
+    if (onNewRecord) onNewRecord(*this);
+    emit currentRowChanged(m_current);
+}
+
+void Dataset::append()
+{
+    if (!isActive()) throw fb::Error(QStringLiteral("Dataset not open"));
+    if (isEditing()) post();
+    const int at = m_rows.size();
+    emit rowsAboutToBeInserted(at, at);
+    m_rows.beginInsert(at);
+    emit rowsInserted(at, at);
+    m_current = at;
+    setState(Insert);
+    copyMasterValues();
+    if (onNewRecord) onNewRecord(*this);
+    emit currentRowChanged(m_current);
+}
+
+void Dataset::copyMasterValues()
+{
+    if (!m_master || !m_master->isActive()) return;
+    for (const QString& p : paramNames()) {
+        const int col = fieldIndex(p);
+        if (col < 0 || !m_rows.buffer().value(col).isNull() || !m_master->hasField(p)) continue;
+        m_rows.setValue(col, m_master->value(p));
+    }
+}
+
+void Dataset::ensureDml(std::unique_ptr<fb::Statement>& st, QString& text, const QString& sql)
+{
+    if (st && st->isPrepared() && text == sql) return;
+    st = std::make_unique<fb::Statement>(m_session->connection());
+    st->prepare(m_session->writeTx(), sql);
+    text = sql;
+}
+
+void Dataset::doInsert()
+{
+    QStringList cols, marks;
+    QVector<QVariant> vals;
+    for (int c = 0; c < m_dbColumns; ++c) {
+        const Field& f = m_fields[c];
+        const QVariant v = m_rows.buffer().at(c);
+        if (!f.writable || v.isNull()) continue;
+        cols << quoted(f.origin);
+        marks << QStringLiteral("?");
+        vals << v;
+    }
+    QString sql = QStringLiteral("INSERT INTO ") + quoted(m_table);
+    if (cols.isEmpty())
+        sql += QStringLiteral(" DEFAULT VALUES");
+    else
+        sql += QStringLiteral(" (") + cols.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+               marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    const int keyCol = fieldIndex(m_key);
+    if (!m_key.isEmpty()) sql += QStringLiteral(" RETURNING ") + quoted(m_key);
+    ensureDml(m_dml, m_dmlText, sql);
+    for (int i = 0; i < vals.size(); ++i) m_dml->setParam(i, vals[i]);
+    m_dml->execute(m_session->writeTx());
+    if (!m_key.isEmpty() && keyCol >= 0 && m_dml->columnCount() > 0)
+        m_rows.setValue(keyCol, m_dml->value(0));
+}
+
+void Dataset::doUpdate()
+{
+    const int keyCol = fieldIndex(m_key);
+    if (keyCol < 0) throw fb::Error(QStringLiteral("Key column '%1' not selected").arg(m_key));
+    QStringList sets;
+    QVector<QVariant> vals;
+    for (int c = 0; c < m_dbColumns; ++c) {
+        const Field& f = m_fields[c];
+        if (!f.writable || !m_rows.isColumnModified(c) || f.origin == m_key) continue;
+        sets << quoted(f.origin) + QStringLiteral(" = ?");
+        vals << m_rows.buffer().at(c);
+    }
+    if (sets.isEmpty()) return;
+    const QString sql = QStringLiteral("UPDATE ") + quoted(m_table) + QStringLiteral(" SET ") +
+                        sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
+                        quoted(m_key) + QStringLiteral(" = ?");
+    ensureDml(m_dml, m_dmlText, sql);
+    for (int i = 0; i < vals.size(); ++i) m_dml->setParam(i, vals[i]);
+    m_dml->setParam(int(vals.size()), m_rows.row(m_rows.editRow()).at(keyCol));
+    m_dml->execute(m_session->writeTx());
+}
+
+void Dataset::post()
+{
+    if (!isEditing()) return;
+    if (beforePost) beforePost(*this);
+    if (m_table.isEmpty()) throw fb::Error(QStringLiteral("The dataset cannot be modified"));
+    if (!m_session || !m_session->isConnected())
+        throw fb::Error(QStringLiteral("Not connected to a database"));
+    try {
+        if (m_state == Insert)
+            doInsert();
+        else
+            doUpdate();
+        m_session->commitWrites();
+    } catch (const fb::Error&) {
+        // the statement had no effect; keep the edit so nothing typed is lost
+        m_dml.reset();
+        m_dmlText.clear();
+        throw;
+    }
+    const int row = m_rows.editRow();
+    m_rows.commit();
+    ++m_generation;
+    setState(Browse);
+    emit rowChanged(row);
+    emit posted();
+    if (afterPost) afterPost(*this);
+}
+
+void Dataset::cancel()
+{
+    if (!isEditing()) return;
+    const int row = m_rows.editRow();
+    const bool inserting = m_state == Insert;
+    if (inserting) emit rowsAboutToBeRemoved(row, row);
+    m_rows.cancel();
+    ++m_generation;
+    setState(Browse);
+    if (inserting) {
+        emit rowsRemoved(row, row);
+        m_current = m_rows.size() == 0 ? -1 : qMin(row, m_rows.size() - 1);
+        emit currentRowChanged(m_current);
+    } else {
+        emit rowChanged(row);
+    }
+}
+
+void Dataset::deleteRecord()
+{
+    if (!isActive() || m_current < 0) return;
+    if (m_state == Insert) {
+        cancel();
+        return;
+    }
+    if (m_state == Edit) cancel();
+    if (m_table.isEmpty()) throw fb::Error(QStringLiteral("The dataset cannot be modified"));
+    const int keyCol = fieldIndex(m_key);
+    if (keyCol < 0) throw fb::Error(QStringLiteral("Key column '%1' not selected").arg(m_key));
+    if (beforeDelete) beforeDelete(*this);
+    std::unique_ptr<fb::Statement> st = std::make_unique<fb::Statement>(m_session->connection());
+    st->prepare(m_session->writeTx(),
+                QStringLiteral("DELETE FROM ") + quoted(m_table) + QStringLiteral(" WHERE ") +
+                    quoted(m_key) + QStringLiteral(" = ?"));
+    st->setParam(0, m_rows.row(m_current).at(keyCol));
+    st->execute(m_session->writeTx());
+    st.reset();
+    m_session->commitWrites();
+    const int row = m_current;
+    emit rowsAboutToBeRemoved(row, row);
+    m_rows.remove(row);
+    ++m_generation;
+    emit rowsRemoved(row, row);
+    if (m_rows.size() <= row && !m_allFetched) fetchMore();
+    m_current = m_rows.size() == 0 ? -1 : qMin(row, m_rows.size() - 1);
+    emit currentRowChanged(m_current);
+    if (afterDelete) afterDelete(*this);
+}
+
+void Dataset::setMaster(Dataset* master)
+{
+    for (auto& c : m_masterConn) QObject::disconnect(c);
+    m_master = master;
+    if (!master) return;
+    m_masterConn[0] = connect(master, &Dataset::currentRowChanged, this, &Dataset::masterChanged);
+    m_masterConn[1] = connect(master, &Dataset::posted, this, &Dataset::masterChanged);
+    m_masterConn[2] = connect(master, &Dataset::closed, this, &Dataset::masterChanged);
+}
+
+void Dataset::masterChanged()
+{
+    if (!isActive() || !m_master) return;
+    bool changed = false;
+    QHash<QString, QVariant> params = m_params;
+    for (const QString& p : paramNames()) {
+        if (m_master->isActive() && !m_master->hasField(p)) continue;
+        const QVariant v = m_master->isActive() ? m_master->value(p) : QVariant();
+        const QVariant old = params.value(p);
+        if (old.isNull() != v.isNull() || keyText(old) != keyText(v)) changed = true;
+        params.insert(p, v);
+    }
+    if (!changed) return;
+    if (isEditing()) {
+        try {
+            post();
+        } catch (const fb::Error& e) {
+            emit failed(e.text()); // the edit stays; the detail follows at the next move
+            return;
+        }
+    }
+    m_params = params;
+    try {
+        close();
+        open();
+    } catch (const fb::Error& e) {
+        close();
+        emit failed(e.text());
+    }
+}

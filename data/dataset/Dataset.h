@@ -1,0 +1,194 @@
+#pragma once
+
+#include "Field.h"
+#include "Session.h"
+#include "RowCache.h"
+#include "SqlParams.h"
+#include "fb/Error.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class Session;
+namespace fb {
+class Statement;
+}
+
+// An editable result set over one SELECT text with named parameters (":Name" or ':"Name"').
+// Rows are fetched lazily over the open cursor as views ask for them; the cursor lives in the
+// session's browsing transaction, so it survives every commit of the session's writes. Each
+// SELECT text is prepared once and re-executed on every open.
+//
+// Posts and deletes write to updateTable() keyed by keyField(), in a write transaction that
+// is committed as soon as the statement succeeded: a saved edit is durable when post()
+// returns. Failures throw fb::Error with the database's text and codes; the dataset then
+// stays as it was (a refused post keeps the row in edit state with everything typed).
+class Dataset : public QObject
+{
+    Q_OBJECT
+public:
+    enum State { Inactive, Browse, Edit, Insert };
+    Q_ENUM(State)
+
+    explicit Dataset(Session* session, QObject* parent = nullptr);
+    ~Dataset() override;
+
+    Session* session() const { return m_session; }
+    void detachSession();
+
+    // --- SELECT text, kept as lines
+    QStringList sql() const { return m_sql; }
+    void setSql(const QStringList& lines);
+    void setSql(const QString& text) { setSql(QStringList{text}); }
+    void clearSql() { setSql(QStringList{}); }
+    void addSql(const QString& line);
+    QString sqlText() const { return m_sql.join(QLatin1Char('\n')); }
+
+    // The table INSERT/UPDATE/DELETE go to, and its key column. Without a table the
+    // dataset is read-only.
+    void setUpdateTable(const QString& table, const QString& keyField);
+    QString updateTable() const { return m_table; }
+    QString keyField() const { return m_key; }
+    bool isReadOnly() const { return m_table.isEmpty(); }
+
+    // --- parameters, by name
+    QStringList paramNames() const;
+    void setParam(const QString& name, const QVariant& value);
+    QVariant param(const QString& name) const { return m_params.value(name); }
+    void clearParams() { m_params.clear(); }
+
+    // --- life cycle
+    void open();
+    void close();
+    void refresh(); // close and open, keeping the current row number when possible
+    bool isActive() const { return m_state != Inactive; }
+    State state() const { return m_state; }
+    bool isEditing() const { return m_state == Edit || m_state == Insert; }
+
+    // --- rows
+    int rowCount() const { return m_rows.size(); }
+    bool isEmpty() const { return m_rows.size() == 0; }
+    bool allFetched() const { return m_allFetched; }
+    // Fetches up to n more rows; stops early after maxMs milliseconds. Returns rows added.
+    int fetchMore(int n = 256, int maxMs = 50);
+    void fetchAll();
+    static constexpr int InitialFetch = 64;
+
+    int currentRow() const { return m_current; }
+    // Moves the cursor row; an edited row is posted first (a failed post keeps the row).
+    void setCurrentRow(int row);
+    void first() { setCurrentRow(0); }
+    void last();
+    void next();
+    void prior();
+    bool bof() const { return m_current <= 0; }
+    bool eof() const { return m_allFetched && m_current >= m_rows.size() - 1; }
+    // Finds the first row whose field equals value (fetching as needed) and makes it current.
+    bool locate(const QString& field, const QVariant& value);
+
+    // --- fields
+    const QVector<Field>& fields() const { return m_fields; }
+    int fieldCount() const { return m_fields.size(); }
+    int fieldIndex(const QString& name) const;
+    const Field* field(const QString& name) const;
+    Field* field(const QString& name);
+    bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
+    void addLookupField(const QString& name, const QString& keyField, Dataset* lookup,
+                        const QString& lookupKey, const QString& lookupResult);
+    void addCalcField(const QString& name, fb::Column::Kind type);
+    // Computes the calculated fields of one row: read with value(), write with setCalc().
+    using CalcHandler = std::function<void(Dataset&, int row)>;
+    void setCalcHandler(CalcHandler h) { m_calc = std::move(h); }
+    void setCalc(const QString& name, const QVariant& v); // only inside the calc handler
+
+    QVariant value(const QString& name) const { return value(m_current, fieldIndex(name)); }
+    QVariant value(int row, const QString& name) const { return value(row, fieldIndex(name)); }
+    QVariant value(int row, int col) const;
+    // Sets a field of the current row; a browsing dataset goes into edit state first.
+    // Setting a lookup field sets its key field to the key of the chosen lookup row.
+    void setValue(const QString& name, const QVariant& v);
+    void setValue(int col, const QVariant& v);
+    bool isModified() const { return m_rows.isModified(); }
+
+    // --- editing
+    void edit();
+    void insert(); // a new row before the current one
+    void append(); // a new row after the last fetched one
+    void post();
+    void cancel();
+    void deleteRecord();
+
+    // --- events (the data module's handlers)
+    std::function<void(Dataset&)> beforePost, afterPost, beforeDelete, afterDelete, afterOpen,
+        onNewRecord;
+
+    // --- master/detail: parameters named like master columns take the master's current
+    // values, the detail reopens when they change, and a new detail row copies them into its
+    // still-empty columns of the same names.
+    void setMaster(Dataset* master);
+    Dataset* master() const { return m_master; }
+
+    // A counter that changes whenever rows are reloaded (lets views drop stale work).
+    quint64 generation() const { return m_generation; }
+
+signals:
+    void opened();
+    void closed();
+    void stateChanged(Dataset::State state);
+    void currentRowChanged(int row);
+    void rowsAboutToBeAppended(int first, int last);
+    void rowsAppended(int first, int last);
+    void rowsAboutToBeInserted(int first, int last);
+    void rowsInserted(int first, int last);
+    void rowsAboutToBeRemoved(int first, int last);
+    void rowsRemoved(int first, int last);
+    void rowChanged(int row);
+    void aboutToReset();
+    void reset();
+    void posted();
+    // A detail failed to reopen after its master moved (the detail is then closed).
+    void failed(const QString& message);
+
+private:
+    void setState(State s);
+    void buildFields();
+    void prepareSelect();
+    void masterChanged();
+    QVariant lookupValue(const Field& f, int row) const;
+    QVariant dataValue(int row, int col) const;
+    void ensureDml(std::unique_ptr<fb::Statement>& st, QString& text, const QString& sql);
+    void doInsert();
+    void doUpdate();
+    void copyMasterValues();
+
+    QPointer<Session> m_session;
+    QStringList m_sql;
+    QString m_table, m_key;
+    QHash<QString, QVariant> m_params;
+    std::unique_ptr<fb::Statement> m_select;
+    ParsedSql m_parsed;
+    std::unique_ptr<fb::Statement> m_dml;
+    QString m_dmlText;
+    State m_state = Inactive;
+    RowCache m_rows;
+    QVector<Field> m_fields;
+    QVector<Field> m_extraFields; // lookups and calculated, kept across opens
+    QHash<QString, int> m_fieldIndex;
+    int m_dbColumns = 0;
+    int m_current = -1;
+    bool m_allFetched = true;
+    bool m_resetting = false;
+    CalcHandler m_calc;
+    mutable Row m_calcValues;
+    mutable int m_calcRow = -1;
+    mutable quint64 m_calcGen = 0;
+    QPointer<Dataset> m_master;
+    QMetaObject::Connection m_masterConn[3];
+    quint64 m_generation = 0;
+    // per lookup field: the lookup dataset generation it was built from, key -> result
+    mutable QHash<QString, QPair<quint64, QHash<QString, QVariant>>> m_lookupCache;
+};

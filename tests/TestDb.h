@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+// A fresh database file made from the schema, in its own temporary folder, for one test
+// case. Copying the prepared empty file is far quicker than running the schema each time.
+class TestDb
+{
+public:
+    TestDb();
+    const QString& path() const { return m_path; }
+    QString dir() const { return m_dir->path(); }
+    // Runs SQL statements (a script) on the file through a connection of its own.
+    void exec(const QString& script) const;
+    // The first column of the first row of a query, through a connection of its own.
+    QVariant scalar(const QString& sql) const;
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+};
