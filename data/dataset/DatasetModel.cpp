@@ -140,7 +140,13 @@ bool DatasetModel::canFetchMore(const QModelIndex& parent) const
 void DatasetModel::fetchMore(const QModelIndex& parent)
 {
     // views ask for more while the reset is still being announced: not yet
-    if (parent.isValid() || !m_bound || m_inReset) return;
+    if (parent.isValid() || !m_bound || m_inReset || m_fetching) return;
+    m_fetching = true; // views may ask again while the new rows are announced
+    struct Reset
+    {
+        bool& b;
+        ~Reset() { b = false; }
+    } reset{m_fetching};
     try {
         m_bound->fetchMore();
     } catch (const fb::Error&) {

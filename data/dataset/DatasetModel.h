@@ -41,4 +41,5 @@ private:
     QList<QMetaObject::Connection> m_conns;
     bool m_ownSource = false;
     bool m_inReset = false;
+    bool m_fetching = false;
 };

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QPrinter;
+
+// The one seam through which every message box, confirmation, file dialog and print preview
+// passes. The program installs the widget implementation; tests install their own to read
+// the exact text shown and to answer Yes or No.
+class DialogHandler
+{
+public:
+    virtual ~DialogHandler() = default;
+    // A plain box with an OK button.
+    virtual void message(const QString& text, const QString& caption) = 0;
+    // A box with Yes and No buttons; true for Yes.
+    virtual bool confirm(const QString& text, const QString& caption) = 0;
+    // An error no handler caught: the general error box with the error's own text.
+    virtual void error(const QString& text) = 0;
+    // Empty when cancelled. `selectedFilter` in: the default filter; out: the one chosen.
+    virtual QString saveFileName(const QString& caption, const QString& dir,
+                                 const QString& filters, QString* selectedFilter) = 0;
+    virtual QString openFileName(const QString& caption, const QString& dir,
+                                 const QString& filters) = 0;
+    // A modal print preview; `paint` lays the pages out on the printer it is given.
+    virtual void printPreview(QPrinter* printer,
+                              const std::function<void(QPrinter*)>& paint) = 0;
+};
+
+namespace Dialogs {
+// Installs a handler (not owned); nullptr restores the default, which writes to stderr and
+// answers No.
+void install(DialogHandler* handler);
+DialogHandler& handler();
+
+inline void message(const QString& text, const QString& caption = QString())
+{
+    handler().message(text, caption);
+}
+inline bool confirm(const QString& text, const QString& caption = QString())
+{
+    return handler().confirm(text, caption);
+}
+inline void error(const QString& text)
+{
+    handler().error(text);
+}
+} // namespace Dialogs

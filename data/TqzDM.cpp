@@ -1,0 +1,475 @@
+#include "TqzDM.h"
+
+#include "DatabaseIni.h"
+#include "Dialogs.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+
+namespace {
+TqzDM* g_dm = nullptr;
+
+QString q(const char* ident)
+{
+    return QLatin1Char('"') + QString::fromLatin1(ident) + QLatin1Char('"');
+}
+
+QStringList selectAll(const char* table, const QString& where = QString())
+{
+    QStringList l{QStringLiteral("SELECT * FROM ") + q(table)};
+    if (!where.isEmpty()) l << where;
+    return l;
+}
+
+bool isFileInUse(const fb::Error& e)
+{
+    return e.text().contains(QLatin1String("already opened"), Qt::CaseInsensitive) ||
+           e.text().contains(QLatin1String("\"lock\" operation"), Qt::CaseInsensitive);
+}
+} // namespace
+
+TqzDM* qzDM()
+{
+    return g_dm;
+}
+
+TqzDM::TqzDM(const QString& programDir, QObject* parent)
+    : QObject(parent),
+      MonSQL(&m_session),
+      m_programDir(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir)
+{
+    setObjectName(QStringLiteral("qzDM"));
+    g_dm = this;
+    m_session.setObjectName(QStringLiteral("qzDatabase"));
+    m_params = {QStringLiteral("user_name=SYSDBA"), QStringLiteral("lc_ctype=UTF8")};
+    // the settings file's name is looked up in lower case
+    DatabaseIni::apply(QDir(m_programDir).filePath(QStringLiteral("vq.ini")), m_params);
+    defineDatasets();
+    // DataModuleCreate
+    UpdateStrings();
+    InitialiserBD();
+}
+
+TqzDM::~TqzDM()
+{
+    MonSQL.release();
+    const QList<Dataset*> all = m_datasets;
+    m_datasets.clear();
+    qDeleteAll(all);
+    if (MaSource && !MaSource->parent()) delete MaSource.data();
+    if (MaRequete && !MaRequete->parent()) delete MaRequete.data();
+    try {
+        m_session.disconnect();
+    } catch (const fb::Error&) {
+    }
+    if (g_dm == this) g_dm = nullptr;
+}
+
+Dataset* TqzDM::make(const QString& name, const QString& dsName, const QStringList& sql,
+                     const QString& table, const QString& key)
+{
+    auto* ds = new Dataset(&m_session, this);
+    ds->setObjectName(name);
+    ds->setSql(sql);
+    if (!table.isEmpty()) ds->setUpdateTable(table, key);
+    connect(ds, &Dataset::failed, this,
+            [this, name](const QString& text) { emit datasetFailed(name, text); });
+    m_datasets.append(ds);
+    if (!dsName.isEmpty()) {
+        auto* src = new DataSource(ds, this);
+        src->setObjectName(dsName);
+        m_sources.insert(dsName, src);
+    }
+    return ds;
+}
+
+void TqzDM::defineDatasets()
+{
+    auto table = [this](const char* name, const char* dsName, const char* tbl, const char* key,
+                        const QString& where = QString()) {
+        return make(QString::fromLatin1(name), QString::fromLatin1(dsName), selectAll(tbl, where),
+                    QString::fromLatin1(tbl), QString::fromLatin1(key));
+    };
+    auto byOwner = [](const char* col) -> QString {
+        return QStringLiteral("WHERE ") + q(col) + QStringLiteral(" = :") + QString::fromLatin1(col);
+    };
+    auto list = [this](const char* name, const char* dsName, const QStringList& sql) {
+        return make(QString::fromLatin1(name), QString::fromLatin1(dsName), sql);
+    };
+
+    // Lists used as lookup sources come first so lookups resolve as soon as rows show.
+    // Datasets over one table
+    SeminairesDS = table("SeminairesDS", "dsSeminairesDS", "tblSeminaires", "NoSeminaire",
+                         QStringLiteral("WHERE \"DateDebut\" >= CURRENT_DATE - 30 ORDER BY \"DateDebut\""));
+    DetailSeminaireDS = table("DetailSeminaireDS", "dsDetailSeminaireDS", "tblDetailSeminaire",
+                              "NoDetail", byOwner("NoSeminaire"));
+    EntrepriseDS = table("EntrepriseDS", "dsEntrepriseDS", "tblEntreprise", "NoEntreprise",
+                         byOwner("NoSeminaire"));
+    ParticipantsDS = table("ParticipantsDS", "dsParticipantsDS", "tblParticipants",
+                           "NoParticipant", byOwner("NoEntreprise"));
+    CatalogueDS = table("CatalogueDS", "dsCatalogueDS", "tblCatalogue", "NoCours");
+    PlansCoursDS = table("PlansCoursDS", "dsPlansCoursDS", "tblPlanCours", "NoPlanCours");
+    MaterielPedagogiqueDS = table("MaterielPedagogiqueDS", "dsMaterielPedagogiqueDS",
+                                  "tblMaterielPedagogique", "NoReference");
+    DetailMaterielDS = table("DetailMaterielDS", "dsDetailMaterielDS", "tblDetailMateriel",
+                             "NoDetail", byOwner("NoReference"));
+    EquipementsDS = table("EquipementsDS", "dsEquipementsDS", "tblEquipements", "NoEquipement");
+    SalleDS = table("SalleDS", "dsSalleDS", "tblSallesFormation", "NoSalle");
+    CompetencesDS = table("CompetencesDS", "dsCompetencesDS", "tblCompetences", "NoCompetence",
+                          byOwner("NoMatricule"));
+    CompteRenduDS = table("CompteRenduDS", "dsCompteRenduDS", "tblCompteRendu", "NoCompteRendu");
+    AbsencesDS = table("AbsencesDS", "dsAbsencesDs", "tblAbsences", "NoAbsence");
+    PersonnelDS = table("PersonnelDS", "dsPersonnelDS", "tblPersonnel", "NoMatricule");
+    FeuilleTempsDS = table("FeuilleTempsDS", "dsFeuilleTempsDS", "tblFeuilleTemps", "NoFeuille");
+    CorresPersonnelDS = table("CorresPersonnelDS", "dsCorresPersonnelDS", "tblCorresPersonnel",
+                              "NoCorrespondance");
+    ContactsDS = table("ContactsDS", "dsContactsDS", "tblContacts", "NoContact");
+    AppelsDS = table("AppelsDS", "dsAppelsDS", "tblAppels", "NoAppel", byOwner("NoContact"));
+    SuiviDS = table("SuiviDS", "dsSuiviDS", "tblSuivi", "NoSuivi", byOwner("NoAppel"));
+    SupportDS = table("SupportDS", "dsSupportDS", "tblSupport", "NoDemande");
+    DetailSupportDS = table("DetailSupportDS", "dsDetailSupportDS", "tblDetailSupport",
+                            "NoDetail", byOwner("NoDemande"));
+    DepensesDS = table("DepensesDS", "dsDepensesDS", "tblDepenses", "NoDepenses");
+    CommandesDS = table("CommandesDS", "dsCommandesDS", "tblCommandes", "NoCommande");
+    DetailCommandeDS = table("DetailCommandeDS", "dsDetailCommandeDS", "tblDetailCommande",
+                             "NoDetail", byOwner("NoCommande"));
+    FournisseursDS = table("FournisseursDS", "dsFournisseursDS", "tblFournisseurs",
+                           "NoFournisseur");
+    ModelesDS = table("ModelesDS", "dsModelesDS", "tblModeles", "TID");
+    UsersDS = table("UsersDS", "dsUserDS", "tblUsers", "NoUser");
+    CFormationDS = table("CFormationDS", "dsCFormationDS", "tblCFormation", "NoCentre");
+    AbsencesParticipantsDS = table("AbsencesParticipantsDS", "dsAbsencesParticipantsDS",
+                                   "tblAbsencesParticipants", "NoAbsence");
+
+    // Look-up tables
+    TypeSessionDS = table("TypeSessionDS", "dsTypeSessionDS", "tblTypeSession", "NoTypeSession");
+    NiveauDS = table("NiveauDS", "dsNiveauDS", "tblNiveau", "NoNiveau");
+    CategorieDS = table("CategorieDS", "dsCategorieDS", "tblCategorieCours", "NoCategorie");
+    ListeCoursDS = table("ListeCoursDS", "dsListeCoursDS", "tblListeCours", "NoCours");
+    TitreCoursDS = table("TitreCoursDS", "dsTitreCoursDS", "tblTitreCours", "NoID",
+                         byOwner("NoCours"));
+    ProgrammeDS = table("ProgrammeDS", "dsProgrammeDS", "tblProgrammeFormation", "Nom");
+    ModePaiementDS = table("ModePaiementDS", "dsModePaiementDS", "tblModePaiement",
+                           "NoModePaiement");
+    TypeEntrepriseDS = table("TypeEntrepriseDS", "dsTypeEntrepriseDS", "tblTypeEntreprise",
+                             "NoType");
+    TypeMaterielDS = table("TypeMaterielDS", "dsTypeMaterielDS", "tblTypeMateriel", "NoType");
+    StatutEmployeDS = table("StatutEmployeDS", "dsStatutEmploye", "tblStatutEmploye",
+                            "NoStatutEmploye");
+    FonctionDS = table("FonctionDS", "dsFonctionDS", "tblFonction", "NoPoste");
+    CatDepensesDS = table("CatDepensesDS", "dsCatDepensesDS", "tblCatDepenses", "NoCat");
+    LangueDS = table("LangueDS", "dsLangueDS", "tblLangue", "NoLangue");
+    PeriodeDS = table("PeriodeDS", "dsPeriodeDS", "tblPeriode", "NoPeriode");
+
+    // Lists and views
+    VueSeminaireDS = list("VueSeminaireDS", "dsVueSeminaireDS",
+                          selectAll("VueSeminaires", QStringLiteral("WHERE \"NoSeminaire\" = :NoSeminaire")));
+    VueSeminaireDS->setParam(QStringLiteral("NoSeminaire"), -1);
+    SemDatesSallesDS = list("SemDatesSallesDS", "dsSemDatesSallesDS",
+                            selectAll("VueSeminairesDatesSalles"));
+    VueSemDatesParticipantsDS = list("VueSemDatesParticipantsDS", "dsVueSemDateParticipantsDS",
+                                     selectAll("VueSemDatesParticipants"));
+    VueHoraireDS = list("VueHoraireDS", "dsVueHoraireDS",
+                        {QStringLiteral("SELECT \"Formateur\", \"NoSeminaire\", \"NoDetail\", "
+                                        "\"DateSeminaire\", \"Salle\", \"Lieu\", \"Horaire\", "
+                                        "\"DureeEnHre\", \"Periode\", \"NomCours\", \"HreDebut\", "
+                                        "\"HreFin\" FROM \"VueSeminairesDatesSalles\""),
+                         QStringLiteral("WHERE \"NoSeminaire\" = :NoSeminaire")});
+    VueHoraireDS->setParam(QStringLiteral("NoSeminaire"), -1);
+    VueConfirmationDS = list("VueConfirmationDS", "dsVueConfirmationDS",
+                             selectAll("VueSeminaires", QStringLiteral("WHERE \"NoSeminaire\" = :NoSeminaire")));
+    VueConfirmationDS->setParam(QStringLiteral("NoSeminaire"), -1);
+    VueListeCoursDS = list("VueListeCoursDS", "dsVueListeCours", selectAll("VueListeCours"));
+    ListesPersonnelDS = list(
+        "ListesPersonnelDS", "dsListesPersonnelDS",
+        {QStringLiteral("SELECT P.\"NoMatricule\", CAST(NULL AS INTEGER) AS \"NoEntreprise\", "
+                        "P.\"Nom\", P.\"Prenom\", P.\"NomComplet\", C.\"Competence\", "
+                        "C.\"DetailCompetence\", C.\"NiveauCompetence\" FROM \"tblPersonnel\" P "
+                        "JOIN \"tblCompetences\" C ON C.\"NoMatricule\" = P.\"NoMatricule\"")});
+    CodeCoursDS = list("CodeCoursDS", "",
+                       {QStringLiteral("SELECT \"NoCours\", \"CodeCours\", \"NomCours\", \"TitreCours\", "
+                                       "\"Niveau\", \"DureeEnHres\", \"DureeEnJours\", \"Langue\", "
+                                       "\"CoutHoraire\", \"CoutJour\" FROM \"tblCatalogue\"")});
+    NomCompletPersonnelDS = list("NomCompletPersonnelDS", "",
+                                 {QStringLiteral("SELECT \"NoMatricule\", \"NomComplet\" FROM \"tblPersonnel\"")});
+    FormateurDS = list("FormateurDS", "dsFormateurDS",
+                       {QStringLiteral("Select distinct \"NomComplet\" from \"VuePersonnel\"")});
+    DesignationDS = list("DesignationDS", "dsDesignationDS",
+                         {QStringLiteral("SELECT \"Designation\" FROM \"VueMaterielCours\""),
+                          QStringLiteral("WHERE \"NomCours\" = :NomCours")});
+    lkCatCoursDS = list("lkCatCoursDS", "dsCatCoursDS",
+                        {QStringLiteral("Select distinct \"CategorieCours\" from \"VueListeCours\"")});
+    lkListeCoursDS = list("lkListeCoursDS", "",
+                          {QStringLiteral("Select distinct \"NomCours\" from \"VueListeCours\"")});
+    lkTitreCoursDS = list("lkTitreCoursDS", "",
+                          {QStringLiteral("Select distinct \"TitreCours\" from \"VueListeCours\"")});
+    // GROUP BY walks the name index in order: the first names come without sorting them all
+    lkNomEntrepriseDS = list("lkNomEntrepriseDS", "dsNomEntrepriseDS",
+                             {QStringLiteral("SELECT \"NomEntreprise\" FROM \"tblEntreprise\" "
+                                             "GROUP BY \"NomEntreprise\"")});
+    lkRespFormationDS = list(
+        "lkRespFormationDS", "dsRespFormationDS",
+        {QStringLiteral("SELECT DISTINCT \"Adresse\", \"Ville\", \"CodePostal\", \"AdresseFac\", "
+                        "\"VilleFac\", \"CodePostalFac\", \"RespFormation\", \"TelResponsable\", "
+                        "\"EmailContact\", \"PosteTelContact\", \"Telecopie\" FROM \"tblEntreprise\""),
+         QStringLiteral("WHERE \"NomEntreprise\" = :NomEntreprise")});
+
+    // Master/detail pairs
+    DetailSeminaireDS->setMaster(SeminairesDS);
+    EntrepriseDS->setMaster(SeminairesDS);
+    ParticipantsDS->setMaster(EntrepriseDS);
+    CompetencesDS->setMaster(PersonnelDS);
+    AppelsDS->setMaster(ContactsDS);
+    SuiviDS->setMaster(AppelsDS);
+    DetailSupportDS->setMaster(SupportDS);
+    DetailCommandeDS->setMaster(CommandesDS);
+    DetailMaterielDS->setMaster(MaterielPedagogiqueDS);
+    TitreCoursDS->setMaster(ListeCoursDS);
+
+    // Lookup fields: choices are stored by name, so key and result are mostly the same column
+    auto lk = [](Dataset* ds, const char* name, const char* key, Dataset* src,
+                 const char* srcKey, const char* result) {
+        ds->addLookupField(QString::fromLatin1(name), QString::fromLatin1(key), src,
+                           QString::fromLatin1(srcKey), QString::fromLatin1(result));
+    };
+    lk(SeminairesDS, "lkCodeCours", "CodeCours", CodeCoursDS, "CodeCours", "CodeCours");
+    lk(SeminairesDS, "lkTypeSession", "TypeSession", TypeSessionDS, "TypeSession", "TypeSession");
+    lk(SeminairesDS, "lkConseiller", "ConseillerFormation", NomCompletPersonnelDS, "NomComplet",
+       "NomComplet");
+    lk(DetailSeminaireDS, "lkFormateur", "Formateur", FormateurDS, "NomComplet", "NomComplet");
+    lk(EntrepriseDS, "lkTypeEntreprise", "TypeEntreprise", TypeEntrepriseDS, "TypeEntreprise",
+       "TypeEntreprise");
+    lk(EntrepriseDS, "lkModePaiement", "ModePaiement", ModePaiementDS, "ModePaiement",
+       "ModePaiement");
+    lk(CatalogueDS, "lkCategorie", "Categorie", lkCatCoursDS, "CategorieCours", "CategorieCours");
+    lk(CatalogueDS, "lkNomCours", "NomCours", lkListeCoursDS, "NomCours", "NomCours");
+    lk(CatalogueDS, "lkLangue", "Langue", LangueDS, "Langue", "Langue");
+    lk(CatalogueDS, "lkNiveau", "Niveau", NiveauDS, "NiveauCours", "NiveauCours");
+    lk(CatalogueDS, "lkTitreCours", "TitreCours", lkTitreCoursDS, "TitreCours", "TitreCours");
+    lk(PlansCoursDS, "lkCodeCours", "CodeCours", CodeCoursDS, "CodeCours", "CodeCours");
+    lk(PlansCoursDS, "lkLangueLogiciel", "LangueLogiciel", LangueDS, "Langue", "Langue");
+    lk(MaterielPedagogiqueDS, "lkLangue", "Langue", LangueDS, "Langue", "Langue");
+    lk(MaterielPedagogiqueDS, "lkTypeMateriel", "TypeMateriel", TypeMaterielDS, "TypeMateriel",
+       "TypeMateriel");
+    lk(MaterielPedagogiqueDS, "lkFournisseur", "Fournisseur", FournisseursDS, "NomFournisseur",
+       "NomFournisseur");
+    lk(DetailMaterielDS, "lkCodeCours", "CodeCours", CodeCoursDS, "CodeCours", "CodeCours");
+    lk(CompetencesDS, "lkTitreCours", "TitreCours", lkTitreCoursDS, "TitreCours", "TitreCours");
+    lk(CompetencesDS, "lkCompetence", "Competence", lkListeCoursDS, "NomCours", "NomCours");
+    lk(CompteRenduDS, "lkpNomComplet", "EffectuePar", NomCompletPersonnelDS, "NomComplet",
+       "NomComplet");
+    lk(AbsencesDS, "lkNomComplet", "NomComplet", NomCompletPersonnelDS, "NomComplet",
+       "NomComplet");
+    lk(AbsencesDS, "lkPeriode", "Periode", PeriodeDS, "Periode", "Periode");
+    lk(PersonnelDS, "lkFonction", "PosteOccupe", FonctionDS, "NomPoste", "NomPoste");
+    lk(PersonnelDS, "lkStatutEmploye", "Statut", StatutEmployeDS, "StatutEmploye",
+       "StatutEmploye");
+    lk(DepensesDS, "lkCatDepenses", "Categorie", CatDepensesDS, "Categorie", "Categorie");
+    lk(CommandesDS, "lkFournisseur", "Fournisseur", FournisseursDS, "NomFournisseur",
+       "NomFournisseur");
+    lk(UsersDS, "lkNomComplet", "NomComplet", NomCompletPersonnelDS, "NomComplet", "NomComplet");
+
+    // Calculated fields and handlers
+    DepensesDS->addCalcField(QStringLiteral("MontantTaxesA"), fb::Column::Float);
+    DepensesDS->addCalcField(QStringLiteral("MontantTaxesB"), fb::Column::Float);
+    DepensesDS->addCalcField(QStringLiteral("TotalTTC"), fb::Column::Float);
+    DepensesDS->setCalcHandler([this](Dataset& ds, int row) { DepensesDSCalcFields(ds, row); });
+    FeuilleTempsDS->addCalcField(QStringLiteral("Mois"), fb::Column::Integer);
+    FeuilleTempsDS->addCalcField(QStringLiteral("Annee"), fb::Column::Integer);
+    FeuilleTempsDS->setCalcHandler(
+        [this](Dataset& ds, int row) { FeuilleTempsDSCalcFields(ds, row); });
+    ParticipantsDS->afterPost = [this](Dataset&) { ParticipantsDSAfterPost(); };
+    PersonnelDS->afterPost = [this](Dataset&) { PersonnelDSAfterPost(); };
+    AbsencesDS->beforePost = [this](Dataset&) { AbsencesDSBeforePost(); };
+}
+
+Dataset* TqzDM::dataset(const QString& name) const
+{
+    for (Dataset* ds : m_datasets)
+        if (ds->objectName() == name) return ds;
+    return nullptr;
+}
+
+DataSource* TqzDM::dataSource(const QString& name) const
+{
+    return m_sources.value(name);
+}
+
+bool TqzDM::ConnecterBD(const QString& path)
+{
+    try {
+        m_session.connect(path, DatabaseIni::toConnectParams(m_params));
+        return true;
+    } catch (const fb::Error& e) {
+        QString text = cat::strConnexionBDError;
+        if (isFileInUse(e)) text += QLatin1Char('\n') + cat::strFichierOccupe;
+        Dialogs::message(text);
+        return false;
+    }
+}
+
+void TqzDM::DeconnecterBD()
+{
+    MonSQL.release();
+    m_session.disconnect();
+}
+
+void TqzDM::InitialiserBD()
+{
+    try {
+        DeconnecterBD();
+    } catch (const fb::Error&) {
+        Dialogs::message(cat::strException);
+    }
+}
+
+QString TqzDM::CheminBD()
+{
+    QString dir = m_programDir;
+    if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
+    const QString path = QDir::cleanPath(dir + cat::localPath(cat::strDatabaseName));
+    if (!QFileInfo(path).isFile()) {
+        Dialogs::message(cat::strBaseDonneeAbsente);
+        return QString();
+    }
+    return path;
+}
+
+void TqzDM::TerminerApp()
+{
+    if (!m_session.isConnected()) return;
+    MonSQL.release();
+    m_session.closeAllDatasets();
+    m_session.disconnect();
+}
+
+void TqzDM::ValiderTransaction()
+{
+    m_session.commitWrites();
+}
+
+void TqzDM::AnnulerTransaction()
+{
+    m_session.rollbackWrites();
+}
+
+void TqzDM::RemplacerSQL(Dataset* ds, const QString& line1, const QString& line2)
+{
+    if (!ds) return;
+    QStringList lines{line1};
+    if (!line2.isNull()) lines << line2;
+    ds->close();
+    ds->setSql(lines);
+}
+
+void TqzDM::RefreshCombo(Dataset* ds)
+{
+    if (!ds) return;
+    ds->close();
+    ds->open();
+}
+
+void TqzDM::NouvelleRequete()
+{
+    // A pair nobody adopted is nobody's: the earlier pair bound to a grid or list belongs to
+    // that view and lives on with it.
+    if (MaSource && !MaSource->parent()) delete MaSource.data();
+    auto* src = new DataSource();
+    auto* ds = new Dataset(&m_session, src);
+    ds->setObjectName(QStringLiteral("MaRequete"));
+    src->setObjectName(QStringLiteral("MaSource"));
+    src->setDataset(ds);
+    MaRequete = ds;
+    MaSource = src;
+}
+
+void TqzDM::EditerSource(DataSource* src)
+{
+    if (!src || !src->dataset()) return;
+    if (src->dataset()->state() != Dataset::Edit) src->edit();
+}
+
+int TqzDM::LireLangue()
+{
+    if (!CFormationDS->isActive()) CFormationDS->open();
+    const QVariant v = CFormationDS->value(QStringLiteral("CodeLangue"));
+    if (v.isNull()) return m_language;
+    return v.toInt();
+}
+
+void TqzDM::EcrireLangue(int language)
+{
+    if (!CFormationDS->isActive()) CFormationDS->open();
+    if (CFormationDS->isEmpty()) return; // no centre record to hold the language
+    EditerSource(dataSource(QStringLiteral("dsCFormationDS")));
+    CFormationDS->setValue(QStringLiteral("CodeLangue"), language);
+    CFormationDS->post();
+}
+
+void TqzDM::ChangerLangue(int language)
+{
+    if (language != cat::English && language != cat::French) return;
+    m_language = language;
+    UpdateStrings(); // siLangChangeLanguage
+    emit languageChanged(language);
+}
+
+void TqzDM::LireInfosCentre()
+{
+    auto text = [this](const char* col) {
+        const QVariant v = CFormationDS->value(QString::fromLatin1(col));
+        return v.isNull() ? QString() : v.toString();
+    };
+    NomCentre = text("NomCentre");
+    MailServer = text("MailServer");
+    EmailServiceClient = text("EmailServiceClient");
+    SujetEmail = text("SujetEmail");
+}
+
+void TqzDM::UpdateStrings()
+{
+    m_dictionary.updateStrings(m_language);
+}
+
+void TqzDM::ParticipantsDSAfterPost()
+{
+    RefreshCombo(VueSeminaireDS);
+    ValiderTransaction();
+}
+
+void TqzDM::PersonnelDSAfterPost()
+{
+    ValiderTransaction();
+}
+
+void TqzDM::AbsencesDSBeforePost()
+{
+    AbsencesDS->setValue(QStringLiteral("Indisponible"), QStringLiteral("O"));
+}
+
+void TqzDM::DepensesDSCalcFields(Dataset& ds, int row)
+{
+    // Amounts are read as fixed-point with four decimals; a missing value counts as 0.
+    auto fixed4 = [&](const char* col) {
+        const QVariant v = ds.value(row, QString::fromLatin1(col));
+        return v.isNull() ? 0.0L : static_cast<long double>(std::llround(v.toDouble() * 10000.0)) / 10000.0L;
+    };
+    const long double ht = fixed4("MontantHT");
+    const long double tauxA = fixed4("TauxTaxesA");
+    const long double tauxB = fixed4("TauxTaxesB");
+    const double taxeA = double(ht * tauxA / 100.0L);
+    const double taxeB = double((ht + taxeA) * tauxB / 100.0L);
+    ds.setCalc(QStringLiteral("MontantTaxesA"), taxeA);
+    ds.setCalc(QStringLiteral("MontantTaxesB"), taxeB);
+    ds.setCalc(QStringLiteral("TotalTTC"), double(ht + taxeA + taxeB));
+}
+
+void TqzDM::FeuilleTempsDSCalcFields(Dataset& ds, int row)
+{
+    const QDate d = ds.value(row, QStringLiteral("DateFeuille")).toDate();
+    ds.setCalc(QStringLiteral("Mois"), d.isValid() ? QVariant(d.month()) : QVariant());
+    ds.setCalc(QStringLiteral("Annee"), d.isValid() ? QVariant(d.year()) : QVariant());
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "Catalogue.h"
+#include "Session.h"
+#include "dataset/DataSource.h"
+#include "dataset/Dataset.h"
+#include "dataset/SqlCommand.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+
+// The data module: the one owner of the database session and of every dataset the windows
+// show or edit, and the small set of query operations every module handler uses.
+// Exactly one instance, reachable through qzDM().
+class TqzDM : public QObject
+{
+    Q_OBJECT
+public:
+    // Reads the settings file of `programDir` (the program's folder by default), loads the
+    // catalogue and leaves the connection closed (DataModuleCreate).
+    explicit TqzDM(const QString& programDir = QString(), QObject* parent = nullptr);
+    ~TqzDM() override;
+
+    Session* qzDatabase() { return &m_session; }
+    const QStringList& connectionParams() const { return m_params; }
+    QString programDir() const { return m_programDir; }
+
+    // Every dataset the module owns, in component order.
+    QList<Dataset*> datasets() const { return m_datasets; }
+    Dataset* dataset(const QString& name) const;
+    DataSource* dataSource(const QString& name) const;
+
+    // --- operations
+    bool ConnecterBD(const QString& path);
+    void DeconnecterBD();
+    void InitialiserBD();
+    QString CheminBD();
+    void TerminerApp();
+    void ValiderTransaction();
+    // Rolls back what is pending in the write transaction (a failed stock movement).
+    void AnnulerTransaction();
+    void RemplacerSQL(Dataset* ds, const QString& line1, const QString& line2 = QString());
+    void RefreshCombo(Dataset* ds);
+    void NouvelleRequete();
+    void EditerSource(DataSource* src);
+    int LireLangue();
+    void EcrireLangue(int language);
+    void ChangerLangue(int language);
+    void LireInfosCentre();
+    void UpdateStrings();
+
+    int activeLanguage() const { return m_language; }
+    Dictionary& siLang() { return m_dictionary; }
+
+    // --- handlers
+    void ParticipantsDSAfterPost();
+    void PersonnelDSAfterPost();
+    void AbsencesDSBeforePost();
+    void DepensesDSCalcFields(Dataset& ds, int row);
+    void FeuilleTempsDSCalcFields(Dataset& ds, int row);
+
+    // Current scratch query and its data source (NouvelleRequete).
+    QPointer<Dataset> MaRequete;
+    QPointer<DataSource> MaSource;
+    SqlCommand MonSQL;
+
+    // Centre data copied by LireInfosCentre
+    QString NomCentre, MailServer, EmailServiceClient, SujetEmail;
+
+    // clang-format off
+    Dataset *SeminairesDS, *DetailSeminaireDS, *EntrepriseDS, *ParticipantsDS, *CatalogueDS,
+        *PlansCoursDS, *MaterielPedagogiqueDS, *DetailMaterielDS, *EquipementsDS, *SalleDS,
+        *CompetencesDS, *CompteRenduDS, *AbsencesDS, *PersonnelDS, *FeuilleTempsDS,
+        *CorresPersonnelDS, *ContactsDS, *AppelsDS, *SuiviDS, *SupportDS, *DetailSupportDS,
+        *DepensesDS, *CommandesDS, *DetailCommandeDS, *FournisseursDS, *ModelesDS, *UsersDS,
+        *CFormationDS, *AbsencesParticipantsDS;
+    Dataset *TypeSessionDS, *NiveauDS, *CategorieDS, *ListeCoursDS, *TitreCoursDS, *ProgrammeDS,
+        *ModePaiementDS, *TypeEntrepriseDS, *TypeMaterielDS, *StatutEmployeDS, *FonctionDS,
+        *CatDepensesDS, *LangueDS, *PeriodeDS;
+    Dataset *VueSeminaireDS, *SemDatesSallesDS, *VueSemDatesParticipantsDS, *VueHoraireDS,
+        *VueConfirmationDS, *VueListeCoursDS, *ListesPersonnelDS, *CodeCoursDS,
+        *NomCompletPersonnelDS, *FormateurDS, *DesignationDS, *lkCatCoursDS, *lkListeCoursDS,
+        *lkTitreCoursDS, *lkNomEntrepriseDS, *lkRespFormationDS;
+    // clang-format on
+
+signals:
+    // The dispatcher's active language changed (every translation link re-applies its texts).
+    void languageChanged(int language);
+    // A detail dataset could not follow its master (database text).
+    void datasetFailed(const QString& name, const QString& text);
+
+private:
+    Dataset* make(const QString& name, const QString& dsName, const QStringList& sql,
+                  const QString& table = QString(), const QString& key = QString());
+    void defineDatasets();
+
+    QString m_programDir;
+    QStringList m_params;
+    Session m_session;
+    Dictionary m_dictionary;
+    int m_language = cat::English; // the dispatcher's start language
+    QList<Dataset*> m_datasets;
+    QHash<QString, DataSource*> m_sources;
+};
+
+// The one data module of the program (set by its constructor).
+TqzDM* qzDM();

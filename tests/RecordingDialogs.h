@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Dialogs.h"
+
+#include <QStringList>
+
+// Records every text shown and answers confirmations with the queued answers (No when none).
+class RecordingDialogs : public DialogHandler
+{
+public:
+    RecordingDialogs() { Dialogs::install(this); }
+    ~RecordingDialogs() override { Dialogs::install(nullptr); }
+
+    QStringList shown;          // every message, confirmation and error text, in order
+    QStringList captions;
+    QList<bool> answers;        // answers for the next confirmations
+    QString saveName;           // what the save dialog returns
+    QString chosenFilter;       // the filter it reports chosen (empty: keep the default)
+    int previews = 0;
+
+    void message(const QString& text, const QString& caption) override
+    {
+        shown << text;
+        captions << caption;
+    }
+    bool confirm(const QString& text, const QString& caption) override
+    {
+        shown << text;
+        captions << caption;
+        return answers.isEmpty() ? false : answers.takeFirst();
+    }
+    void error(const QString& text) override { shown << text; }
+    QString saveFileName(const QString&, const QString&, const QString&, QString* filter) override
+    {
+        if (filter && !chosenFilter.isEmpty()) *filter = chosenFilter;
+        return saveName;
+    }
+    QString openFileName(const QString&, const QString&, const QString&) override
+    {
+        return saveName;
+    }
+    void printPreview(QPrinter* printer, const std::function<void(QPrinter*)>& paint) override
+    {
+        ++previews;
+        if (paint) paint(printer);
+    }
+};

@@ -1,0 +1,315 @@
+#include "DatabaseIni.h"
+#include "RecordingDialogs.h"
+#include "TestDb.h"
+#include "TqzDM.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <QThread>
+#include "fb/Script.h"
+#include "fb/Statement.h"
+#include "fb/Transaction.h"
+
+namespace {
+// A program folder "bin" with the database at ../data/vq.410, as the program expects.
+struct Install
+{
+    QTemporaryDir root;
+    QString bin, dbPath;
+    explicit Install(const QString& source = QStringLiteral(VQ_EMPTY_DB))
+    {
+        QDir(root.path()).mkpath(QStringLiteral("bin"));
+        QDir(root.path()).mkpath(QStringLiteral("data"));
+        bin = root.path() + QStringLiteral("/bin");
+        dbPath = root.path() + QStringLiteral("/data/vq.410");
+        QFile::copy(source, dbPath);
+        QFile::setPermissions(dbPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    void writeIni(const QByteArray& content) const
+    {
+        QFile f(bin + QStringLiteral("/vq.ini"));
+        f.open(QIODevice::WriteOnly);
+        f.write(content);
+    }
+};
+} // namespace
+
+class TstDataModule : public QObject
+{
+    Q_OBJECT
+private slots:
+    void settingsFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList defaults{QStringLiteral("user_name=SYSDBA"), QStringLiteral("lc_ctype=UTF8")};
+        QTest::addRow("missing") << QByteArray() << defaults;
+        QTest::addRow("empty") << QByteArray("") << defaults;
+        QTest::addRow("binary") << QByteArray("\x00\x01[Database Settings]\nuser_name=x", 32) << defaults;
+        QTest::addRow("without the section") << QByteArray("[Other]\nuser_name=BOB\n") << defaults;
+        QTest::addRow("blank values") << QByteArray("[Database Settings]\nuser_name=  \nsql_role=\n") << defaults;
+        QTest::addRow("replaces and adds")
+            << QByteArray("[Database Settings]\r\ndatabase=/elsewhere.fdb\r\nuser_name=BOB\r\nsql_role=ADMIN\r\n")
+            << QStringList{QStringLiteral("user_name=BOB"), QStringLiteral("lc_ctype=UTF8"),
+                           QStringLiteral("sql_role=ADMIN")};
+    }
+    void settingsFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        const QString ini = dir.path() + QStringLiteral("/vq.ini");
+        if (qstrcmp(QTest::currentDataTag(), "missing") != 0) {
+            QFile f(ini);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        QStringList params{QStringLiteral("user_name=SYSDBA"), QStringLiteral("lc_ctype=UTF8")};
+        DatabaseIni::apply(ini, params);
+        QCOMPARE(params, expected);
+    }
+
+    void databaseKeyNeverDecides()
+    {
+        Install inst;
+        inst.writeIni("[Database Settings]\ndatabase=/nonexistent/other.fdb\n");
+        RecordingDialogs dlg;
+        TqzDM dm(inst.bin);
+        QCOMPARE(dm.CheminBD(), QDir::cleanPath(inst.dbPath));
+        QVERIFY(dm.ConnecterBD(dm.CheminBD()));
+        QVERIFY(dlg.shown.isEmpty());
+    }
+
+    void missingDatabaseFile()
+    {
+        Install inst;
+        QFile::remove(inst.dbPath);
+        RecordingDialogs dlg;
+        TqzDM dm(inst.bin);
+        QCOMPARE(dm.CheminBD(), QString());
+        QCOMPARE(dlg.shown, QStringList{QStringLiteral("Invald path or database not found")});
+    }
+
+    void unusableDatabaseFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addRow("not a database") << QByteArray(50000, 'z');
+        QTest::addRow("empty file") << QByteArray();
+    }
+    void unusableDatabaseFile()
+    {
+        QFETCH(QByteArray, content);
+        Install inst;
+        QFile f(inst.dbPath);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+        RecordingDialogs dlg;
+        TqzDM dm(inst.bin);
+        QVERIFY(!dm.ConnecterBD(dm.CheminBD()));
+        QCOMPARE(dlg.shown.value(0), QStringLiteral("Unable to connect to database"));
+        QVERIFY(!dm.qzDatabase()->isConnected());
+    }
+
+    void fileHeldByAnotherCopy()
+    {
+        Install inst;
+        QProcess holder;
+        holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), inst.dbPath});
+        QVERIFY(holder.waitForReadyRead(30000)); // it printed once attached
+        RecordingDialogs dlg;
+        {
+            TqzDM dm(inst.bin);
+            QVERIFY(!dm.ConnecterBD(dm.CheminBD()));
+        }
+        holder.kill();
+        holder.waitForFinished();
+        QCOMPARE(dlg.shown.size(), 1);
+        QCOMPARE(dlg.shown.first(), QStringLiteral("Unable to connect to database\n") + cat::strFichierOccupe);
+    }
+
+    void terminerAppWithoutConnectionDoesNothing()
+    {
+        Install inst;
+        RecordingDialogs dlg;
+        TqzDM dm(inst.bin);
+        dm.TerminerApp();
+        QVERIFY(dlg.shown.isEmpty());
+        QVERIFY(!dm.qzDatabase()->isConnected());
+    }
+
+    void remplacerSql()
+    {
+        Install inst;
+        TqzDM dm(inst.bin);
+        dm.RemplacerSQL(dm.FormateurDS, QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+        QCOMPARE(dm.FormateurDS->sql().size(), 1);
+        dm.RemplacerSQL(dm.FormateurDS, QStringLiteral("SELECT 1 FROM RDB$DATABASE"), QStringLiteral("WHERE 1 = 1"));
+        QCOMPARE(dm.FormateurDS->sql(), (QStringList{QStringLiteral("SELECT 1 FROM RDB$DATABASE"), QStringLiteral("WHERE 1 = 1")}));
+        QVERIFY(!dm.FormateurDS->isActive());
+    }
+
+    void nouvelleRequeteGivesDistinctQueries()
+    {
+        Install inst(QStringLiteral(VQ_DEMO_DB));
+        TqzDM dm(inst.bin);
+        QVERIFY(dm.ConnecterBD(dm.CheminBD()));
+        QObject grid; // stands for the grid that adopts the first query
+        dm.NouvelleRequete();
+        QPointer<Dataset> first = dm.MaRequete;
+        dm.MaSource->setParent(&grid);
+        dm.RemplacerSQL(first, QStringLiteral("SELECT * FROM \"tblSallesFormation\""));
+        first->open();
+        const int rows = first->rowCount();
+        QVERIFY(rows > 0);
+        dm.NouvelleRequete();
+        QVERIFY(dm.MaRequete != first);
+        QVERIFY(first);
+        QCOMPARE(first->rowCount(), rows);
+        dm.TerminerApp();
+    }
+
+    void everyDatasetOpensOnTheDemoFile()
+    {
+        Install inst(QStringLiteral(VQ_DEMO_DB));
+        RecordingDialogs dlg;
+        TqzDM dm(inst.bin);
+        QVERIFY(dm.ConnecterBD(dm.CheminBD()));
+        for (Dataset* ds : dm.datasets()) {
+            try {
+                ds->open();
+            } catch (const fb::Error& e) {
+                QFAIL(qPrintable(ds->objectName() + QStringLiteral(": ") + e.text()));
+            }
+        }
+        QVERIFY(dm.SeminairesDS->rowCount() > 0);
+        QVERIFY(dm.EntrepriseDS->isActive());
+        QVERIFY(dlg.shown.isEmpty());
+        dm.TerminerApp();
+        QVERIFY(!dm.qzDatabase()->isConnected());
+    }
+
+    void participantPostShowsInClassListAtOnce()
+    {
+        Install inst;
+        {
+            fb::Connection c;
+            c.attach(inst.dbPath);
+            fb::runScript(c, QStringLiteral(
+                "INSERT INTO \"tblSeminaires\" (\"NomCours\", \"DateDebut\") VALUES ('Excel', CURRENT_DATE);"
+                "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\") VALUES (1, 'ACME');"));
+        }
+        TqzDM dm(inst.bin);
+        QVERIFY(dm.ConnecterBD(dm.CheminBD()));
+        dm.SeminairesDS->open();
+        dm.EntrepriseDS->open();
+        dm.ParticipantsDS->open();
+        dm.VueSeminaireDS->setParam(QStringLiteral("NoSeminaire"), 1);
+        dm.VueSeminaireDS->open();
+        QCOMPARE(dm.VueSeminaireDS->rowCount(), 0);
+        dm.ParticipantsDS->insert();
+        QCOMPARE(dm.ParticipantsDS->value(QStringLiteral("NoEntreprise")).toInt(), 1); // from the master
+        dm.ParticipantsDS->setValue(QStringLiteral("NomCompletParticipant"), QStringLiteral("Anne Roy"));
+        dm.ParticipantsDS->post();
+        QCOMPARE(dm.VueSeminaireDS->rowCount(), 1);
+        QCOMPARE(dm.VueSeminaireDS->value(QStringLiteral("NomCompletParticipant")).toString(), QStringLiteral("Anne Roy"));
+        fb::Connection other;
+        other.attach(inst.dbPath);
+        fb::Transaction tx(other, fb::TxOptions::browse());
+        fb::Statement st(other);
+        st.prepare(tx, QStringLiteral("SELECT COUNT(*) FROM \"tblParticipants\""));
+        st.open(tx);
+        QVERIFY(st.fetch());
+        QCOMPARE(st.value(0).toInt(), 1);
+    }
+
+    void taxRule_data()
+    {
+        QTest::addColumn<QVariant>("ht");
+        QTest::addColumn<QVariant>("a");
+        QTest::addColumn<QVariant>("b");
+        QTest::addColumn<double>("taxA");
+        QTest::addColumn<double>("taxB");
+        QTest::addColumn<double>("total");
+        QTest::addRow("100 at 7 and 7.5") << QVariant(100) << QVariant(7) << QVariant(7.5) << 7.0 << 8.025 << 115.025;
+        QTest::addRow("250 at 5 and 9.975") << QVariant(250) << QVariant(5) << QVariant(9.975) << 12.5 << 26.184375 << 288.684375;
+        QTest::addRow("rate left empty") << QVariant(100) << QVariant() << QVariant(10) << 0.0 << 10.0 << 110.0;
+        QTest::addRow("amount left empty") << QVariant() << QVariant(5) << QVariant(10) << 0.0 << 0.0 << 0.0;
+    }
+    void taxRule()
+    {
+        QFETCH(QVariant, ht);
+        QFETCH(QVariant, a);
+        QFETCH(QVariant, b);
+        QFETCH(double, taxA);
+        QFETCH(double, taxB);
+        QFETCH(double, total);
+        Install inst;
+        TqzDM dm(inst.bin);
+        QVERIFY(dm.ConnecterBD(dm.CheminBD()));
+        Dataset* ds = dm.DepensesDS;
+        ds->open();
+        ds->insert();
+        ds->setValue(QStringLiteral("MontantHT"), ht);
+        ds->setValue(QStringLiteral("TauxTaxesA"), a);
+        ds->setValue(QStringLiteral("TauxTaxesB"), b);
+        QCOMPARE(ds->value(QStringLiteral("MontantTaxesA")).toDouble(), taxA);
+        QCOMPARE(ds->value(QStringLiteral("MontantTaxesB")).toDouble(), taxB);
+        QCOMPARE(ds->value(QStringLiteral("TotalTTC")).toDouble(), total);
+        ds->post(); // and read back from the stored row
+        QCOMPARE(ds->value(QStringLiteral("TotalTTC")).toDouble(), total);
+    }
+
+    void languageStorage()
+    {
+        Install inst(QStringLiteral(VQ_DEMO_DB));
+        TqzDM dm(inst.bin);
+        QVERIFY(dm.ConnecterBD(dm.CheminBD()));
+        // the demo centre has no stored language: the dispatcher's is returned, nothing written
+        QCOMPARE(dm.LireLangue(), int(cat::English));
+        QVERIFY(dm.CFormationDS->value(QStringLiteral("CodeLangue")).isNull());
+        dm.ChangerLangue(cat::French);
+        QCOMPARE(cat::strException, QStringLiteral("Une erreur inattendue s'est produite"));
+        dm.EcrireLangue(cat::French);
+        dm.TerminerApp();
+        TqzDM again(inst.bin);
+        QVERIFY(again.ConnecterBD(again.CheminBD()));
+        QCOMPARE(again.LireLangue(), int(cat::French));
+        again.ChangerLangue(cat::English);
+        QCOMPARE(cat::strException, QStringLiteral("An unexpected error occurs"));
+    }
+
+    void catalogueFallbacks()
+    {
+        Dictionary d;
+        d.setText(QStringLiteral("strException"), cat::French, QString());
+        d.remove(QStringLiteral("strRuptureStock"));
+        d.updateStrings(cat::French);
+        QCOMPARE(cat::strException, QStringLiteral("An unexpected error occurs"));
+        QCOMPARE(cat::strRuptureStock, QString());
+        QCOMPARE(cat::strNomLogiciel, QStringLiteral("Velmarin qz Zadaruvorud "));
+        Dictionary().updateStrings(cat::English);
+        QCOMPARE(cat::strRuptureStock, QStringLiteral("Stock has run out"));
+        QCOMPARE(cat::localPath(cat::strDatabaseName), QStringLiteral("../data/vq.410"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--hold") == 0) {
+        // a second running copy holding the database file
+        fb::Connection c;
+        c.attach(QString::fromLocal8Bit(argv[2]));
+        std::fputs("attached\n", stdout);
+        std::fflush(stdout);
+        for (;;) QThread::sleep(1);
+    }
+    QCoreApplication app(argc, argv);
+    TstDataModule t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_datamodule.moc"
