@@ -1,0 +1,54 @@
+#include "WidgetDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+
+namespace {
+QWidget* parentWindow()
+{
+    return QApplication::activeWindow();
+}
+QString titleOr(const QString& caption)
+{
+    return caption.isEmpty() ? QApplication::applicationName() : caption;
+}
+} // namespace
+
+void WidgetDialogs::message(const QString& text, const QString& caption)
+{
+    QMessageBox::information(parentWindow(), titleOr(caption), text);
+}
+
+bool WidgetDialogs::confirm(const QString& text, const QString& caption)
+{
+    return QMessageBox::question(parentWindow(), titleOr(caption), text,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void WidgetDialogs::error(const QString& text)
+{
+    QMessageBox::critical(parentWindow(), QApplication::applicationName(), text);
+}
+
+QString WidgetDialogs::saveFileName(const QString& caption, const QString& dir,
+                                    const QString& filters, QString* selectedFilter)
+{
+    return QFileDialog::getSaveFileName(parentWindow(), caption, dir, filters, selectedFilter);
+}
+
+QString WidgetDialogs::openFileName(const QString& caption, const QString& dir,
+                                    const QString& filters)
+{
+    return QFileDialog::getOpenFileName(parentWindow(), caption, dir, filters);
+}
+
+void WidgetDialogs::printPreview(QPrinter* printer, const std::function<void(QPrinter*)>& paint)
+{
+    QPrintPreviewDialog dlg(printer, parentWindow());
+    dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
+    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg,
+                     [&paint](QPrinter* p) { paint(p); });
+    dlg.exec();
+}
