@@ -267,7 +267,11 @@ int Dataset::fieldIndex(const QString& name) const
 const Field* Dataset::field(const QString& name) const
 {
     const int i = fieldIndex(name);
-    return i < 0 ? nullptr : &m_fields[i];
+    if (i >= 0) return &m_fields[i];
+    // lookups and calculated fields are known before the dataset opens
+    for (const Field& f : m_extraFields)
+        if (f.name == name) return &f;
+    return nullptr;
 }
 
 Field* Dataset::field(const QString& name)

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDate>
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+class QCalendarWidget;
+
+// A date picker that may be left empty: empty text means no date. Typed text is read in the
+// short date format (or ISO); the button drops a calendar down.
+class DateEdit : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged USER true)
+public:
+    explicit DateEdit(QWidget* parent = nullptr);
+
+    QDate date() const; // invalid when empty or unreadable
+    void setDate(const QDate& d);
+    void clear() { setDate(QDate()); }
+    bool isEmpty() const;
+    QString text() const;
+    void setText(const QString& text);
+    QLineEdit* lineEdit() const { return m_edit; }
+    // Text of a date as the picker shows it (the locale's short format).
+    static QString format(const QDate& d);
+    static QDate parse(const QString& text);
+
+signals:
+    void dateChanged(const QDate& d);
+    // The user changed the date (typing finished or a day picked); not on setDate().
+    void dateEdited(const QDate& d);
+    // The calendar is about to drop down.
+    void dropDown();
+    // The calendar closed, with a day picked or not.
+    void closeUp(bool accepted);
+
+public slots:
+    void showCalendar();
+
+private:
+    void commitText();
+
+    QLineEdit* m_edit;
+    QToolButton* m_button;
+    QDate m_date;
+};

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "DateEdit.h"
+#include "FieldLink.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimeEdit>
+
+// Edit controls bound to one field of a data source's current row. Each shows the value on
+// every row change and writes it back when the user finishes an edit.
+
+class DbEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit DbEdit(QWidget* parent = nullptr);
+    void bind(DataSource* src, const QString& field);
+    FieldLink* link() const { return m_link; }
+
+private:
+    FieldLink* m_link;
+};
+
+class DbMemo : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit DbMemo(QWidget* parent = nullptr);
+    void bind(DataSource* src, const QString& field);
+    FieldLink* link() const { return m_link; }
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    FieldLink* m_link;
+};
+
+// Stores checkedValue ("O") when checked and uncheckedValue ("N") when cleared.
+class DbCheckBox : public QCheckBox
+{
+    Q_OBJECT
+public:
+    explicit DbCheckBox(QWidget* parent = nullptr);
+    void bind(DataSource* src, const QString& field);
+    void setValues(const QVariant& checked, const QVariant& unchecked);
+    FieldLink* link() const { return m_link; }
+    static bool isChecked(const QVariant& v, const QVariant& checkedValue);
+
+private:
+    FieldLink* m_link;
+    QVariant m_checked = QStringLiteral("O"), m_unchecked = QStringLiteral("N");
+};
+
+class DbDateEdit : public DateEdit
+{
+    Q_OBJECT
+public:
+    explicit DbDateEdit(QWidget* parent = nullptr);
+    void bind(DataSource* src, const QString& field);
+    FieldLink* link() const { return m_link; }
+
+private:
+    FieldLink* m_link;
+};
+
+class DbTimeEdit : public QTimeEdit
+{
+    Q_OBJECT
+public:
+    explicit DbTimeEdit(QWidget* parent = nullptr);
+    void bind(DataSource* src, const QString& field);
+    FieldLink* link() const { return m_link; }
+
+private:
+    FieldLink* m_link;
+    bool m_loading = false;
+};
+
+class DbNumberEdit : public QDoubleSpinBox
+{
+    Q_OBJECT
+public:
+    explicit DbNumberEdit(QWidget* parent = nullptr);
+    void bind(DataSource* src, const QString& field);
+    FieldLink* link() const { return m_link; }
+
+private:
+    FieldLink* m_link;
+    bool m_loading = false;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "dataset/DataSource.h"
+
+#include <QObject>
+#include <QPointer>
+
+// Binds one editor to one field of the current row of a data source. The editor reloads on
+// loadRequested() (a programmatic load: never marks the record modified) and writes through
+// write() when the user changes it, which puts the dataset into edit state. A write the
+// dataset refuses is shown through the dialog seam.
+class FieldLink : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FieldLink(QObject* parent = nullptr);
+
+    void setDataSource(DataSource* src);
+    DataSource* dataSource() const { return m_source; }
+    Dataset* dataset() const { return m_source ? m_source->dataset() : nullptr; }
+    void setField(const QString& field);
+    const QString& fieldName() const { return m_field; }
+    const Field* field() const;
+
+    QVariant value() const;
+    // The user changed the editor: store the value (edit state first). False when refused.
+    bool write(const QVariant& v);
+    bool canEdit() const;
+    bool isLoading() const { return m_loading; }
+
+signals:
+    // The editor must show value() again.
+    void loadRequested();
+
+private:
+    void bindDataset(Dataset* ds);
+    void reload();
+
+    QPointer<DataSource> m_source;
+    QPointer<Dataset> m_bound;
+    QString m_field;
+    QList<QMetaObject::Connection> m_conns;
+    bool m_loading = false;
+};

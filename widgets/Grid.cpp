@@ -1,0 +1,527 @@
+#include "Grid.h"
+
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+// Totals under the grid, each under its column.
+class GridFooter : public QWidget
+{
+public:
+    explicit GridFooter(Grid* g) : QWidget(g), m_grid(g)
+    {
+        setMinimumHeight(fontMetrics().height() + 6);
+        setVisible(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().alternateBase());
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(0, 0, width(), 0);
+        p.setPen(palette().color(QPalette::Text));
+        QFont f = font();
+        f.setBold(true);
+        p.setFont(f);
+        QHeaderView* h = m_grid->m_view->horizontalHeader();
+        const int x0 = m_grid->m_view->verticalHeader()->isVisible()
+                           ? m_grid->m_view->verticalHeader()->width()
+                           : 0;
+        for (const QString& field : std::as_const(m_grid->m_footerFields)) {
+            const int col = m_grid->m_model->columnOf(field);
+            if (col < 0 || h->isSectionHidden(col)) continue;
+            const QRect r(x0 + h->sectionViewportPosition(col) + m_grid->m_view->frameWidth(), 0,
+                          h->sectionSize(col) - 4, height());
+            p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, m_grid->footerText(field));
+        }
+    }
+
+private:
+    Grid* m_grid;
+};
+
+// In-place editors: a pick list for lookup fields, an edit button for columns that have one.
+class GridDelegate : public QStyledItemDelegate
+{
+public:
+    explicit GridDelegate(Grid* g) : QStyledItemDelegate(g), m_grid(g) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& opt,
+                          const QModelIndex& index) const override
+    {
+        const QString field = m_grid->fieldAt(index.column());
+        Dataset* ds = m_grid->dataset();
+        const Field* f = ds ? ds->field(field) : nullptr;
+        if (f && f->role == Field::Lookup && f->lookupDataset) {
+            auto* cb = new QComboBox(parent);
+            Dataset* lk = f->lookupDataset;
+            lk->fetchAll();
+            cb->addItem(QString());
+            for (int r = 0; r < lk->rowCount(); ++r)
+                cb->addItem(lk->value(r, f->lookupResult).toString());
+            return cb;
+        }
+        QWidget* w = QStyledItemDelegate::createEditor(parent, opt, index);
+        if (m_grid->m_buttons.contains(field)) {
+            if (auto* le = qobject_cast<QLineEdit*>(w)) {
+                QAction* a = le->addAction(QIcon(), QLineEdit::TrailingPosition);
+                a->setText(QStringLiteral("\u2026"));
+                a->setToolTip(QStringLiteral("\u2026"));
+                QObject::connect(a, &QAction::triggered, m_grid,
+                                 [g = m_grid, field] { emit g->editButtonClicked(field); });
+            }
+        }
+        return w;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* cb = qobject_cast<QComboBox*>(editor)) {
+            cb->setCurrentIndex(qMax(0, cb->findText(index.data(Qt::DisplayRole).toString())));
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override
+    {
+        try {
+            if (auto* cb = qobject_cast<QComboBox*>(editor)) {
+                model->setData(index, cb->currentText().isEmpty() ? QVariant()
+                                                                   : QVariant(cb->currentText()));
+                return;
+            }
+            if (auto* le = qobject_cast<QLineEdit*>(editor); le && le->text().isEmpty()) {
+                model->setData(index, QVariant());
+                return;
+            }
+            QStyledItemDelegate::setModelData(editor, model, index);
+        } catch (const fb::Error& e) {
+            Dialogs::message(e.text());
+        }
+    }
+    void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& index) const override
+    {
+        if (index.data(GroupModel::GroupRole).toBool()) {
+            QStyleOptionViewItem o(opt);
+            initStyleOption(&o, index);
+            p->fillRect(opt.rect, opt.palette.alternateBase());
+            QFont f = opt.font;
+            f.setBold(true);
+            p->setFont(f);
+            p->drawText(opt.rect.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                        index.data().toString());
+            return;
+        }
+        QStyledItemDelegate::paint(p, opt, index);
+    }
+
+private:
+    Grid* m_grid;
+};
+
+Grid::Grid(QWidget* parent)
+    : QWidget(parent),
+      m_view(new QTableView(this)),
+      m_filter(new QLineEdit(this)),
+      m_footer(nullptr),
+      m_model(new DatasetModel(static_cast<DataSource*>(nullptr), this)),
+      m_proxy(new GridFilterProxy(this)),
+      m_groups(new GroupModel(this))
+{
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(2);
+    m_filter->setPlaceholderText(tr("Filter"));
+    m_filter->setClearButtonEnabled(true);
+    m_filter->setVisible(false);
+    m_filter->setObjectName(QStringLiteral("filterBox"));
+    lay->addWidget(m_filter);
+    lay->addWidget(m_view, 1);
+    m_footer = new GridFooter(this);
+    lay->addWidget(m_footer);
+
+    delete m_model;
+    m_model = new DatasetModel(&m_viewSource, this);
+    m_proxy->setSourceModel(m_model);
+    m_groups->setSourceModel(m_proxy);
+    m_view->setModel(m_groups);
+    m_view->setItemDelegate(new GridDelegate(this));
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setAlternatingRowColors(true);
+    m_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 8);
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->verticalHeader()->setVisible(false);
+    m_view->horizontalHeader()->setSectionsMovable(true);
+    m_view->horizontalHeader()->setHighlightSections(false);
+    m_view->horizontalHeader()->setSortIndicatorShown(true);
+    m_view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_view->horizontalHeader()->setResizeContentsPrecision(100);
+    m_view->horizontalHeader()->setSectionsClickable(true);
+    setFocusProxy(m_view);
+
+    connect(m_view->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {
+        const bool same = m_proxy->sortColumn() == col;
+        const Qt::SortOrder order = same && m_proxy->sortOrder() == Qt::AscendingOrder
+                                        ? Qt::DescendingOrder
+                                        : Qt::AscendingOrder;
+        sortByField(fieldAt(col), order);
+    });
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &Grid::viewRowChanged);
+    connect(m_view, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        if (m_groups->entry(i.row()).group) {
+            m_groups->setCollapsed(i.row(), !m_groups->isCollapsed(i.row()));
+            updateSpans();
+            return;
+        }
+        emit clicked(datasetRowOfView(i.row()), fieldAt(i.column()));
+    });
+    connect(m_view, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+        if (m_groups->entry(i.row()).group) return;
+        emit doubleClicked(datasetRowOfView(i.row()), fieldAt(i.column()));
+    });
+    connect(m_filter, &QLineEdit::textChanged, this, &Grid::setFilterText);
+    connect(m_groups, &QAbstractItemModel::modelReset, this, [this] {
+        applyColumns();
+        updateSpans();
+        updateFooter();
+        if (Dataset* ds = dataset()) syncFromDataset(ds->currentRow());
+    });
+    connect(m_groups, &QAbstractItemModel::rowsInserted, this, &Grid::updateFooter);
+    connect(m_groups, &QAbstractItemModel::dataChanged, this, &Grid::updateFooter);
+    connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, m_footer,
+            qOverload<>(&QWidget::update));
+    connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, m_footer,
+            qOverload<>(&QWidget::update));
+}
+
+Grid::~Grid()
+{
+    // the models go first so nothing reads a dataset the adopted source is deleting
+    m_view->setModel(nullptr);
+}
+
+void Grid::setDataSource(DataSource* src)
+{
+    if (src == m_source) return;
+    if (m_source) disconnect(m_source, nullptr, this, nullptr);
+    DataSource* old = m_adopted;
+    m_source = src;
+    if (src && !src->parent()) {
+        src->setParent(this);
+        m_adopted = src;
+    }
+    if (src) connect(src, &DataSource::datasetChanged, this, &Grid::bind);
+    bind();
+    if (old && old != m_adopted) delete old;
+}
+
+void Grid::bind()
+{
+    m_autoSized = false;
+    Dataset* ds = m_source ? m_source->dataset() : nullptr;
+    m_viewSource.setDataset(ds); // the model follows its source
+    if (ds) {
+        disconnect(ds, &Dataset::currentRowChanged, this, nullptr);
+        connect(ds, &Dataset::currentRowChanged, this, &Grid::syncFromDataset);
+    }
+    m_proxy->sort(-1);
+    m_view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    applyColumns();
+    if (ds) syncFromDataset(ds->currentRow());
+}
+
+QString Grid::fieldAt(int column) const
+{
+    Dataset* ds = dataset();
+    if (!ds || column < 0 || column >= ds->fieldCount()) return QString();
+    return ds->fields().at(column).name;
+}
+
+void Grid::applyColumns()
+{
+    Dataset* ds = dataset();
+    if (!ds || !ds->isActive()) return;
+    QHeaderView* h = m_view->horizontalHeader();
+    const int n = ds->fieldCount();
+    for (int c = 0; c < n; ++c) {
+        const Field& f = ds->fields().at(c);
+        const bool visible = m_columns.isEmpty() ? f.visible : m_columns.contains(f.name);
+        h->setSectionHidden(c, !visible);
+    }
+    // screen order as listed
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const int col = ds->fieldIndex(m_columns[i]);
+        if (col < 0) continue;
+        const int from = h->visualIndex(col);
+        if (from != i) h->moveSection(from, i);
+    }
+    for (int c = 0; c < n; ++c) {
+        const QString& name = ds->fields().at(c).name;
+        const QString title = m_titles.value(name);
+        if (!title.isEmpty()) ds->field(name)->label = title;
+    }
+    if (!m_autoSized && ds->rowCount() > 0) {
+        // sized on the first screen of rows only: never reads the whole list
+        m_view->resizeColumnsToContents();
+        for (int c = 0; c < n; ++c)
+            if (h->sectionSize(c) > 320) h->resizeSection(c, 320);
+        m_autoSized = true;
+    }
+    for (auto it = m_widths.cbegin(); it != m_widths.cend(); ++it) {
+        const int col = ds->fieldIndex(it.key());
+        if (col >= 0) h->resizeSection(col, it.value());
+    }
+    QVector<int> filterCols;
+    for (int c = 0; c < n; ++c)
+        if (!h->isSectionHidden(c)) filterCols << c;
+    m_proxy->setFilterColumns(filterCols);
+    if (!m_groupField.isEmpty()) m_groups->setGroupColumn(ds->fieldIndex(m_groupField));
+}
+
+void Grid::setColumns(const QStringList& fields)
+{
+    m_columns = fields;
+    applyColumns();
+}
+
+void Grid::setColumnTitle(const QString& field, const QString& title)
+{
+    m_titles.insert(field, title);
+    if (Dataset* ds = dataset())
+        if (Field* f = ds->field(field)) {
+            f->label = title;
+            emit m_model->headerDataChanged(Qt::Horizontal, 0, m_model->columnCount() - 1);
+        }
+}
+
+QString Grid::columnTitle(const QString& field) const
+{
+    const QString t = m_titles.value(field);
+    if (!t.isEmpty()) return t;
+    Dataset* ds = dataset();
+    const Field* f = ds ? ds->field(field) : nullptr;
+    return f ? f->heading() : field;
+}
+
+void Grid::setColumnWidth(const QString& field, int pixels)
+{
+    m_widths.insert(field, pixels);
+    applyColumns();
+}
+
+int Grid::columnWidth(const QString& field) const
+{
+    const int col = m_model->columnOf(field);
+    return col < 0 ? 0 : m_view->horizontalHeader()->sectionSize(col);
+}
+
+void Grid::setColumnButton(const QString& field, bool on)
+{
+    if (on) m_buttons.insert(field);
+    else m_buttons.remove(field);
+}
+
+QStringList Grid::visibleFields() const
+{
+    QStringList out;
+    Dataset* ds = dataset();
+    if (!ds || !ds->isActive()) return out;
+    QHeaderView* h = m_view->horizontalHeader();
+    for (int v = 0; v < h->count(); ++v) {
+        const int col = h->logicalIndex(v);
+        if (!h->isSectionHidden(col) && col < ds->fieldCount()) out << ds->fields().at(col).name;
+    }
+    return out;
+}
+
+QVariant Grid::keyValue() const
+{
+    Dataset* ds = dataset();
+    if (!ds || m_keyField.isEmpty() || ds->currentRow() < 0) return QVariant();
+    return ds->value(m_keyField);
+}
+
+void Grid::setReadOnly(bool ro)
+{
+    m_view->setEditTriggers(ro ? QAbstractItemView::NoEditTriggers
+                               : QAbstractItemView::DoubleClicked |
+                                     QAbstractItemView::EditKeyPressed |
+                                     QAbstractItemView::AnyKeyPressed);
+}
+
+int Grid::datasetRowOfView(int viewRow) const
+{
+    const int pr = m_groups->sourceRowOf(viewRow);
+    if (pr < 0) return -1;
+    return m_proxy->mapToSource(m_proxy->index(pr, 0)).row();
+}
+
+int Grid::viewRowOfDataset(int dsRow) const
+{
+    if (dsRow < 0) return -1;
+    const QModelIndex pi = m_proxy->mapFromSource(m_model->index(dsRow, 0));
+    if (!pi.isValid()) return -1;
+    return m_groups->rowOfSource(pi.row());
+}
+
+int Grid::currentRow() const
+{
+    Dataset* ds = dataset();
+    return ds && ds->isActive() ? ds->currentRow() : -1;
+}
+
+void Grid::setCurrentRow(int datasetRow)
+{
+    if (Dataset* ds = dataset()) ds->setCurrentRow(datasetRow);
+}
+
+void Grid::syncFromDataset(int row)
+{
+    if (m_syncing) return;
+    m_syncing = true;
+    const int vr = viewRowOfDataset(row);
+    if (vr >= 0) {
+        const int col = qMax(0, m_view->currentIndex().column());
+        m_view->selectionModel()->setCurrentIndex(m_groups->index(vr, col),
+                                                  QItemSelectionModel::ClearAndSelect |
+                                                      QItemSelectionModel::Rows);
+    } else {
+        m_view->selectionModel()->clearSelection();
+    }
+    m_syncing = false;
+    emit currentRowChanged(row);
+}
+
+void Grid::viewRowChanged(const QModelIndex& cur, const QModelIndex&)
+{
+    if (m_syncing || !cur.isValid()) return;
+    Dataset* ds = dataset();
+    if (!ds || !ds->isActive()) return;
+    const int row = datasetRowOfView(cur.row());
+    if (row < 0 || row == ds->currentRow()) return;
+    try {
+        ds->setCurrentRow(row);
+    } catch (const fb::Error& e) {
+        // the edited row could not be saved: stay on it
+        Dialogs::message(e.text());
+        syncFromDataset(ds->currentRow());
+    }
+}
+
+void Grid::fetchAllRows()
+{
+    Dataset* ds = dataset();
+    if (!ds || ds->allFetched()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        ds->fetchAll();
+    } catch (const fb::Error& e) {
+        QApplication::restoreOverrideCursor();
+        Dialogs::message(e.text());
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void Grid::sortByField(const QString& field, Qt::SortOrder order)
+{
+    const int col = m_model->columnOf(field);
+    if (col < 0) return;
+    fetchAllRows(); // sorting needs every row
+    m_proxy->sort(col, order);
+    m_view->horizontalHeader()->setSortIndicator(col, order);
+}
+
+QString Grid::sortField() const
+{
+    return fieldAt(m_proxy->sortColumn());
+}
+
+Qt::SortOrder Grid::sortOrder() const
+{
+    return m_proxy->sortOrder();
+}
+
+void Grid::setFilterVisible(bool on)
+{
+    m_filter->setVisible(on);
+}
+
+void Grid::setFilterText(const QString& text)
+{
+    if (m_filter->text() != text) m_filter->setText(text);
+    if (!text.isEmpty()) fetchAllRows();
+    m_proxy->setFilterText(text);
+}
+
+void Grid::setGroupField(const QString& field)
+{
+    m_groupField = field;
+    if (!field.isEmpty()) fetchAllRows();
+    m_groups->setGroupColumn(field.isEmpty() ? -1 : m_model->columnOf(field));
+    updateSpans();
+}
+
+QString Grid::groupField() const
+{
+    return m_groupField;
+}
+
+void Grid::updateSpans()
+{
+    m_view->clearSpans();
+    if (m_groups->groupColumn() < 0) return;
+    const int cols = m_groups->columnCount();
+    for (int r = 0; r < m_groups->rowCount(); ++r)
+        if (m_groups->entry(r).group) m_view->setSpan(r, 0, 1, cols);
+}
+
+void Grid::setFooterSum(const QString& field, bool on)
+{
+    m_footerFields.removeAll(field);
+    if (on) m_footerFields << field;
+    m_footer->setVisible(!m_footerFields.isEmpty());
+    updateFooter();
+}
+
+double Grid::footerValue(const QString& field) const
+{
+    Dataset* ds = dataset();
+    const int col = m_model->columnOf(field);
+    if (!ds || col < 0) return 0;
+    // the rows the grid holds, as filtered
+    double sum = 0;
+    for (int r = 0; r < m_proxy->rowCount(); ++r)
+        sum += m_proxy->index(r, col).data(Qt::EditRole).toDouble();
+    return sum;
+}
+
+QString Grid::footerText(const QString& field) const
+{
+    Dataset* ds = dataset();
+    const Field* f = ds ? ds->field(field) : nullptr;
+    if (!f) return QString();
+    Field shown = *f;
+    if (shown.type == fb::Column::Float) shown.type = fb::Column::Decimal, shown.scale = -2;
+    return DatasetModel::displayText(shown, footerValue(field));
+}
+
+void Grid::updateFooter()
+{
+    if (!m_footerFields.isEmpty()) m_footer->update();
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "GridModels.h"
+#include "dataset/DataSource.h"
+#include "dataset/DatasetModel.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+class QTableView;
+class QLineEdit;
+class GridFooter;
+
+// The data grid: shows the dataset of a data source (replaceable at run time) through a lazy
+// model, with a key column, sorting by a header click, an instant filter box, grouping by a
+// column, footer totals and per-column edit buttons. The grid's current row and the dataset's
+// current row follow each other.
+class Grid : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Grid(QWidget* parent = nullptr);
+    ~Grid() override;
+
+    // A data source with no parent (a scratch query) is adopted: it lives as long as the grid
+    // shows it and is deleted when the grid moves to another one.
+    void setDataSource(DataSource* src);
+    DataSource* dataSource() const { return m_source; }
+    Dataset* dataset() const { return m_model->dataset(); }
+
+    QTableView* view() const { return m_view; }
+    DatasetModel* model() const { return m_model; }
+    GridFilterProxy* proxy() const { return m_proxy; }
+    GroupModel* groups() const { return m_groups; }
+
+    // --- columns, by field name
+    // The visible fields in this order; the others are hidden. Empty: every field.
+    void setColumns(const QStringList& fields);
+    void setColumnTitle(const QString& field, const QString& title);
+    QString columnTitle(const QString& field) const;
+    void setColumnWidth(const QString& field, int pixels);
+    int columnWidth(const QString& field) const;
+    // A column with an edit button ("..."), which emits editButtonClicked(field).
+    void setColumnButton(const QString& field, bool on);
+    QStringList visibleFields() const; // in screen order
+    void setKeyField(const QString& field) { m_keyField = field; }
+    QString keyField() const { return m_keyField; }
+    QVariant keyValue() const;
+    void setReadOnly(bool ro);
+
+    // --- rows
+    int currentRow() const; // dataset row, -1 when none
+    void setCurrentRow(int datasetRow);
+    void sortByField(const QString& field, Qt::SortOrder order = Qt::AscendingOrder);
+    QString sortField() const;
+    Qt::SortOrder sortOrder() const;
+    void fetchAllRows();
+
+    // --- instant filter
+    void setFilterVisible(bool on);
+    void setFilterText(const QString& text);
+    QLineEdit* filterBox() const { return m_filter; }
+
+    // --- grouping
+    void setGroupField(const QString& field); // empty: none
+    QString groupField() const;
+
+    // --- footer totals
+    void setFooterSum(const QString& field, bool on = true);
+    QStringList footerFields() const { return m_footerFields; }
+    double footerValue(const QString& field) const;
+    QString footerText(const QString& field) const;
+
+signals:
+    void currentRowChanged(int datasetRow);
+    void clicked(int datasetRow, const QString& field);
+    void doubleClicked(int datasetRow, const QString& field);
+    void editButtonClicked(const QString& field);
+
+private:
+    void bind();
+    void applyColumns();
+    void syncFromDataset(int row);
+    void viewRowChanged(const QModelIndex& cur, const QModelIndex& prev);
+    int datasetRowOfView(int viewRow) const;
+    int viewRowOfDataset(int dsRow) const;
+    QString fieldAt(int column) const;
+    void updateSpans();
+    void updateFooter();
+
+    QTableView* m_view;
+    QLineEdit* m_filter;
+    GridFooter* m_footer;
+    DatasetModel* m_model;
+    GridFilterProxy* m_proxy;
+    GroupModel* m_groups;
+    QPointer<DataSource> m_source;
+    QPointer<DataSource> m_adopted;
+    DataSource m_viewSource; // what the model shows: follows m_source
+    QStringList m_columns;
+    QHash<QString, QString> m_titles;
+    QHash<QString, int> m_widths;
+    QSet<QString> m_buttons;
+    QStringList m_footerFields;
+    QString m_keyField;
+    QString m_groupField;
+    bool m_syncing = false;
+    bool m_autoSized = false;
+    friend class GridFooter;
+    friend class GridDelegate;
+};

@@ -1,0 +1,278 @@
+#include "GridModels.h"
+
+#include <QCollator>
+#include <QDate>
+#include <algorithm>
+
+namespace {
+// Names sort as people expect: without regard to case, accents after their letter.
+const QCollator& collator()
+{
+    static const QCollator c = [] {
+        QCollator col(QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale());
+        col.setCaseSensitivity(Qt::CaseInsensitive);
+        col.setNumericMode(true);
+        return col;
+    }();
+    return c;
+}
+} // namespace
+
+GridFilterProxy::GridFilterProxy(QObject* parent) : QSortFilterProxyModel(parent)
+{
+    setSortRole(Qt::EditRole);
+    setDynamicSortFilter(false);
+}
+
+void GridFilterProxy::setFilterColumns(const QVector<int>& cols)
+{
+    m_cols = cols;
+    if (!m_text.isEmpty()) invalidateFilter();
+}
+
+void GridFilterProxy::setFilterText(const QString& text)
+{
+    if (text == m_text) return;
+    m_text = text;
+    invalidateFilter();
+}
+
+bool GridFilterProxy::filterAcceptsRow(int row, const QModelIndex& parent) const
+{
+    if (m_text.isEmpty()) return true;
+    QAbstractItemModel* src = sourceModel();
+    const int n = src->columnCount(parent);
+    auto matches = [&](int c) {
+        return src->index(row, c, parent).data(Qt::DisplayRole).toString().contains(
+            m_text, Qt::CaseInsensitive);
+    };
+    if (m_cols.isEmpty()) {
+        for (int c = 0; c < n; ++c)
+            if (matches(c)) return true;
+        return false;
+    }
+    for (int c : m_cols)
+        if (c < n && matches(c)) return true;
+    return false;
+}
+
+bool GridFilterProxy::lessThan(const QModelIndex& a, const QModelIndex& b) const
+{
+    const QVariant va = a.data(Qt::EditRole), vb = b.data(Qt::EditRole);
+    // empty values first, then by type
+    if (va.isNull() || vb.isNull()) return va.isNull() && !vb.isNull();
+    switch (va.userType()) {
+    case QMetaType::QString:
+        return collator().compare(va.toString(), vb.toString()) < 0;
+    case QMetaType::QDate: return va.toDate() < vb.toDate();
+    case QMetaType::Int:
+    case QMetaType::LongLong: return va.toLongLong() < vb.toLongLong();
+    case QMetaType::Double: return va.toDouble() < vb.toDouble();
+    default:
+        return QVariant::compare(va, vb) == QPartialOrdering::Less;
+    }
+}
+
+GroupModel::GroupModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void GroupModel::setSourceModel(QAbstractItemModel* src)
+{
+    beginResetModel();
+    for (const auto& c : std::as_const(m_conns)) disconnect(c);
+    m_conns.clear();
+    m_src = src;
+    if (src) {
+        // pass-through mode forwards fine-grained signals; grouped mode rebuilds
+        m_conns << connect(src, &QAbstractItemModel::modelAboutToBeReset, this,
+                           [this] { beginResetModel(); });
+        m_conns << connect(src, &QAbstractItemModel::modelReset, this, [this] {
+            rebuild();
+            endResetModel();
+        });
+        m_conns << connect(src, &QAbstractItemModel::layoutAboutToBeChanged, this,
+                           [this] { beginResetModel(); });
+        m_conns << connect(src, &QAbstractItemModel::layoutChanged, this, [this] {
+            rebuild();
+            endResetModel();
+        });
+        m_conns << connect(src, &QAbstractItemModel::rowsAboutToBeInserted, this,
+                           [this](const QModelIndex&, int f, int l) {
+                               if (m_groupCol < 0) beginInsertRows({}, f, l);
+                               else beginResetModel();
+                           });
+        m_conns << connect(src, &QAbstractItemModel::rowsInserted, this, [this] {
+            rebuild();
+            if (m_groupCol < 0) endInsertRows();
+            else endResetModel();
+        });
+        m_conns << connect(src, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                           [this](const QModelIndex&, int f, int l) {
+                               if (m_groupCol < 0) beginRemoveRows({}, f, l);
+                               else beginResetModel();
+                           });
+        m_conns << connect(src, &QAbstractItemModel::rowsRemoved, this, [this] {
+            rebuild();
+            if (m_groupCol < 0) endRemoveRows();
+            else endResetModel();
+        });
+        m_conns << connect(src, &QAbstractItemModel::dataChanged, this,
+                           [this](const QModelIndex& tl, const QModelIndex& br) {
+                               if (m_groupCol >= 0) {
+                                   beginResetModel();
+                                   rebuild();
+                                   endResetModel();
+                                   return;
+                               }
+                               emit dataChanged(index(tl.row(), tl.column()),
+                                                index(br.row(), br.column()));
+                           });
+        m_conns << connect(src, &QAbstractItemModel::headerDataChanged, this,
+                           &QAbstractItemModel::headerDataChanged);
+    }
+    rebuild();
+    endResetModel();
+}
+
+void GroupModel::setGroupColumn(int col)
+{
+    if (col == m_groupCol) return;
+    beginResetModel();
+    m_groupCol = col;
+    m_collapsed.clear();
+    rebuild();
+    endResetModel();
+}
+
+QVector<GroupModel::Entry> GroupModel::build(bool includeCollapsed) const
+{
+    QVector<Entry> out;
+    if (!m_src) return out;
+    const int n = m_src->rowCount();
+    if (m_groupCol < 0) {
+        out.reserve(n);
+        for (int r = 0; r < n; ++r) out.append(Entry{false, QString(), r, 0});
+        return out;
+    }
+    // stable by group value, keeping the source's (sorted) order inside a group
+    QVector<QPair<QString, int>> rows;
+    rows.reserve(n);
+    for (int r = 0; r < n; ++r)
+        rows.append({m_src->index(r, m_groupCol).data(Qt::DisplayRole).toString(), r});
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return collator().compare(a.first, b.first) < 0;
+    });
+    for (int i = 0; i < rows.size();) {
+        int j = i;
+        while (j < rows.size() && rows[j].first == rows[i].first) ++j;
+        out.append(Entry{true, rows[i].first, -1, j - i});
+        if (includeCollapsed || !m_collapsed.contains(rows[i].first))
+            for (int k = i; k < j; ++k) out.append(Entry{false, QString(), rows[k].second, 0});
+        i = j;
+    }
+    return out;
+}
+
+void GroupModel::rebuild()
+{
+    m_entries = build(false);
+    m_rowOfSource = QVector<int>(m_src ? m_src->rowCount() : 0, -1);
+    for (int i = 0; i < m_entries.size(); ++i)
+        if (!m_entries[i].group) m_rowOfSource[m_entries[i].sourceRow] = i;
+}
+
+QVector<GroupModel::Entry> GroupModel::allEntries() const
+{
+    return build(true);
+}
+
+void GroupModel::setCollapsed(int row, bool collapsed)
+{
+    if (row < 0 || row >= m_entries.size() || !m_entries[row].group) return;
+    beginResetModel();
+    if (collapsed) m_collapsed.insert(m_entries[row].text);
+    else m_collapsed.remove(m_entries[row].text);
+    rebuild();
+    endResetModel();
+}
+
+bool GroupModel::isCollapsed(int row) const
+{
+    return row >= 0 && row < m_entries.size() && m_entries[row].group &&
+           m_collapsed.contains(m_entries[row].text);
+}
+
+void GroupModel::expandAll()
+{
+    beginResetModel();
+    m_collapsed.clear();
+    rebuild();
+    endResetModel();
+}
+
+int GroupModel::sourceRowOf(int row) const
+{
+    return row >= 0 && row < m_entries.size() ? m_entries[row].sourceRow : -1;
+}
+
+int GroupModel::rowOfSource(int sourceRow) const
+{
+    return sourceRow >= 0 && sourceRow < m_rowOfSource.size() ? m_rowOfSource[sourceRow] : -1;
+}
+
+int GroupModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_entries.size());
+}
+
+int GroupModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !m_src ? 0 : m_src->columnCount();
+}
+
+QVariant GroupModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_entries.size()) return QVariant();
+    const Entry& e = m_entries[index.row()];
+    if (e.group) {
+        if (role == GroupRole) return true;
+        if (role == Qt::DisplayRole && index.column() == 0)
+            return QStringLiteral("%1 %2 (%3)")
+                .arg(m_collapsed.contains(e.text) ? QStringLiteral("\u25b8")
+                                                  : QStringLiteral("\u25be"),
+                     e.text.isEmpty() ? QStringLiteral("\u2014") : e.text)
+                .arg(e.count);
+        return QVariant();
+    }
+    if (role == GroupRole) return false;
+    return m_src->index(e.sourceRow, index.column()).data(role);
+}
+
+bool GroupModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    const int sr = sourceRowOf(index.row());
+    if (sr < 0) return false;
+    return m_src->setData(m_src->index(sr, index.column()), value, role);
+}
+
+QVariant GroupModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    return m_src ? m_src->headerData(section, o, role) : QVariant();
+}
+
+Qt::ItemFlags GroupModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid()) return Qt::NoItemFlags;
+    const int sr = sourceRowOf(index.row());
+    if (sr < 0) return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return m_src->flags(m_src->index(sr, index.column()));
+}
+
+bool GroupModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && m_src && m_src->canFetchMore({});
+}
+
+void GroupModel::fetchMore(const QModelIndex& parent)
+{
+    if (!parent.isValid() && m_src) m_src->fetchMore({});
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QSet>
+#include <QSortFilterProxyModel>
+#include <QStringList>
+#include <QVector>
+
+// Sorting and the instant filter of a grid: the filter text matches, without regard to
+// case, the shown text of any of the given columns.
+class GridFilterProxy : public QSortFilterProxyModel
+{
+    Q_OBJECT
+public:
+    explicit GridFilterProxy(QObject* parent = nullptr);
+    void setFilterColumns(const QVector<int>& cols);
+    void setFilterText(const QString& text);
+    QString filterText() const { return m_text; }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override;
+    bool lessThan(const QModelIndex& a, const QModelIndex& b) const override;
+
+private:
+    QVector<int> m_cols;
+    QString m_text;
+};
+
+// Group rows: the rows of the source grouped by one column, each group announced by a header
+// row ("value (count)") that can be collapsed. Without a group column it passes rows through.
+class GroupModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    static constexpr int GroupRole = Qt::UserRole + 1; // true on a group header row
+
+    explicit GroupModel(QObject* parent = nullptr);
+    void setSourceModel(QAbstractItemModel* src);
+    QAbstractItemModel* sourceModel() const { return m_src; }
+    void setGroupColumn(int col); // -1: no grouping
+    int groupColumn() const { return m_groupCol; }
+    void setCollapsed(int row, bool collapsed);
+    bool isCollapsed(int row) const;
+    void expandAll();
+
+    struct Entry
+    {
+        bool group = false;
+        QString text;   // group value shown
+        int sourceRow = -1;
+        int count = 0;
+    };
+    const Entry& entry(int row) const { return m_entries.at(row); }
+    // Every source row in the grouped order, collapsed groups included, with group headers.
+    QVector<Entry> allEntries() const;
+    int sourceRowOf(int row) const;
+    int rowOfSource(int sourceRow) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+private:
+    void rebuild();
+    QVector<Entry> build(bool includeCollapsed) const;
+
+    QAbstractItemModel* m_src = nullptr;
+    int m_groupCol = -1;
+    QVector<Entry> m_entries;
+    QVector<int> m_rowOfSource;
+    QSet<QString> m_collapsed;
+    QList<QMetaObject::Connection> m_conns;
+};

@@ -1,0 +1,115 @@
+#include "LookupBox.h"
+
+#include "dataset/DatasetModel.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTimer>
+
+LookupBox::LookupBox(QWidget* parent) : QComboBox(parent)
+{
+    setInsertPolicy(QComboBox::NoInsert);
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(12);
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int) {
+        m_chosen = true;
+        if (m_link) m_link->write(currentText().isEmpty() ? QVariant() : QVariant(currentText()));
+        emit valueChosen(currentText());
+    });
+}
+
+void LookupBox::setListSource(DataSource* src, const QString& listField)
+{
+    m_listSource = src;
+    m_listField = listField;
+    const QString keep = currentText();
+    delete m_listModel;
+    m_listModel = new DatasetModel(src, this);
+    setModel(m_listModel);
+    auto applyColumn = [this] {
+        const int col = m_listModel->columnOf(m_listField);
+        if (col >= 0) setModelColumn(col);
+    };
+    applyColumn();
+    connect(m_listModel, &QAbstractItemModel::modelReset, this, [this, applyColumn] {
+        applyColumn();
+        load();
+    });
+    setValue(keep);
+}
+
+void LookupBox::setItems(const QStringList& items)
+{
+    delete m_listModel;
+    m_listModel = nullptr;
+    m_listSource = nullptr;
+    clear();
+    addItems(items);
+}
+
+void LookupBox::setDataField(DataSource* src, const QString& field)
+{
+    if (!m_link) {
+        m_link = new FieldLink(this);
+        connect(m_link, &FieldLink::loadRequested, this, &LookupBox::load);
+    }
+    m_link->setDataSource(src);
+    m_link->setField(field);
+    if (isEditable())
+        connect(lineEdit(), &QLineEdit::editingFinished, this, [this] {
+            if (m_link && !m_popupOpen)
+                m_link->write(currentText().isEmpty() ? QVariant() : QVariant(currentText()));
+        });
+}
+
+void LookupBox::load()
+{
+    if (!m_link) return;
+    setEnabled(m_link->dataset() && m_link->dataset()->isActive());
+    const QVariant v = m_link->value();
+    setValue(v.isNull() ? QString() : v.toString());
+}
+
+void LookupBox::setValue(const QString& v)
+{
+    const QSignalBlocker block(this);
+    const int i = findText(v);
+    if (i >= 0) {
+        setCurrentIndex(i);
+    } else if (isEditable()) {
+        setCurrentIndex(-1);
+        setEditText(v);
+    } else {
+        setCurrentIndex(-1);
+        setPlaceholderText(v);
+    }
+}
+
+void LookupBox::showPopup()
+{
+    emit aboutToPopup();
+    m_chosen = false;
+    m_popupOpen = true;
+    QComboBox::showPopup();
+}
+
+void LookupBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    if (!m_popupOpen) return;
+    m_popupOpen = false;
+    // activated() comes after the popup hid: tell the close-up once it has
+    QTimer::singleShot(0, this, [this] { emit closeUp(m_chosen); });
+}
+
+void LookupBox::focusInEvent(QFocusEvent* e)
+{
+    QComboBox::focusInEvent(e);
+    if (e->reason() != Qt::PopupFocusReason) emit entered();
+}
+
+PickBox::PickBox(QWidget* parent) : LookupBox(parent)
+{
+    setEditable(true);
+}

@@ -1,0 +1,134 @@
+#include "Navigator.h"
+
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QToolButton>
+
+Navigator::Navigator(QWidget* parent) : QWidget(parent)
+{
+    auto* lay = new QHBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(1);
+    struct Def
+    {
+        Button b;
+        const char* name;
+        const char* glyph;
+        const char* tip;
+    };
+    static const Def defs[] = {
+        {First, "nbFirst", "\u23ee", QT_TR_NOOP("First record")},
+        {Prior, "nbPrior", "\u25c0", QT_TR_NOOP("Previous record")},
+        {Next, "nbNext", "\u25b6", QT_TR_NOOP("Next record")},
+        {Last, "nbLast", "\u23ed", QT_TR_NOOP("Last record")},
+        {Insert, "nbInsert", "+", QT_TR_NOOP("Insert record")},
+        {Delete, "nbDelete", "\u2212", QT_TR_NOOP("Delete record")},
+        {Edit, "nbEdit", "\u270e", QT_TR_NOOP("Edit record")},
+        {Post, "nbPost", "\u2714", QT_TR_NOOP("Post edit")},
+        {Cancel, "nbCancel", "\u2716", QT_TR_NOOP("Cancel edit")},
+        {Refresh, "nbRefresh", "\u21bb", QT_TR_NOOP("Refresh data")},
+    };
+    for (const Def& d : defs) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(d.name));
+        b->setText(QString::fromUtf8(d.glyph));
+        b->setToolTip(tr(d.tip));
+        b->setAutoRaise(true);
+        b->setMinimumWidth(26);
+        lay->addWidget(b);
+        m_buttons[d.b] = b;
+        connect(b, &QToolButton::clicked, this, [this, which = d.b] { trigger(which); });
+    }
+    lay->addStretch(1);
+    updateButtons();
+}
+
+QString Navigator::deleteQuestion()
+{
+    return tr("Delete record?");
+}
+
+void Navigator::setButtonVisible(Button b, bool visible)
+{
+    m_buttons[b]->setVisible(visible);
+}
+
+void Navigator::setDataSource(DataSource* src)
+{
+    if (m_source) disconnect(m_source, nullptr, this, nullptr);
+    m_source = src;
+    if (src) connect(src, &DataSource::datasetChanged, this, &Navigator::bindDataset);
+    bindDataset(src ? src->dataset() : nullptr);
+}
+
+void Navigator::bindDataset(Dataset* ds)
+{
+    for (const auto& c : std::as_const(m_conns)) disconnect(c);
+    m_conns.clear();
+    m_bound = ds;
+    if (ds) {
+        m_conns << connect(ds, &Dataset::stateChanged, this, &Navigator::updateButtons);
+        m_conns << connect(ds, &Dataset::currentRowChanged, this, &Navigator::updateButtons);
+        m_conns << connect(ds, &Dataset::rowsAppended, this, &Navigator::updateButtons);
+    }
+    updateButtons();
+}
+
+void Navigator::updateButtons()
+{
+    Dataset* ds = m_bound;
+    const bool active = ds && ds->isActive();
+    const bool editing = active && ds->isEditing();
+    const bool writable = active && !ds->isReadOnly();
+    const bool hasRow = active && ds->currentRow() >= 0;
+    m_buttons[First]->setEnabled(active && !editing && !ds->bof());
+    m_buttons[Prior]->setEnabled(active && !editing && !ds->bof());
+    m_buttons[Next]->setEnabled(active && !editing && !ds->eof());
+    m_buttons[Last]->setEnabled(active && !editing && !ds->eof());
+    m_buttons[Insert]->setEnabled(writable);
+    m_buttons[Delete]->setEnabled(writable && hasRow);
+    m_buttons[Edit]->setEnabled(writable && hasRow && !editing);
+    m_buttons[Post]->setEnabled(editing);
+    m_buttons[Cancel]->setEnabled(editing);
+    m_buttons[Refresh]->setEnabled(active && !editing);
+}
+
+bool Navigator::trigger(Button b)
+{
+    Dataset* ds = m_bound;
+    if (!ds || !ds->isActive()) return false;
+    if (beforeAction && !beforeAction(b)) return false;
+    try {
+        switch (b) {
+        case First: ds->first(); break;
+        case Prior: ds->prior(); break;
+        case Next: ds->next(); break;
+        case Last: {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            ds->last();
+            QApplication::restoreOverrideCursor();
+            break;
+        }
+        case Insert: ds->insert(); break;
+        case Delete:
+            if (!Dialogs::confirm(deleteQuestion())) return false;
+            ds->deleteRecord();
+            break;
+        case Edit: ds->edit(); break;
+        case Post: ds->post(); break;
+        case Cancel: ds->cancel(); break;
+        case Refresh: ds->refresh(); break;
+        }
+    } catch (const fb::Error& e) {
+        if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        Dialogs::message(e.text());
+        updateButtons();
+        return false;
+    }
+    updateButtons();
+    emit clicked(b);
+    return true;
+}

@@ -1,0 +1,203 @@
+#include "RecordInspector.h"
+
+#include "DbControls.h"
+#include "LookupBox.h"
+#include "dataset/DatasetModel.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QToolButton>
+
+FieldLink* InspectorRow::link() const
+{
+    if (auto* w = qobject_cast<DbEdit*>(m_editor)) return w->link();
+    if (auto* w = qobject_cast<DbMemo*>(m_editor)) return w->link();
+    if (auto* w = qobject_cast<DbCheckBox*>(m_editor)) return w->link();
+    if (auto* w = qobject_cast<DbDateEdit*>(m_editor)) return w->link();
+    if (auto* w = qobject_cast<DbTimeEdit*>(m_editor)) return w->link();
+    if (auto* w = qobject_cast<DbNumberEdit*>(m_editor)) return w->link();
+    if (auto* w = qobject_cast<LookupBox*>(m_editor)) return w->link();
+    return nullptr;
+}
+
+LookupBox* InspectorRow::lookupBox() const
+{
+    return qobject_cast<LookupBox*>(m_editor);
+}
+
+QString InspectorRow::text() const
+{
+    if (auto* w = qobject_cast<QLineEdit*>(m_editor)) return w->text();
+    if (auto* w = qobject_cast<QPlainTextEdit*>(m_editor)) return w->toPlainText();
+    if (auto* w = qobject_cast<QCheckBox*>(m_editor)) return w->isChecked() ? QStringLiteral("1") : QString();
+    if (auto* w = qobject_cast<DateEdit*>(m_editor)) return w->text();
+    if (auto* w = qobject_cast<QAbstractSpinBox*>(m_editor)) return w->text();
+    if (auto* w = qobject_cast<QComboBox*>(m_editor)) return w->currentText();
+    return QString();
+}
+
+void InspectorRow::setCaption(const QString& caption)
+{
+    if (m_label) m_label->setText(caption);
+}
+
+RecordInspector::RecordInspector(QWidget* parent) : QScrollArea(parent)
+{
+    setWidgetResizable(true);
+    setFrameShape(QFrame::StyledPanel);
+    m_body = new QWidget(this);
+    m_grid = new QGridLayout(m_body);
+    m_grid->setContentsMargins(6, 6, 6, 6);
+    m_grid->setHorizontalSpacing(8);
+    m_grid->setVerticalSpacing(4);
+    m_grid->setColumnStretch(1, 1);
+    setWidget(m_body);
+    setDividerPos(m_divider);
+}
+
+void RecordInspector::setDataSource(DataSource* src)
+{
+    m_source = src;
+    for (InspectorRow* r : std::as_const(m_rows)) {
+        if (FieldLink* l = r->link()) {
+            l->setDataSource(src);
+            l->setField(r->m_field);
+        }
+    }
+}
+
+void RecordInspector::setDividerPos(int px)
+{
+    m_divider = px;
+    m_grid->setColumnMinimumWidth(0, px);
+    for (InspectorRow* r : std::as_const(m_rows))
+        if (r->m_label) r->m_label->setFixedWidth(px);
+}
+
+InspectorRow* RecordInspector::addRow(const QString& name, const QString& field,
+                                      const QString& caption, InspectorRow::Kind kind,
+                                      bool withButton)
+{
+    auto* r = new InspectorRow(this);
+    r->setObjectName(name);
+    r->m_kind = kind;
+    r->m_field = field;
+    r->m_label = new QLabel(caption, m_body);
+    r->m_label->setFixedWidth(m_divider);
+    r->m_label->setWordWrap(true);
+    QWidget* editor = nullptr;
+    switch (kind) {
+    case InspectorRow::Text:
+    case InspectorRow::Currency: {
+        auto* e = new DbEdit(m_body);
+        if (kind == InspectorRow::Currency) e->setAlignment(Qt::AlignRight);
+        e->bind(m_source, field);
+        editor = e;
+        break;
+    }
+    case InspectorRow::Memo: {
+        auto* e = new DbMemo(m_body);
+        e->setMaximumHeight(e->fontMetrics().height() * 5);
+        e->bind(m_source, field);
+        editor = e;
+        break;
+    }
+    case InspectorRow::CheckBox: {
+        auto* e = new DbCheckBox(m_body);
+        e->bind(m_source, field);
+        editor = e;
+        break;
+    }
+    case InspectorRow::Date: {
+        auto* e = new DbDateEdit(m_body);
+        e->bind(m_source, field);
+        editor = e;
+        break;
+    }
+    case InspectorRow::Time: {
+        auto* e = new DbTimeEdit(m_body);
+        e->bind(m_source, field);
+        editor = e;
+        break;
+    }
+    case InspectorRow::Lookup:
+    case InspectorRow::PopupGrid: {
+        auto* e = new LookupBox(m_body);
+        e->setDataField(m_source, field);
+        const Dataset* ds = m_source ? m_source->dataset() : nullptr;
+        if (const Field* f = ds ? ds->field(field) : nullptr;
+            f && f->role == Field::Lookup && f->lookupDataset) {
+            // a lookup field: its own list, through a data source of the row
+            auto* src = new DataSource(f->lookupDataset, e);
+            e->setListSource(src, f->lookupResult);
+        }
+        connect(e, &LookupBox::aboutToPopup, this, [this, name] { emit popup(name); });
+        connect(e, &LookupBox::closeUp, this,
+                [this, name](bool chosen) { emit closeUp(name, chosen); });
+        editor = e;
+        break;
+    }
+    }
+    editor->setObjectName(name + QStringLiteral("Editor"));
+    r->m_editor = editor;
+    const int line = m_grid->rowCount();
+    m_grid->addWidget(r->m_label, line, 0, Qt::AlignTop);
+    if (withButton) {
+        auto* box = new QWidget(m_body);
+        auto* h = new QHBoxLayout(box);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(2);
+        h->addWidget(editor, 1);
+        r->m_button = new QToolButton(box);
+        r->m_button->setText(QStringLiteral("\u2026"));
+        r->m_button->setObjectName(name + QStringLiteral("Button"));
+        h->addWidget(r->m_button);
+        connect(r->m_button, &QToolButton::clicked, this, [this, name] { emit editButtonClicked(name); });
+        m_grid->addWidget(box, line, 1);
+    } else {
+        m_grid->addWidget(editor, line, 1);
+    }
+    m_grid->setRowStretch(line + 1, 1);
+    if (line > 0) m_grid->setRowStretch(line, 0);
+    m_rows << r;
+    return r;
+}
+
+void RecordInspector::setRowList(const QString& rowName, DataSource* list,
+                                 const QString& listField, const QStringList& popupColumns)
+{
+    InspectorRow* r = row(rowName);
+    LookupBox* box = r ? r->lookupBox() : nullptr;
+    if (!box) return;
+    box->setListSource(list, listField);
+    if (r->m_kind == InspectorRow::PopupGrid) {
+        // the drop-down shows several columns of the list as a small grid
+        auto* view = new QTableView(box);
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->verticalHeader()->setVisible(false);
+        view->horizontalHeader()->setStretchLastSection(true);
+        box->setView(view);
+        auto showColumns = [view, box, popupColumns] {
+            auto* m = qobject_cast<DatasetModel*>(box->model());
+            if (!m) return;
+            for (int c = 0; c < m->columnCount(); ++c) {
+                const QString f = m->dataset()->fields().at(c).name;
+                view->setColumnHidden(c, !popupColumns.isEmpty() && !popupColumns.contains(f));
+            }
+            view->resizeColumnsToContents();
+        };
+        connect(box->model(), &QAbstractItemModel::modelReset, view, showColumns);
+        showColumns();
+        box->view()->setMinimumWidth(420);
+    }
+}
+
+InspectorRow* RecordInspector::row(const QString& name) const
+{
+    for (InspectorRow* r : m_rows)
+        if (r->objectName() == name) return r;
+    return nullptr;
+}
