@@ -1,6 +1,7 @@
 #include "Catalogue.h"
 
 #include <QDir>
+#include <QStringList>
 
 namespace cat {
 
@@ -137,6 +138,22 @@ struct Defaults
     }
 } defaults;
 } // namespace
+
+QString format(const QString& text, const QStringList& args)
+{
+    QString out;
+    int next = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('%') && i + 1 < text.size() &&
+            text.at(i + 1) == QLatin1Char('s')) {
+            out += args.value(next++);
+            ++i;
+        } else {
+            out += text.at(i);
+        }
+    }
+    return out;
+}
 
 QString localPath(const QString& text)
 {

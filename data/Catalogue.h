@@ -46,6 +46,9 @@ struct Entry
 // Every entry with its English and French texts.
 const QVector<Entry>& entries();
 
+// Fills each "%s" of a catalogue text with the next argument, in order.
+QString format(const QString& text, const QStringList& args);
+
 // A path written in the catalogue ("..\data\vq.410 "): backslashes become the platform's
 // separator and trailing blanks are dropped.
 QString localPath(const QString& catalogueText);

@@ -5,6 +5,7 @@
 #include "dataset/DatasetModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QLocale>
 #include <QCoreApplication>
 #include <QProcess>
 #include <QSignalSpy>
@@ -245,6 +246,43 @@ private slots:
         ds->setParam(QStringLiteral("Nom"), QStringLiteral("x' OR '1'='1"));
         ds->open();
         QCOMPARE(ds->rowCount(), 0);
+        delete ds;
+    }
+
+    void typedTextIsReadAsTheFieldsType_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("typed");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addRow("money in the C format") << QStringLiteral("Prix") << QVariant(QStringLiteral("12.50")) << QVariant(12.5);
+        QTest::addRow("money in the user's format") << QStringLiteral("Prix") << QVariant(QLocale().toString(1234.5, 'f', 2)) << QVariant(1234.5);
+        QTest::addRow("empty money is null") << QStringLiteral("Prix") << QVariant(QStringLiteral(" ")) << QVariant();
+        QTest::addRow("integer") << QStringLiteral("NoM") << QVariant(QStringLiteral("42")) << QVariant(qlonglong(42));
+        QTest::addRow("text stays text") << QStringLiteral("Nom") << QVariant(QStringLiteral(" 12 ")) << QVariant(QStringLiteral(" 12 "));
+    }
+    void typedTextIsReadAsTheFieldsType()
+    {
+        QFETCH(QString, field);
+        QFETCH(QVariant, typed);
+        QFETCH(QVariant, stored);
+        Fixture f(1);
+        Dataset* ds = tableDs(f.session, QStringLiteral("tblM"), QStringLiteral("NoM"), this);
+        ds->open();
+        ds->setValue(field, typed);
+        const QVariant v = ds->value(field);
+        QCOMPARE(v.isNull(), stored.isNull());
+        if (!stored.isNull()) QCOMPARE(v.toString(), stored.toString());
+        delete ds;
+    }
+
+    void unreadableTextIsRefusedAndChangesNothing()
+    {
+        Fixture f(1);
+        Dataset* ds = tableDs(f.session, QStringLiteral("tblM"), QStringLiteral("NoM"), this);
+        ds->open();
+        QVERIFY_THROWS_EXCEPTION(fb::Error, ds->setValue(QStringLiteral("Prix"), QStringLiteral("douze")));
+        QCOMPARE(ds->state(), Dataset::Browse);
+        QCOMPARE(ds->value(QStringLiteral("Prix")).toDouble(), 0.0);
         delete ds;
     }
 

@@ -3,7 +3,10 @@
 #include "Session.h"
 #include "fb/Statement.h"
 
+#include <QDate>
 #include <QElapsedTimer>
+#include <QLocale>
+#include <QTime>
 
 namespace {
 QString quoted(const QString& ident)
@@ -261,7 +264,76 @@ bool Dataset::locate(const QString& name, const QVariant& v)
 
 int Dataset::fieldIndex(const QString& name) const
 {
-    return m_fieldIndex.value(name, -1);
+    const int i = m_fieldIndex.value(name, -1);
+    if (i >= 0 || name.isEmpty()) return i;
+    // unquoted aliases come back in capitals: find them whatever the case asked
+    for (int c = 0; c < m_fields.size(); ++c)
+        if (m_fields[c].name.compare(name, Qt::CaseInsensitive) == 0) return c;
+    return -1;
+}
+
+QVariant Dataset::coerce(const Field& f, const QVariant& v)
+{
+    if (v.isNull()) return QVariant();
+    const bool isText = v.userType() == QMetaType::QString;
+    const QString s = isText ? v.toString().trimmed() : QString();
+    if (isText && s.isEmpty() && f.type != fb::Column::Text && f.type != fb::Column::TextBlob)
+        return QVariant();
+    auto refuse = [&]() -> QVariant {
+        throw fb::Error(QStringLiteral("'%1' is not a valid value for %2").arg(v.toString(), f.name));
+    };
+    switch (f.type) {
+    case fb::Column::Text:
+    case fb::Column::TextBlob: return v.toString();
+    case fb::Column::Integer:
+    case fb::Column::BigInt: {
+        if (!isText) return v.toLongLong();
+        bool ok = false;
+        qlonglong n = QLocale().toLongLong(s, &ok);
+        if (!ok) n = s.toLongLong(&ok);
+        if (!ok) {
+            const double d = QLocale().toDouble(s, &ok);
+            if (ok && d == qlonglong(d)) n = qlonglong(d);
+            else ok = false;
+        }
+        return ok ? QVariant(n) : refuse();
+    }
+    case fb::Column::Decimal:
+    case fb::Column::Float: {
+        if (!isText) {
+            bool ok = false;
+            const double d = v.toDouble(&ok);
+            return ok ? QVariant(d) : refuse();
+        }
+        bool ok = false;
+        QString t = s;
+        t.remove(QChar(0x00a0)).remove(QChar(0x202f)); // group separators of some locales
+        double d = QLocale().toDouble(t, &ok);
+        if (!ok) d = QLocale::c().toDouble(t, &ok);
+        return ok ? QVariant(d) : refuse();
+    }
+    case fb::Column::Date: {
+        if (v.userType() == QMetaType::QDate) return v;
+        if (v.userType() == QMetaType::QDateTime) return v.toDateTime().date();
+        QDate d = QLocale().toDate(s, QLocale::ShortFormat);
+        if (!d.isValid()) d = QDate::fromString(s, Qt::ISODate);
+        if (d.isValid() && d.year() < 1930) d = d.addYears(100);
+        return d.isValid() ? QVariant(d) : refuse();
+    }
+    case fb::Column::Time: {
+        if (v.userType() == QMetaType::QTime) return v;
+        QTime t = QTime::fromString(s, QStringLiteral("H:mm"));
+        if (!t.isValid()) t = QTime::fromString(s, Qt::ISODate);
+        return t.isValid() ? QVariant(t) : refuse();
+    }
+    case fb::Column::Timestamp: {
+        if (v.userType() == QMetaType::QDateTime) return v;
+        if (v.userType() == QMetaType::QDate) return v.toDate().startOfDay();
+        const QDateTime dt = QDateTime::fromString(s, Qt::ISODate);
+        return dt.isValid() ? QVariant(dt) : refuse();
+    }
+    default: return v;
+    }
 }
 
 const Field* Dataset::field(const QString& name) const
@@ -371,8 +443,8 @@ void Dataset::setValue(int col, const QVariant& v)
     if (col < 0 || col >= m_fields.size()) return;
     const Field& f = m_fields[col];
     if (f.role == Field::Calculated) return;
-    if (!isEditing()) edit();
     if (f.role == Field::Lookup) {
+        if (!isEditing()) edit();
         // find the lookup row showing this value and store its key
         Dataset* lk = f.lookupDataset;
         QVariant key;
@@ -384,11 +456,15 @@ void Dataset::setValue(int col, const QVariant& v)
                     key = lk->value(r, kc);
                     break;
                 }
+            // a choice stored by name stays what was picked, even when the list is narrowed
+            if (key.isNull() && f.lookupKey == f.lookupResult) key = v;
         }
         setValue(f.keyField, key);
         return;
     }
-    m_rows.setValue(col, v);
+    const QVariant stored = coerce(f, v); // refused text leaves the record as it was
+    if (!isEditing()) edit();
+    m_rows.setValue(col, stored);
     ++m_generation; // calculated and lookup values of the edited row follow
     emit rowChanged(m_rows.editRow());
 }

@@ -113,6 +113,9 @@ public:
     void setValue(const QString& name, const QVariant& v);
     void setValue(int col, const QVariant& v);
     bool isModified() const { return m_rows.isModified(); }
+    // A value as the field stores it: typed text is read in the user's number and date
+    // formats (or the C/ISO ones); text that cannot be read throws fb::Error.
+    static QVariant coerce(const Field& f, const QVariant& v);
 
     // --- editing
     void edit();
