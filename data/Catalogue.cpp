@@ -46,11 +46,11 @@ const QVector<Entry>& entries()
           "Le fichier de la base de donn\u00e9es est utilis\u00e9 par une autre copie du "
           "programme."),
         E(strException, "An unexpected error occurs", "Une erreur inattendue s'est produite"),
-        E(strHelpPath, "..\\Help\\help.chm", "..\\Help\\help.chm"),
+        E(strHelpPath, "..\\Help\\help.html", "..\\Help\\aide.html"),
         E(strHelpNotFound, "Help file not found!", "Fichier d'aide introuvable !"),
         E(strOldHelp, "You must install Microsoft HTML Help version 1.2 or higher!",
           "Vous devez installer Microsoft HTML Help version 1.2 ou sup\u00e9rieure !"),
-        E(strEdition, "", ""),
+        E(strEdition, "Standard Edition", "\u00c9dition standard"),
         E(strSiteWeb, "https://www.velmarin.example", "https://www.velmarin.example"),
         E(strEmail, "info@velmarin.example", "info@velmarin.example"),
 
@@ -107,8 +107,8 @@ const QVector<Entry>& entries()
         E(strEnteteEmailManquant,
           "Vous devez configurer le serveur SMTP pour pouvoir envoyer un email. Veuillez le "
           "faire dans les parametres de l'application",
-          "Vous devez configurer le serveur SMTP pour pouvoir envoyer un email. Veuillez le "
-          "faire dans les parametres de l'application"),
+          "Vous devez configurer le serveur SMTP pour pouvoir envoyer un courriel. Veuillez le "
+          "faire dans les param\u00e8tres de l'application."),
 
         E(strHintFeuillePresence, "Print attendance sheet", "Imprimer la feuille de pr\u00e9sence"),
         Entry{QStringLiteral("Print training sheet"), &strHintFeuilleFormation,

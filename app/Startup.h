@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class TMainDemoNetAng;
+class TqzDM;
+class TqzRptDM;
+class TranslationSwitch;
+
+// The program's top-level objects, created in start-up order (data module, report data
+// module, main window) and destroyed in the reverse order.
+class Velmarin
+{
+public:
+    Velmarin();
+    ~Velmarin();
+
+    // Runs start-up up to the main window being shown on its introduction page. False when
+    // the program must end at once (no database file): nothing was shown then.
+    // `programDir` is where the program, its settings file and (through the catalogue
+    // paths) its database and help file are looked for; empty: the program's own folder.
+    bool start(const QString& programDir = QString());
+
+    // Shows the page named `page` (a module page through its command) and saves the whole
+    // window to `file`. Returns an error text, empty on success.
+    QString screenshot(const QString& page, const QString& file);
+
+    TqzDM* dm() const { return m_dm.get(); }
+    TqzRptDM* rptDm() const { return m_rptDm.get(); }
+    TMainDemoNetAng* mainWindow() const { return m_main.get(); }
+
+private:
+    std::unique_ptr<TqzDM> m_dm;
+    std::unique_ptr<TranslationSwitch> m_translation;
+    std::unique_ptr<TqzRptDM> m_rptDm;
+    std::unique_ptr<TMainDemoNetAng> m_main;
+};

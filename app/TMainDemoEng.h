@@ -1,0 +1,158 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QVector>
+
+class QAction;
+class QActionGroup;
+class QFrame;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class THelpViewer;
+class TqzDM;
+
+// The main window: one page per module in PgControlMain, switched by commands (side bar,
+// menu, tool bar), never by visible tabs.
+//
+// Plugging a module page in: every module page has a content panel (pnlSeminaires,
+// pnlRessources, ...) that holds an empty QVBoxLayout without margins. A module adds its
+// own widget to it, in the constructor of TMainDemoEng so that it exists before the
+// creation handler opens the datasets:
+//     pnlSeminaires->layout()->addWidget(new TSeminairesPage(pnlSeminaires));
+// Its widgets keep their objectName (insSeminaires, PgPersonnel, ...): the module commands
+// find them by name.
+//
+// The class is split by concern: TMainDemoEng.cpp (frame, module switch, titles, close
+// sequence), MainCommands.cpp (commands, menu, tool bar, side bar), MainPages.cpp (pages),
+// MainStartup.cpp (creation handler), MainLanguage.cpp (language switch), MainHelp.cpp (help).
+class TMainDemoEng : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TMainDemoEng(QWidget* parent = nullptr);
+    ~TMainDemoEng() override;
+
+    // The creation handler. False when the program must end at once (no database file);
+    // nothing has been shown then.
+    bool FormCreate();
+
+    void AfficherModule(QWidget* page, QLabel* titlePanel, const QString& title);
+    void InitPages();
+    void TitresHintsApplication();
+    void ActiverMenuLangue(int language);
+    void ChangerHelpFile();
+    // The application's help handler: command 1 asks for the topic of context number `data`.
+    // `callHelp` is set when the default handling is still to run. Always handled.
+    bool GererAide(int command, int data, bool& callHelp);
+    enum { HelpContext = 1, HelpContents = 3 };
+
+    THelpViewer* helpViewer() const { return m_help; }
+    // The command that shows a module page; null for the introduction page.
+    QAction* moduleCommand(const QWidget* page) const;
+    // The caption of the window: product name, version, spacer and edition label.
+    static QString caption();
+
+    // --- state shared with the module handlers
+    QString FichierAide;       // absolute path of the help file
+    QString CheminBaseDonnees; // database file found at start-up
+    QString SQLSelect;         // first line of a SELECT being composed (list and FROM)
+    QString SQLWhere;          // its second line (WHERE and ORDER BY)
+
+    // --- commands (ActionList)
+    QObject* ActionList;
+    QAction *AcSeminaires, *AcDonnees, *AcFormateurs, *AcPersonnel, *AcContacts, *AcSupport,
+        *AcDepenses, *AcOccupSalles, *AcFrequentation, *AcChAffaires, *AcParametres;
+    QAction *AcImpression, *AcAboutBox, *AcHelp, *AcSiteWeb, *AcFrancais, *AcEnglish,
+        *ActionQuitter, *AcInitApplication;
+
+    // --- menu (MainMenu) and its entries
+    QMenu *MnuGestion, *mnuConsultation, *MnuAdministration, *mnuLangues, *mnuHelp;
+    QAction *OptDonneesBase, *OptContacts, *OptSeminaires, *optPersonnel, *optDepenses,
+        *optQuitter;
+    QAction *Support1, *optCompteRendu, *optRoomAllocation, *optRapportsFrequentation,
+        *optRapportsFinanciers, *optImpression;
+    QAction *optParametres, *optFrancais, *optEnglish, *optAide, *SiteWeb, *optAbout;
+    QToolBar* MainToolBar;
+
+    // --- side bar
+    QFrame* pnlMenu;
+    QLabel* pnlImg;
+    QToolButton *btnSeminaires, *btnContacts, *btnFormateurs, *btnPersnnel, *btnSupport,
+        *btnRessources, *btnImpression, *btnQuitter;
+
+    // --- pages
+    QWidget* pnlMain;
+    QTabWidget* PgControlMain;
+    QWidget *TabIntro, *TabSeminaires, *TabRessources, *TabFormateurs, *TabPersonnel,
+        *TabContacts, *TabSupport, *TabDepenses, *TabOccupationSalles, *TabFrequentation,
+        *TabRapportsFinanciers, *TabParametres;
+    QLabel *pnlTitreSeminaires, *pnlTitreRessources, *pnlTitreFormateurs, *pnlTitrePersonnel,
+        *pnlTitreContacts, *pnlTitreSupport, *pnlTitreDepenses, *pnlTitreOccupationSalles,
+        *pnlTitreFrequentation, *pnlTitreRapportsFinanciers, *pnlTitreParametres;
+    QWidget *pnlIntro, *pnlSeminaires, *pnlRessources, *pnlFormateurs, *pnlPersonnel,
+        *pnlContacts, *pnlSupport, *pnlDepenses, *pnlOccupation, *pnlFrequentation,
+        *pnlRapportsFinanciers, *pnlParametres;
+    QLabel *lblNomLogiciel, *lblDescriptionLogiciel, *lblCopyRights, *lblLicence;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    virtual void retranslateUi();
+
+private:
+    // One module: its command, page, title panel, content panel, title text and help topic.
+    struct Module
+    {
+        QAction* command;
+        QWidget* page;
+        QLabel* titlePanel;
+        QWidget* content;
+        const QString* title;
+        int helpContext;
+    };
+
+    // MainCommands.cpp
+    void createActions();
+    void createMenu();
+    void createToolBar();
+    void createSideBar();
+    QAction* entry(QMenu* menu, const char* name, QAction* command);
+    QToolButton* sideButton(const char* name, QAction* command);
+    void setHint(QAction* command, const QString& hint);
+    void retranslateCommands();
+    void markCurrentModule();
+
+    // MainPages.cpp
+    void createPages();
+    QWidget* createIntroPage();
+    QWidget* createModulePage(const char* page, const char* titlePanel, const char* content,
+                              QLabel** title, QWidget** panel);
+    void connectModules();
+
+    // MainStartup.cpp
+    bool AcInitApplicationExecute();
+    void chargerDonnees();
+
+    // MainHelp.cpp
+    void checkHelpViewer();
+    void AcHelpExecute();
+    void AcSiteWebExecute();
+    void AcAboutBoxExecute();
+
+    // The close sequence (FormCloseQuery, FormClose).
+    bool FormCloseQuery();
+    void FormClose();
+
+    TqzDM* m_dm;
+    THelpViewer* m_help;
+    QVector<Module> m_modules;
+    QList<QPair<QAction*, QAction*>> m_entries; // menu entry, command it gives
+    QActionGroup* m_languages;
+    QLabel* m_introHint;
+    bool m_closing = false;
+};

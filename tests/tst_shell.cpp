@@ -1,0 +1,396 @@
+// Start-up, the main window's commands and the close sequence.
+#include "HelpViewer.h"
+#include "Startup.h"
+#include "TMainDemoNetAng.h"
+#include "TestDb.h"
+#include "TqzDM.h"
+#include "TqzRptDM.h"
+#include "tst_shell_fixture.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kExitQuestion = QStringLiteral("Exit Velmarin qz Zadaruvorud  ?");
+
+// Stand-ins for the seminar record inspector: one exposes its label column as a property,
+// the other only through an invokable setter.
+class InspectorWithProperty : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int dividerPos MEMBER divider)
+public:
+    int divider = 200;
+};
+
+class InspectorWithSetter : public QWidget
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void setDividerPos(int px) { divider = px; }
+    int divider = 200;
+};
+
+QList<Dataset*> activeDatasets(TqzDM* dm)
+{
+    QList<Dataset*> l;
+    for (Dataset* ds : dm->datasets())
+        if (ds->isActive()) l << ds;
+    return l;
+}
+
+} // namespace
+
+class TstShell : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startsOnIntroductionWithEveryDatasetOpen()
+    {
+        ShellInstall inst;
+        EventLog events;
+        Velmarin app;
+        QVERIFY(app.start(inst.bin));
+        TMainDemoNetAng* w = app.mainWindow();
+        QCOMPARE(events.shown, QStringList());
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("qz-Velmarin"));
+        // the splash comes and goes before the window shows
+        QCOMPARE(events.windowsShown(),
+                 (QStringList{QStringLiteral("frmSplash"), QStringLiteral("MainDemoNetAng")}));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->PgControlMain->currentWidget(), w->TabIntro);
+        QVERIFY(!w->PgControlMain->tabBar()->isVisible());
+        QCOMPARE(w->PgControlMain->count(), 12);
+        QCOMPARE(activeDatasets(app.dm()).size(), app.dm()->datasets().size());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Velmarin qz Zadaruvorud  4.1  - Standard Edition"));
+        QCOMPARE(w->lblNomLogiciel->text(), QStringLiteral("Velmarin qz Zadaruvorud "));
+        QCOMPARE(w->lblDescriptionLogiciel->text(), QStringLiteral("Training Center Management Software"));
+        QCOMPARE(w->lblCopyRights->text(), cat::strCopyright);
+        QCOMPARE(w->lblLicence->text(), QStringLiteral("Standard Edition"));
+        QCOMPARE(w->CheminBaseDonnees, QDir::cleanPath(inst.dbPath));
+        QVERIFY(app.rptDm());
+    }
+
+    void missingDatabaseEndsBeforeAnyWindow()
+    {
+        ShellInstall inst{QString()};
+        EventLog events;
+        Velmarin app;
+        QVERIFY(!app.start(inst.bin));
+        QCOMPARE(events.shown, QStringList{QStringLiteral("Invald path or database not found")});
+        QCOMPARE(events.windowsShown(), QStringList()); // neither splash nor main window
+        QVERIFY(!app.mainWindow()->isVisible());
+        QVERIFY(activeDatasets(app.dm()).isEmpty());
+    }
+
+    void unopenableDatabaseStillOpensTheWindow_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addRow("not a database") << QByteArray(40000, 'x');
+        QTest::addRow("empty file") << QByteArray();
+    }
+    void unopenableDatabaseStillOpensTheWindow()
+    {
+        QFETCH(QByteArray, content);
+        ShellInstall inst;
+        inst.writeDatabase(content);
+        EventLog events;
+        Velmarin app;
+        QVERIFY(app.start(inst.bin));
+        TMainDemoNetAng* w = app.mainWindow();
+        QCOMPARE(events.shown, QStringList{QStringLiteral("Unable to connect to database")});
+        QCOMPARE(events.windowsShown(), QStringList{QStringLiteral("MainDemoNetAng")});
+        QCOMPARE(w->PgControlMain->currentWidget(), w->TabIntro);
+        QVERIFY(activeDatasets(app.dm()).isEmpty());
+        // the active language is still the one the menu shows
+        QVERIFY(w->optEnglish->isChecked());
+        QVERIFY(!w->optFrancais->isChecked());
+        // and the window can be closed
+        events.answers = {true};
+        QVERIFY(w->close());
+    }
+
+    void datasetThatFailsStopsTheLoadingOnly()
+    {
+        ShellInstall inst;
+        EventLog events;
+        TqzDM dm(inst.bin);
+        TqzRptDM rpt;
+        TMainDemoNetAng w;
+        const QList<Dataset*> all = dm.datasets();
+        const int broken = int(all.indexOf(dm.PersonnelDS));
+        QVERIFY(broken > 0 && broken < all.size() - 1);
+        dm.RemplacerSQL(dm.PersonnelDS, QStringLiteral("SELECT * FROM \"tblNoSuchTable\""));
+        QVERIFY(w.FormCreate());
+        QCOMPARE(events.shown.size(), 1);
+        QVERIFY2(events.shown.first().contains(QLatin1String("tblNoSuchTable")),
+                 qPrintable(events.shown.first())); // the database's own text
+        for (int i = 0; i < all.size(); ++i) {
+            if (all.at(i) == dm.CFormationDS) continue; // read for the language before loading
+            QCOMPARE(all.at(i)->isActive(), i < broken);
+        }
+        // start-up went on: the stored language was applied to the menu
+        QVERIFY(w.optEnglish->isChecked());
+        w.show();
+        QCOMPARE(w.PgControlMain->currentWidget(), w.TabIntro);
+    }
+
+    void closeAnsweredNoKeepsEverything()
+    {
+        ShellInstall inst;
+        EventLog events;
+        Velmarin app;
+        QVERIFY(app.start(inst.bin));
+        TMainDemoNetAng* w = app.mainWindow();
+        w->AcContacts->trigger();
+        events.answers = {false};
+        w->ActionQuitter->trigger();
+        QCOMPARE(events.shown, QStringList{kExitQuestion});
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->PgControlMain->currentWidget(), w->TabContacts);
+        QVERIFY(app.dm()->qzDatabase()->isConnected());
+        QCOMPARE(activeDatasets(app.dm()).size(), app.dm()->datasets().size());
+    }
+
+    void closeAnsweredYesEndsTheSession()
+    {
+        ShellInstall inst;
+        EventLog events;
+        Velmarin app;
+        QVERIFY(app.start(inst.bin));
+        TMainDemoNetAng* w = app.mainWindow();
+        w->AcHelp->trigger();
+        QPointer<QWidget> help = w->helpViewer()->window();
+        QVERIFY(help && help->isVisible());
+        events.answers = {true};
+        QVERIFY(w->close()); // the window's own close button
+        QCOMPARE(events.shown, QStringList{kExitQuestion});
+        QVERIFY(!w->isVisible());
+        QVERIFY(!help);
+        QVERIFY(!app.dm()->qzDatabase()->isConnected());
+        QVERIFY(activeDatasets(app.dm()).isEmpty());
+    }
+
+    void moduleCommandShowsItsPage_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("titlePanel");
+        QTest::addColumn<QString>("title");
+        QTest::addRow("seminars") << "AcSeminaires" << "TabSeminaires" << "pnlTitreSeminaires" << "Seminars Management";
+        QTest::addRow("resources") << "AcDonnees" << "TabRessources" << "pnlTitreRessources" << "Pedagogical Resources Management";
+        QTest::addRow("instructors") << "AcFormateurs" << "TabFormateurs" << "pnlTitreFormateurs" << "Instructors";
+        QTest::addRow("personnel") << "AcPersonnel" << "TabPersonnel" << "pnlTitrePersonnel" << "Personnel Management";
+        QTest::addRow("contacts") << "AcContacts" << "TabContacts" << "pnlTitreContacts" << "Contacts Management";
+        QTest::addRow("support") << "AcSupport" << "TabSupport" << "pnlTitreSupport" << "Technical Support Management";
+        QTest::addRow("expenses") << "AcDepenses" << "TabDepenses" << "pnlTitreDepenses" << "Expenses Management";
+        QTest::addRow("rooms") << "AcOccupSalles" << "TabOccupationSalles" << "pnlTitreOccupationSalles" << "Room Allocation";
+        QTest::addRow("attendance") << "AcFrequentation" << "TabFrequentation" << "pnlTitreFrequentation" << "Attendance Statistics";
+        QTest::addRow("financial") << "AcChAffaires" << "TabRapportsFinanciers" << "pnlTitreRapportsFinanciers" << "Financial Reports";
+        QTest::addRow("settings") << "AcParametres" << "TabParametres" << "pnlTitreParametres" << "Database Management and Settings";
+    }
+    void moduleCommandShowsItsPage()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, page);
+        QFETCH(QString, titlePanel);
+        QFETCH(QString, title);
+        ShellInstall inst;
+        EventLog events;
+        Velmarin app;
+        QVERIFY(app.start(inst.bin));
+        TMainDemoNetAng* w = app.mainWindow();
+        auto* action = w->findChild<QAction*>(command);
+        QVERIFY(action);
+        QCOMPARE(action->toolTip(), title);
+        action->trigger();
+        QCOMPARE(w->PgControlMain->currentWidget()->objectName(), page);
+        auto* panel = w->PgControlMain->currentWidget()->findChild<QLabel*>(titlePanel);
+        QVERIFY(panel);
+        QCOMPARE(panel->text(), title);
+        QVERIFY(events.shown.isEmpty());
+    }
+
+    void menuEntriesAndButtonsGiveTheirCommands_data()
+    {
+        QTest::addColumn<QString>("giver");
+        QTest::addColumn<QString>("command");
+        QTest::addRow("OptSeminaires") << "OptSeminaires" << "AcSeminaires";
+        QTest::addRow("OptDonneesBase") << "OptDonneesBase" << "AcDonnees";
+        QTest::addRow("OptContacts") << "OptContacts" << "AcContacts";
+        QTest::addRow("optPersonnel") << "optPersonnel" << "AcPersonnel";
+        QTest::addRow("optDepenses") << "optDepenses" << "AcDepenses";
+        QTest::addRow("optQuitter") << "optQuitter" << "ActionQuitter";
+        QTest::addRow("Support1") << "Support1" << "AcSupport";
+        QTest::addRow("optCompteRendu") << "optCompteRendu" << "AcFormateurs";
+        QTest::addRow("optRoomAllocation") << "optRoomAllocation" << "AcOccupSalles";
+        QTest::addRow("optRapportsFrequentation") << "optRapportsFrequentation" << "AcFrequentation";
+        QTest::addRow("optRapportsFinanciers") << "optRapportsFinanciers" << "AcChAffaires";
+        QTest::addRow("optImpression") << "optImpression" << "AcImpression";
+        QTest::addRow("optParametres") << "optParametres" << "AcParametres";
+        QTest::addRow("optFrancais") << "optFrancais" << "AcFrancais";
+        QTest::addRow("optEnglish") << "optEnglish" << "AcEnglish";
+        QTest::addRow("optAide") << "optAide" << "AcHelp";
+        QTest::addRow("SiteWeb") << "SiteWeb" << "AcSiteWeb";
+        QTest::addRow("optAbout") << "optAbout" << "AcAboutBox";
+        QTest::addRow("btnSeminaires") << "btnSeminaires" << "AcSeminaires";
+        QTest::addRow("btnContacts") << "btnContacts" << "AcContacts";
+        QTest::addRow("btnFormateurs") << "btnFormateurs" << "AcFormateurs";
+        QTest::addRow("btnPersnnel") << "btnPersnnel" << "AcPersonnel";
+        QTest::addRow("btnSupport") << "btnSupport" << "AcSupport";
+        QTest::addRow("btnRessources") << "btnRessources" << "AcDonnees";
+        QTest::addRow("btnImpression") << "btnImpression" << "AcImpression";
+        QTest::addRow("btnQuitter") << "btnQuitter" << "ActionQuitter";
+    }
+    void menuEntriesAndButtonsGiveTheirCommands()
+    {
+        QFETCH(QString, giver);
+        QFETCH(QString, command);
+        ShellInstall inst{QString()}; // wiring only: no database needed
+        EventLog events;
+        TqzDM dm(inst.bin);
+        TMainDemoNetAng w;
+        auto* action = w.findChild<QAction*>(command);
+        QVERIFY(action);
+        if (auto* button = w.pnlMenu->findChild<QToolButton*>(giver)) {
+            QCOMPARE(button->defaultAction(), action);
+            return;
+        }
+        auto* entry = w.menuBar()->findChild<QAction*>(giver);
+        QVERIFY(entry);
+        // the handlers would open dialogs or switch the language: only the signal is watched
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QSignalSpy spy(action, &QAction::triggered);
+        entry->trigger();
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void personnelAlwaysOpensOnItsFirstSubPage()
+    {
+        ShellInstall inst;
+        EventLog events;
+        Velmarin app;
+        QVERIFY(app.start(inst.bin));
+        TMainDemoNetAng* w = app.mainWindow();
+        auto* pgPersonnel = new QTabWidget;
+        pgPersonnel->setObjectName(QStringLiteral("PgPersonnel"));
+        auto* pgContacts = new QStackedWidget;
+        pgContacts->setObjectName(QStringLiteral("PgContacts"));
+        for (int i = 0; i < 3; ++i) {
+            pgPersonnel->addTab(new QWidget, QString::number(i));
+            pgContacts->addWidget(new QWidget);
+        }
+        w->pnlPersonnel->layout()->addWidget(pgPersonnel);
+        w->pnlContacts->layout()->addWidget(pgContacts);
+
+        w->AcPersonnel->trigger();
+        pgPersonnel->setCurrentIndex(2);
+        w->AcContacts->trigger();
+        pgContacts->setCurrentIndex(2);
+        w->AcPersonnel->trigger();
+        QCOMPARE(pgPersonnel->currentIndex(), 0);
+        w->AcContacts->trigger();
+        QCOMPARE(pgContacts->currentIndex(), 2); // other modules keep the sub-page last used
+    }
+
+    void seminarsSetTheInspectorLabelWidth_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addRow("inspector with a property") << "property";
+        QTest::addRow("inspector with a setter") << "setter";
+    }
+    void seminarsSetTheInspectorLabelWidth()
+    {
+        QFETCH(QString, kind);
+        ShellInstall inst;
+        EventLog events;
+        Velmarin app;
+        QVERIFY(app.start(inst.bin));
+        TMainDemoNetAng* w = app.mainWindow();
+        auto* page = new QWidget; // the inspector sits deep inside the module's page
+        auto* inner = new QVBoxLayout(page);
+        auto* withProperty = new InspectorWithProperty;
+        auto* withSetter = new InspectorWithSetter;
+        QWidget* inspector = kind == QLatin1String("property") ? static_cast<QWidget*>(withProperty)
+                                                              : withSetter;
+        inspector->setObjectName(QStringLiteral("insSeminaires"));
+        inner->addWidget(inspector);
+        w->pnlSeminaires->layout()->addWidget(page);
+        w->AcSeminaires->trigger();
+        const int divider = kind == QLatin1String("property") ? withProperty->divider
+                                                             : withSetter->divider;
+        QCOMPARE(divider, 80);
+    }
+
+    void printDialogAndAboutBoxAreModalAndDestroyed_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("dialog");
+        QTest::addRow("print reports") << "AcImpression" << "frmPrintReport";
+        QTest::addRow("about box") << "AcAboutBox" << "frmAboutBox";
+    }
+    void printDialogAndAboutBoxAreModalAndDestroyed()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, dialog);
+        ShellInstall inst;
+        EventLog events;
+        Velmarin app;
+        QVERIFY(app.start(inst.bin));
+        QPointer<QWidget> seen;
+        QTimer::singleShot(0, [&seen] {
+            seen = QApplication::activeModalWidget();
+            if (seen) seen->close();
+        });
+        app.mainWindow()->findChild<QAction*>(command)->trigger();
+        QCOMPARE(events.windowsShown().last(), dialog);
+        QVERIFY(!seen); // it was modal, and it is gone once closed
+    }
+
+    void screenshotOfTheRunningProgram_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("exitCode");
+        QTest::addRow("introduction") << "TabIntro" << 0;
+        QTest::addRow("module page") << "TabRapportsFinanciers" << 0;
+        QTest::addRow("unknown page") << "TabNowhere" << 1;
+    }
+    void screenshotOfTheRunningProgram()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, exitCode);
+        ShellInstall inst;
+        const QString program = inst.bin + QStringLiteral("/velmarin");
+        QVERIFY(QFile::copy(QStringLiteral(VQ_BIN_DIR "/velmarin"), program));
+        const QString png = inst.root.path() + QStringLiteral("/shot.png");
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.start(program, {QStringLiteral("--screenshot"), page, png});
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), exitCode);
+        const QImage image(png);
+        QCOMPARE(image.isNull(), exitCode != 0);
+        if (exitCode == 0) QVERIFY(image.width() >= 800 && image.height() >= 500);
+    }
+
+};
+
+QTEST_MAIN(TstShell)
+#include "tst_shell.moc"
