@@ -94,6 +94,7 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
     m_browser->setOpenExternalLinks(true);
     m_browser->setFrameShape(QFrame::NoFrame);
+    m_browser->document()->setDocumentMargin(18);
     m_home = m_bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QString(), this,
                               [this] {
                                   m_browser->setSource(

@@ -27,7 +27,7 @@ TfrmSplash::TfrmSplash(QWidget* parent)
         "QLabel#lblCopyright { color: #9aabbf; font-size: 8pt; }"
         "QProgressBar { background: #14202f; border: none; border-radius: 3px; max-height: 6px; }"
         "QProgressBar::chunk { background: #5fb0ff; border-radius: 3px; }"));
-    setFixedSize(520, 280);
+    setFixedSize(600, 280);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(28, 28, 28, 20);
