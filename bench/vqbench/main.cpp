@@ -1,0 +1,407 @@
+// Velmarin benchmarks: start-up, list queries and memory on the demo file and on generated
+// files. See bench/README.md.
+#include "Measure.h"
+
+#include "Session.h"
+#include "gen/Generator.h"
+#include "fb/Statement.h"
+#include "fb/Error.h"
+#include "fb/Transaction.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTextStream>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+using namespace bench;
+
+namespace {
+
+struct Config
+{
+    QString dataDir, demo, isql, out;
+    QList<double> scales{1, 10};
+    int reps = 5;
+    double budgetMs = 20000; // repetitions of one measurement stop after this
+};
+
+struct Target
+{
+    QString label, path;
+    double scale = 0; // 0: the demo file
+};
+
+QString out;
+void say(const QString& line)
+{
+    out += line + QLatin1Char('\n');
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+void note(const QString& line)
+{
+    std::fprintf(stderr, "  %s\n", qPrintable(line));
+}
+
+QString fmt(double v, int prec = 1)
+{
+    return QString::number(v, 'f', prec);
+}
+QString ratio(double a, double b)
+{
+    return b > 0 ? QString::number(a / b, 'f', 2) : QStringLiteral("-");
+}
+
+QString machine()
+{
+    QString cpu, mem;
+    QFile c(QStringLiteral("/proc/cpuinfo"));
+    if (c.open(QIODevice::ReadOnly))
+        for (const QByteArray& l : c.readAll().split('\n'))
+            if (l.startsWith("model name")) {
+                cpu = QString::fromUtf8(l.mid(l.indexOf(':') + 1)).trimmed();
+                break;
+            }
+    QFile m(QStringLiteral("/proc/meminfo"));
+    if (m.open(QIODevice::ReadOnly))
+        for (const QByteArray& l : m.readAll().split('\n'))
+            if (l.startsWith("MemTotal")) {
+                mem = QString::number(l.mid(9).trimmed().split(' ').first().toLongLong() / 1048576.0, 'f', 1) +
+                      QStringLiteral(" GiB");
+                break;
+            }
+    return QStringLiteral("%1 cores (%2), %3, %4, Qt %5, %6")
+        .arg(QThread::idealThreadCount())
+        .arg(cpu, mem, QSysInfo::prettyProductName(), QString::fromLatin1(qVersion()),
+             QDateTime::currentDateTime().toString(Qt::ISODate));
+}
+
+template <typename F> QVector<Timing> repeat(const Config& cfg, F run)
+{
+    QElapsedTimer t;
+    t.start();
+    const Timing warm = run(); // fills the engine's page cache
+    if (warm.allMs > cfg.budgetMs) return {warm};
+    QVector<Timing> runs;
+    for (int i = 0; i < cfg.reps; ++i) {
+        runs << run();
+        if (t.elapsed() > cfg.budgetMs) break;
+    }
+    return runs;
+}
+
+double repeatMs(const Config& cfg, const std::function<double()>& run)
+{
+    QElapsedTimer t;
+    t.start();
+    const double warm = run();
+    if (warm > cfg.budgetMs) return warm;
+    QVector<double> v;
+    for (int i = 0; i < cfg.reps; ++i) {
+        v << run();
+        if (t.elapsed() > cfg.budgetMs) break;
+    }
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+QVariant scalarRow(Session& s, const QString& sql, const QVariantList& params, int col = 0)
+{
+    fb::Statement st(s.connection());
+    st.prepare(s.browseTx(), sql);
+    for (int i = 0; i < params.size(); ++i) st.setParam(i, params[i]);
+    st.open(s.browseTx());
+    return st.fetch() ? st.value(col) : QVariant();
+}
+
+QList<Query> queries(Session& s)
+{
+    const QDate today = QDate::currentDate();
+    const QDate d1 = today.addDays(-182), d2 = today.addDays(182);
+    // the latest seminar begun with registrations, one of its companies and participants
+    const QString latest = QStringLiteral(
+        "SELECT FIRST 1 e.\"NoSeminaire\", e.\"NomEntreprise\", e.\"NoEntreprise\" "
+        "FROM \"tblEntreprise\" e JOIN \"tblSeminaires\" s ON s.\"NoSeminaire\" = e.\"NoSeminaire\" "
+        "WHERE s.\"DateDebut\" <= ? ORDER BY s.\"DateDebut\" DESC");
+    const int seminar = scalarRow(s, latest, {today}, 0).toInt();
+    const QString company = scalarRow(s, latest, {today}, 1).toString();
+    const int companyNo = scalarRow(s, latest, {today}, 2).toInt();
+    const QString person = scalarRow(s, QStringLiteral("SELECT FIRST 1 \"NomCompletParticipant\" "
+                                                       "FROM \"tblParticipants\" WHERE \"NoEntreprise\" = ?"),
+                                     {companyNo})
+                               .toString();
+    const QString period = QStringLiteral(" WHERE \"DateDebut\" BETWEEN :DateDebut AND :DateFin");
+    const QMap<QString, QVariant> periodParams{{QStringLiteral("DateDebut"), d1},
+                                               {QStringLiteral("DateFin"), d2}};
+    const QString distinctSem = QStringLiteral(
+        "SELECT DISTINCT \"NoSeminaire\", \"DateDebut\", \"TitreCours\", \"NomCours\", "
+        "\"DureeEnHres\", \"DureeEnJours\" FROM \"VueSeminaires\"");
+    return {
+        {QStringLiteral("sem-distinct"), QStringLiteral("seminar list, DISTINCT over the whole view"),
+         distinctSem, {}},
+        {QStringLiteral("sem-distinct-year"), QStringLiteral("seminar list, DISTINCT, one year"),
+         distinctSem + period, periodParams},
+        {QStringLiteral("sem-period"), QStringLiteral("seminars of one year (tblSeminaires)"),
+         QStringLiteral("SELECT * FROM \"tblSeminaires\"") + period, periodParams},
+        {QStringLiteral("class-list"), QStringLiteral("class list of one seminar"),
+         QStringLiteral("SELECT * FROM \"VueSeminaires\" WHERE \"NoSeminaire\" = :NoSeminaire"),
+         {{QStringLiteral("NoSeminaire"), seminar}}},
+        {QStringLiteral("names"), QStringLiteral("participant search: list of names"),
+         QStringLiteral("SELECT DISTINCT \"NomCompletParticipant\" AS MonChamp FROM \"VueSeminaires\""), {}},
+        {QStringLiteral("companies"), QStringLiteral("participant search: list of companies"),
+         QStringLiteral("SELECT DISTINCT \"NomEntreprise\" MonChamp FROM \"VueSeminaires\""), {}},
+        {QStringLiteral("by-name"), QStringLiteral("participant search by name"),
+         QStringLiteral("SELECT * FROM \"VueSeminaires\" WHERE \"NomCompletParticipant\" = :NomParticipant"),
+         {{QStringLiteral("NomParticipant"), person}}},
+        {QStringLiteral("by-company"), QStringLiteral("participant search by company"),
+         QStringLiteral("SELECT * FROM \"VueSeminaires\" WHERE \"NomEntreprise\" = :NomEntreprise"),
+         {{QStringLiteral("NomEntreprise"), company}}},
+        {QStringLiteral("participants"), QStringLiteral("every participant (plain table)"),
+         QStringLiteral("SELECT * FROM \"tblParticipants\""), {}},
+    };
+}
+
+qint64 countRows(const QString& path, const char* table)
+{
+    Session s;
+    s.connect(path);
+    const qint64 n = scalarRow(s, QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QLatin1String(table)), {})
+                         .toLongLong();
+    s.disconnect();
+    return n;
+}
+
+struct FileResult
+{
+    Target target;
+    qint64 participants = 0;
+    double startupMs = 0;
+    QVector<QPair<QString, double>> slowest;
+};
+
+void benchQueries(const Config& cfg, const Target& t)
+{
+    QList<Query> list;
+    QMap<QString, Timing> app, bare, raw;
+    {
+        Session s;
+        s.connect(t.path);
+        list = queries(s);
+        for (const Query& q : std::as_const(list)) {
+            note(t.label + QStringLiteral(": ") + q.key);
+            app[q.key] = median(repeat(cfg, [&] { return runDataset(s, q); }));
+            bare[q.key] = median(repeat(cfg, [&] { return runStatement(s, q, true); }));
+            raw[q.key] = median(repeat(cfg, [&] { return runStatement(s, q, false); }));
+        }
+        s.disconnect(); // isql needs the file to itself
+    }
+    QMap<QString, QPair<double, double>> isql;
+    if (!cfg.isql.isEmpty()) {
+        for (const Query& q : std::as_const(list)) {
+            note(t.label + QStringLiteral(": isql ") + q.key);
+            const double first = repeatMs(cfg, [&] { return runIsqlMs(cfg.isql, t.path, q.literalFirst200Sql()); });
+            const double all = repeatMs(cfg, [&] { return runIsqlMs(cfg.isql, t.path, q.literalSql()); });
+            isql[q.key] = {first, all};
+        }
+    }
+    say(QString());
+    say(QStringLiteral("### %1: list queries (ms, medians; isql: its own elapsed time, SET STATS)")
+            .arg(t.label));
+    say(QString());
+    say(QStringLiteral("| query | rows | 200: app | bare | isql | all: app | bare | fetch only | isql "
+                       "| app/bare 200 | app/bare all | app/isql 200 | app/isql all |"));
+    say(QStringLiteral("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"));
+    for (const Query& q : std::as_const(list)) {
+        const Timing a = app[q.key], b = bare[q.key], r = raw[q.key];
+        const auto i = isql.value(q.key);
+        say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 | %10 | %11 | %12 | %13 |")
+                .arg(q.key)
+                .arg(a.rows)
+                .arg(fmt(a.first200Ms), fmt(b.first200Ms), isql.isEmpty() ? QStringLiteral("-") : fmt(i.first),
+                     fmt(a.allMs), fmt(b.allMs), fmt(r.allMs),
+                     isql.isEmpty() ? QStringLiteral("-") : fmt(i.second))
+                .arg(ratio(a.first200Ms, b.first200Ms), ratio(a.allMs, b.allMs),
+                     isql.isEmpty() ? QStringLiteral("-") : ratio(a.first200Ms, i.first),
+                     isql.isEmpty() ? QStringLiteral("-") : ratio(a.allMs, i.second)));
+    }
+}
+
+FileResult benchStartup(const Config& cfg, const Target& t)
+{
+    FileResult r;
+    r.target = t;
+    r.participants = countRows(t.path, "tblParticipants");
+    QVector<double> totals;
+    QMap<QString, QVector<double>> per;
+    QStringList order;
+    measureStartup(t.path); // warm-up: the engine's first attachment in this process
+    for (int i = 0; i < cfg.reps; ++i) {
+        const StartupTiming s = measureStartup(t.path);
+        totals << s.totalMs;
+        for (const auto& p : s.perDataset) {
+            if (!per.contains(p.first)) order << p.first;
+            per[p.first] << p.second;
+        }
+    }
+    std::sort(totals.begin(), totals.end());
+    r.startupMs = totals[totals.size() / 2];
+    for (const QString& name : std::as_const(order)) {
+        QVector<double> v = per[name];
+        std::sort(v.begin(), v.end());
+        r.slowest.append({name, v[v.size() / 2]});
+    }
+    std::sort(r.slowest.begin(), r.slowest.end(),
+              [](const auto& a, const auto& b) { return a.second > b.second; });
+    r.slowest.resize(qMin(5, int(r.slowest.size())));
+    return r;
+}
+
+bool memoryInChild(const Target& t, MemoryFigures* m)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory"), t.path});
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) return false;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (parseMemory(line, m)) return true;
+    return false;
+}
+
+// Widget benchmarks belong here: event-loop stalls of a grid bound to a 200,000-row dataset
+// while it sorts, filters and sizes its columns (the longest gap between two timer ticks).
+void benchWidgets(const Config&, const QList<Target>&)
+{
+    say(QString());
+    say(QStringLiteral("### Grid responsiveness"));
+    say(QString());
+    say(QStringLiteral("Not measured yet (sorting, filtering and auto-sizing a bound grid)."));
+}
+
+int usage()
+{
+    std::fputs("usage: vqbench --data DIR [--scales 1,10] [--reps N] [--demo FILE] [--isql PATH]\n"
+               "               [--no-isql] [--out FILE]\n"
+               "Generates scale files in DIR when absent (scale-1.fdb, ...), then measures start-up,\n"
+               "list queries and memory on the demo file and on each scale. Prints Markdown.\n",
+               stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() == 2 && args[0] == QLatin1String("--memory")) {
+        // child: one 200,000-row list fetched whole, in a process of its own
+        const MemoryFigures m = measureMemoryHere(
+            args[1], QStringLiteral("SELECT FIRST 200000 * FROM \"tblParticipants\""));
+        std::printf("%s\n", qPrintable(formatMemory(m)));
+        return 0;
+    }
+    Config cfg;
+    cfg.demo = QStringLiteral(VQBENCH_DEMO_DB);
+    cfg.isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == QLatin1String("--data") && hasValue) cfg.dataDir = args[++i];
+        else if (a == QLatin1String("--demo") && hasValue) cfg.demo = args[++i];
+        else if (a == QLatin1String("--isql") && hasValue) cfg.isql = args[++i];
+        else if (a == QLatin1String("--no-isql")) cfg.isql.clear();
+        else if (a == QLatin1String("--out") && hasValue) cfg.out = args[++i];
+        else if (a == QLatin1String("--reps") && hasValue) cfg.reps = qMax(1, args[++i].toInt());
+        else if (a == QLatin1String("--scales") && hasValue) {
+            cfg.scales.clear();
+            for (const QString& s : args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts))
+                cfg.scales << s.toDouble();
+        } else return usage();
+    }
+    if (cfg.dataDir.isEmpty()) return usage();
+    QDir().mkpath(cfg.dataDir);
+
+    try {
+        QList<Target> targets;
+        // a copy of the demo, so the build's own file is never held or changed
+        const QString demoCopy = QDir(cfg.dataDir).filePath(QStringLiteral("demo.410"));
+        QFile::remove(demoCopy);
+        if (!QFile::copy(cfg.demo, demoCopy)) throw fb::Error(QStringLiteral("cannot copy ") + cfg.demo);
+        QFile::setPermissions(demoCopy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        targets << Target{QStringLiteral("demo"), demoCopy, 0};
+        for (double scale : std::as_const(cfg.scales)) {
+            const QString path = QDir(cfg.dataDir).filePath(QStringLiteral("scale-%1.fdb").arg(scale));
+            if (!QFileInfo::exists(path)) {
+                note(QStringLiteral("generating %1").arg(path));
+                gen::Options opt;
+                opt.scale = scale;
+                opt.progress = [](const QString& l) { note(l); };
+                const gen::Report r = gen::generate(path, opt);
+                note(QStringLiteral("%1 rows, %2 rows/s").arg(r.totalRows()).arg(r.totalRows() / r.fillSeconds, 0, 'f', 0));
+            }
+            targets << Target{QStringLiteral("scale %1").arg(scale), path, scale};
+        }
+
+        say(QStringLiteral("## Velmarin benchmarks"));
+        say(QString());
+        say(QStringLiteral("Machine: ") + machine());
+        say(QString());
+        QList<FileResult> starts;
+        for (const Target& t : std::as_const(targets)) {
+            note(QStringLiteral("start-up on ") + t.label);
+            starts << benchStartup(cfg, t);
+        }
+        say(QStringLiteral("### Start-up: every dataset of the data module opened (ms, median of %1)").arg(cfg.reps));
+        say(QString());
+        say(QStringLiteral("| file | participants | open all | ratio to demo | slowest datasets |"));
+        say(QStringLiteral("|---|---:|---:|---:|---|"));
+        for (const FileResult& r : std::as_const(starts)) {
+            QStringList slow;
+            for (const auto& p : r.slowest) slow << QStringLiteral("%1 %2").arg(p.first, fmt(p.second));
+            say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 |")
+                    .arg(r.target.label)
+                    .arg(r.participants)
+                    .arg(fmt(r.startupMs), ratio(r.startupMs, starts.first().startupMs),
+                         slow.join(QStringLiteral(", "))));
+        }
+
+        for (const Target& t : std::as_const(targets)) benchQueries(cfg, t);
+
+        say(QString());
+        say(QStringLiteral("### Memory: 200,000 participants fetched through a Dataset"));
+        say(QString());
+        say(QStringLiteral("| file | rows | values (MB) | RSS growth (MB) | peak growth (MB) | growth / values | fetch (ms) |"));
+        say(QStringLiteral("|---|---:|---:|---:|---:|---:|---:|"));
+        for (const Target& t : std::as_const(targets)) {
+            if (t.scale < 1) continue;
+            MemoryFigures m;
+            if (!memoryInChild(t, &m)) throw fb::Error(QStringLiteral("memory run failed on ") + t.label);
+            const double data = m.dataBytes / 1048576.0;
+            say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 |")
+                    .arg(t.label)
+                    .arg(m.rows)
+                    .arg(fmt(data), fmt((m.rssAfter - m.rssBefore) / 1024.0),
+                         fmt((m.hwm - m.rssBefore) / 1024.0),
+                         ratio((m.hwm - m.rssBefore) / 1024.0, data), fmt(m.fetchMs, 0)));
+        }
+        benchWidgets(cfg, targets);
+    } catch (const fb::Error& e) {
+        std::fprintf(stderr, "vqbench: %s\n", qPrintable(e.text()));
+        return 1;
+    }
+    if (!cfg.out.isEmpty()) {
+        QFile f(cfg.out);
+        if (f.open(QIODevice::WriteOnly)) f.write(out.toUtf8());
+    }
+    return 0;
+}
