@@ -76,6 +76,7 @@ TMainDemoEng::TMainDemoEng(QWidget* parent)
     createMenu();
     createToolBar();
     createPages();
+    installModules();
     createSideBar();
     connectModules();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SeminairesModule.h"
+
 #include <QMainWindow>
 #include <QVector>
 
@@ -13,6 +15,7 @@ class QToolBar;
 class QToolButton;
 class THelpViewer;
 class TqzDM;
+class Grid;
 
 // The main window: one page per module in PgControlMain, switched by commands (side bar,
 // menu, tool bar), never by visible tabs.
@@ -50,6 +53,11 @@ public:
     enum { HelpContext = 1, HelpContents = 3 };
 
     THelpViewer* helpViewer() const { return m_help; }
+    // Print preview of a named print link of the component printer Imprimer; export of a
+    // grid to a spreadsheet file through the save dialog SaveDlg.
+    void ImprimerLien(const QString& name);
+    void ExporterListe(Grid* grid);
+    const SeminairesModule& seminaires() const { return m_seminaires; }
     // The command that shows a module page; null for the introduction page.
     QAction* moduleCommand(const QWidget* page) const;
     // The caption of the window: product name, version, spacer and edition label.
@@ -133,6 +141,8 @@ private:
     QWidget* createModulePage(const char* page, const char* titlePanel, const char* content,
                               QLabel** title, QWidget** panel);
     void connectModules();
+    // Puts the module pages into their content panels (MainModules.cpp).
+    void installModules();
 
     // MainStartup.cpp
     bool AcInitApplicationExecute();
@@ -151,6 +161,7 @@ private:
     TqzDM* m_dm;
     THelpViewer* m_help;
     QVector<Module> m_modules;
+    SeminairesModule m_seminaires;
     QList<QPair<QAction*, QAction*>> m_entries; // menu entry, command it gives
     QActionGroup* m_languages;
     QLabel* m_introHint;

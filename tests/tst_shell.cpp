@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include "RecordInspector.h"
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,24 +27,6 @@
 namespace {
 
 const QString kExitQuestion = QStringLiteral("Exit Velmarin qz Zadaruvorud  ?");
-
-// Stand-ins for the seminar record inspector: one exposes its label column as a property,
-// the other only through an invokable setter.
-class InspectorWithProperty : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(int dividerPos MEMBER divider)
-public:
-    int divider = 200;
-};
-
-class InspectorWithSetter : public QWidget
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE void setDividerPos(int px) { divider = px; }
-    int divider = 200;
-};
 
 QList<Dataset*> activeDatasets(TqzDM* dm)
 {
@@ -141,6 +124,7 @@ private slots:
                  qPrintable(events.shown.first())); // the database's own text
         for (int i = 0; i < all.size(); ++i) {
             if (all.at(i) == dm.CFormationDS) continue; // read for the language before loading
+            if (all.at(i) == dm.VueSeminaireDS) continue; // follows the seminar list's row
             QCOMPARE(all.at(i)->isActive(), i < broken);
         }
         // start-up went on: the stored language was applied to the menu
@@ -307,33 +291,18 @@ private slots:
         QCOMPARE(pgContacts->currentIndex(), 2); // other modules keep the sub-page last used
     }
 
-    void seminarsSetTheInspectorLabelWidth_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addRow("inspector with a property") << "property";
-        QTest::addRow("inspector with a setter") << "setter";
-    }
     void seminarsSetTheInspectorLabelWidth()
     {
-        QFETCH(QString, kind);
         ShellInstall inst;
         EventLog events;
         Velmarin app;
         QVERIFY(app.start(inst.bin));
         TMainDemoNetAng* w = app.mainWindow();
-        auto* page = new QWidget; // the inspector sits deep inside the module's page
-        auto* inner = new QVBoxLayout(page);
-        auto* withProperty = new InspectorWithProperty;
-        auto* withSetter = new InspectorWithSetter;
-        QWidget* inspector = kind == QLatin1String("property") ? static_cast<QWidget*>(withProperty)
-                                                              : withSetter;
-        inspector->setObjectName(QStringLiteral("insSeminaires"));
-        inner->addWidget(inspector);
-        w->pnlSeminaires->layout()->addWidget(page);
+        auto* inspector = w->pnlSeminaires->findChild<RecordInspector*>(QStringLiteral("insSeminaires"));
+        QVERIFY(inspector);
+        inspector->setDividerPos(200);
         w->AcSeminaires->trigger();
-        const int divider = kind == QLatin1String("property") ? withProperty->divider
-                                                             : withSetter->divider;
-        QCOMPARE(divider, 80);
+        QCOMPARE(inspector->dividerPos(), 80);
     }
 
     void printDialogAndAboutBoxAreModalAndDestroyed_data()

@@ -123,6 +123,23 @@ public:
                         index.data().toString());
             return;
         }
+        if (m_grid->m_checkColumns.contains(m_grid->fieldAt(index.column()))) {
+            QStyleOptionViewItem o(opt);
+            initStyleOption(&o, index);
+            o.text.clear();
+            QStyle* st = o.widget ? o.widget->style() : QApplication::style();
+            st->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
+            QStyleOptionButton box;
+            box.rect = st->subElementRect(QStyle::SE_CheckBoxIndicator, &box, o.widget);
+            box.rect.moveCenter(opt.rect.center());
+            const QVariant v = index.data(Qt::EditRole);
+            const bool on = v.userType() == QMetaType::QString
+                                ? v.toString().compare(QLatin1String("O"), Qt::CaseInsensitive) == 0
+                                : v.toInt() != 0;
+            box.state = QStyle::State_Enabled | (on ? QStyle::State_On : QStyle::State_Off);
+            st->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, p, o.widget);
+            return;
+        }
         QStyledItemDelegate::paint(p, opt, index);
     }
 
@@ -328,6 +345,13 @@ int Grid::columnWidth(const QString& field) const
 {
     const int col = m_model->columnOf(field);
     return col < 0 ? 0 : m_view->horizontalHeader()->sectionSize(col);
+}
+
+void Grid::setColumnCheckBox(const QString& field, bool on)
+{
+    if (on) m_checkColumns.insert(field);
+    else m_checkColumns.remove(field);
+    m_view->viewport()->update();
 }
 
 void Grid::setColumnButton(const QString& field, bool on)

@@ -43,6 +43,9 @@ public:
     int columnWidth(const QString& field) const;
     // A column with an edit button ("..."), which emits editButtonClicked(field).
     void setColumnButton(const QString& field, bool on);
+    // A flag column shown as a check box (checked for "O", or non-zero numbers).
+    void setColumnCheckBox(const QString& field, bool on = true);
+    bool isCheckBoxColumn(const QString& field) const { return m_checkColumns.contains(field); }
     QStringList visibleFields() const; // in screen order
     void setKeyField(const QString& field) { m_keyField = field; }
     QString keyField() const { return m_keyField; }
@@ -102,6 +105,7 @@ private:
     QHash<QString, QString> m_titles;
     QHash<QString, int> m_widths;
     QSet<QString> m_buttons;
+    QSet<QString> m_checkColumns;
     QStringList m_footerFields;
     QString m_keyField;
     QString m_groupField;

@@ -21,6 +21,11 @@ LookupBox::LookupBox(QWidget* parent) : QComboBox(parent)
 
 void LookupBox::setListSource(DataSource* src, const QString& listField)
 {
+    DataSource* old = m_adopted;
+    if (src && !src->parent()) {
+        src->setParent(this);
+        m_adopted = src;
+    }
     m_listSource = src;
     m_listField = listField;
     const QString keep = currentText();
@@ -37,6 +42,7 @@ void LookupBox::setListSource(DataSource* src, const QString& listField)
         load();
     });
     setValue(keep);
+    if (old && old != m_adopted) delete old;
 }
 
 void LookupBox::setItems(const QStringList& items)

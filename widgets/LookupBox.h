@@ -3,6 +3,7 @@
 #include "FieldLink.h"
 
 #include <QComboBox>
+#include <QPointer>
 
 class DatasetModel;
 
@@ -17,6 +18,7 @@ class LookupBox : public QComboBox
 public:
     explicit LookupBox(QWidget* parent = nullptr);
 
+    // A list source with no parent (a scratch query) is adopted and deleted when replaced.
     void setListSource(DataSource* src, const QString& listField);
     DataSource* listSource() const { return m_listSource; }
     void setItems(const QStringList& items);
@@ -44,6 +46,7 @@ private:
     void load();
 
     DataSource* m_listSource = nullptr;
+    QPointer<DataSource> m_adopted;
     DatasetModel* m_listModel = nullptr;
     QString m_listField;
     FieldLink* m_link = nullptr;

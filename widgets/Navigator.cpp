@@ -20,10 +20,10 @@ Navigator::Navigator(QWidget* parent) : QWidget(parent)
         const char* tip;
     };
     static const Def defs[] = {
-        {First, "nbFirst", "\u23ee", QT_TR_NOOP("First record")},
+        {First, "nbFirst", "\u21e4", QT_TR_NOOP("First record")},
         {Prior, "nbPrior", "\u25c0", QT_TR_NOOP("Previous record")},
         {Next, "nbNext", "\u25b6", QT_TR_NOOP("Next record")},
-        {Last, "nbLast", "\u23ed", QT_TR_NOOP("Last record")},
+        {Last, "nbLast", "\u21e5", QT_TR_NOOP("Last record")},
         {Insert, "nbInsert", "+", QT_TR_NOOP("Insert record")},
         {Delete, "nbDelete", "\u2212", QT_TR_NOOP("Delete record")},
         {Edit, "nbEdit", "\u270e", QT_TR_NOOP("Edit record")},

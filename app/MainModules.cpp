@@ -1,0 +1,20 @@
+// The module pages in their content panels, and the print and export operations every
+// module calls.
+#include "TMainDemoEng.h"
+
+#include "PrintLinks.h"
+
+void TMainDemoEng::installModules()
+{
+    m_seminaires.install(pnlSeminaires, pnlFormateurs);
+}
+
+void TMainDemoEng::ImprimerLien(const QString& name)
+{
+    ::ImprimerLien(name);
+}
+
+void TMainDemoEng::ExporterListe(Grid* grid)
+{
+    ::ExporterListe(grid);
+}

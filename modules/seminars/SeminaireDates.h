@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+
+class Grid;
+class DbDateEdit;
+class DbTimeEdit;
+class DbNumberEdit;
+class LookupBox;
+class Navigator;
+class SeminaireRecord;
+class TqzDM;
+
+// The dated days of the current seminar (tab TabDates): room, instructor, times, length and
+// period of each day. The instructor is picked among the employees competent for the course;
+// the schedule and room checks warn when another seminar has the instructor or the room on
+// the same day, and never refuse the row.
+class SeminaireDates : public QWidget
+{
+    Q_OBJECT
+public:
+    SeminaireDates(SeminaireRecord* record, QWidget* parent = nullptr);
+
+    // Warn when the instructor / room is taken that day by another seminar. `day` is the
+    // day's text in the short date format.
+    void VerifierConflitHoraire(const QString& formateur, const QString& day, int noSeminaire);
+    void VerifierConflitSalle(const QString& salle, const QString& day, int noSeminaire);
+
+    void cboFormateurEnter();
+    void cboFormateurCloseUp();
+    void cboDateSeminaireDateChange();
+    void GrilleDatesSeminaireClick();
+    void cboSalleCloseUp();
+
+    void retranslateUi();
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    void verifier(const QString& column, const QString& value, const QString& day, int no,
+                  const QString& message);
+    static bool dayMissing(const QString& day);
+
+    TqzDM* dm;
+    SeminaireRecord* m_record;
+    Grid* m_grille;
+    DbDateEdit* m_date;
+    LookupBox *m_salle, *m_formateur, *m_periode;
+    DbTimeEdit *m_debut, *m_fin;
+    DbNumberEdit* m_duree;
+    Navigator* m_nav;
+};

@@ -1,0 +1,31 @@
+#include "SeminairesModule.h"
+
+#include "SeminairesPage.h"
+#include "StatutSeminaires.h"
+
+#include <QLayout>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+static QLayout* layoutOf(QWidget* w)
+{
+    if (!w->layout()) {
+        auto* l = new QVBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+    }
+    return w->layout();
+}
+
+void SeminairesModule::install(QWidget* pnlSeminaires, QWidget* pnlFormateurs)
+{
+    page = new SeminairesPage(pnlSeminaires);
+    layoutOf(pnlSeminaires)->addWidget(page);
+    pgHresFormateurs = pnlFormateurs->findChild<QTabWidget*>(QStringLiteral("PgHresFormateurs"));
+    if (!pgHresFormateurs) {
+        pgHresFormateurs = new QTabWidget(pnlFormateurs);
+        pgHresFormateurs->setObjectName(QStringLiteral("PgHresFormateurs"));
+        layoutOf(pnlFormateurs)->addWidget(pgHresFormateurs);
+    }
+    statut = new StatutSeminaires;
+    pgHresFormateurs->addTab(statut, QObject::tr("Upcoming seminars"));
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QWidget>
+
+class Grid;
+class DateEdit;
+class QPushButton;
+class QTabWidget;
+class QMenu;
+class QAction;
+class SeminaireRecord;
+class SeminaireDates;
+class TqzDM;
+
+// The seminar module page: the seminar list by start date (its current row is the current
+// seminar), the class list of that seminar, and the page control with the seminar record,
+// its registrations and its certificates.
+class SeminairesPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SeminairesPage(QWidget* parent = nullptr);
+
+    // --- operations shared by the seminar pages
+    // NoSeminaire of the current seminar, -1 when none (empty list, unsaved seminar).
+    int NoSeminaireCourant() const;
+    // Loads the class list of seminar n (-1: empty).
+    void OuvrirVueSeminaire(int n);
+    // Enables the registrations and certificates pages and their menu command.
+    void ActiverInscriptions(bool enabled);
+
+    // --- handlers
+    void btnAfficherSeminairesClick();
+    void btnImprimerListeSeminairesClick();
+    void btnExporterSeminairesClick();
+    void GrilleListeSeminairesClick();
+    void GrilleListeSeminairesChangeNode();
+    void GrilleListeSeminairesDblClick();
+    void cboDateDebutSeminaireDropDown();
+
+    SeminaireRecord* record() const { return m_record; }
+    SeminaireDates* dates() const { return m_dates; }
+    QTabWidget* pageControl() const { return m_pgInscriptions; }
+
+    void retranslateUi();
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    TqzDM* dm;
+    DateEdit* m_dateDebut;
+    DateEdit* m_dateFin;
+    QPushButton *m_btnAfficher, *m_btnImprimer, *m_btnExporter;
+    Grid* m_liste;
+    Grid* m_classe;
+    QTabWidget* m_pgInscriptions;
+    QTabWidget* m_pgClasse;
+    QWidget *m_tabSeminaire, *m_tabInscriptions, *m_tabAttestation;
+    QMenu* m_popup;
+    QAction* m_optInscription;
+    SeminaireRecord* m_record;
+    SeminaireDates* m_dates;
+};

@@ -1,0 +1,3 @@
+if(TARGET vqseminars)
+  vq_test(tst_seminars vqseminars)
+endif()
