@@ -1,223 +1,521 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
-<context>
-    <name>THelpWindow</name>
-    <message>
-        <source>Velmarin Help</source>
-        <translation>Aide de Velmarin</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>Sommaire</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Précédent</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>Suivant</translation>
-    </message>
-</context>
-<context>
-    <name>TMainDemoEng</name>
-    <message>
-        <source>Commands</source>
-        <translation>Commandes</translation>
-    </message>
-    <message>
-        <source>Choose a module in the side bar or in the Management menu.</source>
-        <translation>Choisissez un module dans la barre latérale ou dans le menu Gestion.</translation>
-    </message>
-    <message>
-        <source>&amp;Management</source>
-        <translation>&amp;Gestion</translation>
-    </message>
-    <message>
-        <source>&amp;Consultation</source>
-        <translation>&amp;Consultation</translation>
-    </message>
-    <message>
-        <source>&amp;Administration</source>
-        <translation>&amp;Administration</translation>
-    </message>
-    <message>
-        <source>&amp;Languages</source>
-        <translation>&amp;Langues</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>Seminars</source>
-        <translation>Séminaires</translation>
-    </message>
-    <message>
-        <source>Resources</source>
-        <translation>Ressources</translation>
-    </message>
-    <message>
-        <source>Instructors</source>
-        <translation>Formateurs</translation>
-    </message>
-    <message>
-        <source>Personnel</source>
-        <translation>Personnel</translation>
-    </message>
-    <message>
-        <source>Contacts</source>
-        <translation>Contacts</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>Support</translation>
-    </message>
-    <message>
-        <source>Expenses</source>
-        <translation>Dépenses</translation>
-    </message>
-    <message>
-        <source>Room Allocation</source>
-        <translation>Occupation des salles</translation>
-    </message>
-    <message>
-        <source>Attendance</source>
-        <translation>Fréquentation</translation>
-    </message>
-    <message>
-        <source>Financial Reports</source>
-        <translation>Rapports financiers</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>Print Reports</source>
-        <translation>Imprimer des rapports</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Web Site</source>
-        <translation>Site Web</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Démarrer</translation>
-    </message>
-    <message>
-        <source>&amp;Seminars</source>
-        <translation>&amp;Séminaires</translation>
-    </message>
-    <message>
-        <source>Pedagogical &amp;Resources</source>
-        <translation>&amp;Ressources pédagogiques</translation>
-    </message>
-    <message>
-        <source>&amp;Contacts</source>
-        <translation>&amp;Contacts</translation>
-    </message>
-    <message>
-        <source>&amp;Personnel</source>
-        <translation>&amp;Personnel</translation>
-    </message>
-    <message>
-        <source>&amp;Expenses</source>
-        <translation>&amp;Dépenses</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>Technical &amp;Support</source>
-        <translation>&amp;Support technique</translation>
-    </message>
-    <message>
-        <source>&amp;Instructors and Reports</source>
-        <translation>&amp;Formateurs et comptes rendus</translation>
-    </message>
-    <message>
-        <source>&amp;Room Allocation</source>
-        <translation>&amp;Occupation des salles</translation>
-    </message>
-    <message>
-        <source>&amp;Attendance Statistics</source>
-        <translation>Statistiques de &amp;fréquentation</translation>
-    </message>
-    <message>
-        <source>&amp;Financial Reports</source>
-        <translation>Rapports &amp;financiers</translation>
-    </message>
-    <message>
-        <source>&amp;Print Reports...</source>
-        <translation>&amp;Imprimer des rapports...</translation>
-    </message>
-    <message>
-        <source>&amp;Database and Settings</source>
-        <translation>&amp;Base de données et paramètres</translation>
-    </message>
-    <message>
-        <source>Help &amp;Contents</source>
-        <translation>&amp;Sommaire de l'aide</translation>
-    </message>
-    <message>
-        <source>&amp;Web Site</source>
-        <translation>Site &amp;Web</translation>
-    </message>
-    <message>
-        <source>&amp;About Velmarin...</source>
-        <translation>À &amp;propos de Velmarin...</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmAboutBox</name>
-    <message>
-        <source>About Velmarin</source>
-        <translation>À propos de Velmarin</translation>
-    </message>
-    <message>
-        <source>E-mail:</source>
-        <translation>Courriel :</translation>
-    </message>
-    <message>
-        <source>Web site:</source>
-        <translation>Site Web :</translation>
-    </message>
-    <message>
-        <source>Last update:</source>
-        <translation>Dernière mise à jour :</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmPrintReport</name>
-    <message>
-        <source>No report is available yet.</source>
-        <translation>Aucun rapport n'est encore disponible.</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmSplash</name>
-    <message>
-        <source>Loading data...</source>
-        <translation>Chargement des données...</translation>
-    </message>
-</context>
+    <context>
+        <name>Grid</name>
+        <message>
+            <source>Filter</source>
+            <translation>Filtrer</translation>
+        </message>
+    </context>
+    <context>
+        <name>Navigator</name>
+        <message>
+            <source>First record</source>
+            <translation>Premier enregistrement</translation>
+        </message>
+        <message>
+            <source>Previous record</source>
+            <translation>Enregistrement précédent</translation>
+        </message>
+        <message>
+            <source>Next record</source>
+            <translation>Enregistrement suivant</translation>
+        </message>
+        <message>
+            <source>Last record</source>
+            <translation>Dernier enregistrement</translation>
+        </message>
+        <message>
+            <source>Insert record</source>
+            <translation>Insérer un enregistrement</translation>
+        </message>
+        <message>
+            <source>Delete record</source>
+            <translation>Supprimer l'enregistrement</translation>
+        </message>
+        <message>
+            <source>Edit record</source>
+            <translation>Modifier l'enregistrement</translation>
+        </message>
+        <message>
+            <source>Post edit</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Cancel edit</source>
+            <translation>Annuler la modification</translation>
+        </message>
+        <message>
+            <source>Refresh data</source>
+            <translation>Actualiser</translation>
+        </message>
+        <message>
+            <source>Delete record?</source>
+            <translation>Supprimer l'enregistrement ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>SeminaireDates</name>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Room</source>
+            <translation>Salle</translation>
+        </message>
+        <message>
+            <source>Instructor</source>
+            <translation>Formateur</translation>
+        </message>
+        <message>
+            <source>Start time</source>
+            <translation>Heure de début</translation>
+        </message>
+        <message>
+            <source>End time</source>
+            <translation>Heure de fin</translation>
+        </message>
+        <message>
+            <source>Hours</source>
+            <translation>Heures</translation>
+        </message>
+        <message>
+            <source>Period</source>
+            <translation>Période</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>N°</translation>
+        </message>
+        <message>
+            <source>Seminar</source>
+            <translation>Séminaire</translation>
+        </message>
+        <message>
+            <source>Place</source>
+            <translation>Lieu</translation>
+        </message>
+    </context>
+    <context>
+        <name>SeminaireRecord</name>
+        <message>
+            <source>Course code</source>
+            <translation>Code du cours</translation>
+        </message>
+        <message>
+            <source>Course name</source>
+            <translation>Nom du cours</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titre</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Niveau</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Début</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Fin</translation>
+        </message>
+        <message>
+            <source>Hours</source>
+            <translation>Heures</translation>
+        </message>
+        <message>
+            <source>Days</source>
+            <translation>Jours</translation>
+        </message>
+        <message>
+            <source>Hours/day</source>
+            <translation>Heures/jour</translation>
+        </message>
+        <message>
+            <source>Session type</source>
+            <translation>Type de session</translation>
+        </message>
+        <message>
+            <source>Hourly cost</source>
+            <translation>Coût horaire</translation>
+        </message>
+        <message>
+            <source>Daily cost</source>
+            <translation>Coût par jour</translation>
+        </message>
+        <message>
+            <source>Material type</source>
+            <translation>Type de matériel</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Matériel</translation>
+        </message>
+        <message>
+            <source>Adviser</source>
+            <translation>Conseiller</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Langue</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Statut</translation>
+        </message>
+        <message>
+            <source>Course</source>
+            <translation>Cours</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notes</translation>
+        </message>
+        <message>
+            <source>Seminar No.</source>
+            <translation>N° du séminaire</translation>
+        </message>
+        <message>
+            <source>Notes for the instructor</source>
+            <translation>Notes au formateur</translation>
+        </message>
+        <message>
+            <source>Notes for the technician</source>
+            <translation>Notes au technicien</translation>
+        </message>
+    </context>
+    <context>
+        <name>SeminairesPage</name>
+        <message>
+            <source>From</source>
+            <translation>Du</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>Au</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Afficher</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>Seminar</source>
+            <translation>Séminaire</translation>
+        </message>
+        <message>
+            <source>Registrations</source>
+            <translation>Inscriptions</translation>
+        </message>
+        <message>
+            <source>Training certificates</source>
+            <translation>Attestations de formation</translation>
+        </message>
+        <message>
+            <source>Class list</source>
+            <translation>Liste de classe</translation>
+        </message>
+        <message>
+            <source>Register participants</source>
+            <translation>Inscrire des participants</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Général</translation>
+        </message>
+        <message>
+            <source>Dates</source>
+            <translation>Dates</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>N°</translation>
+        </message>
+        <message>
+            <source>Code</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Début</translation>
+        </message>
+        <message>
+            <source>Course</source>
+            <translation>Cours</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titre</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Fin</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Statut</translation>
+        </message>
+        <message>
+            <source>Participant</source>
+            <translation>Participant</translation>
+        </message>
+        <message>
+            <source>Company</source>
+            <translation>Entreprise</translation>
+        </message>
+        <message>
+            <source>Remarks</source>
+            <translation>Remarques</translation>
+        </message>
+    </context>
+    <context>
+        <name>StatutSeminaires</name>
+        <message>
+            <source>Course title</source>
+            <translation>Titre du cours</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Afficher</translation>
+        </message>
+        <message>
+            <source>Upcoming seminars as of</source>
+            <translation>Séminaires à venir au</translation>
+        </message>
+        <message>
+            <source>Upcoming seminars</source>
+            <translation>Séminaires à venir</translation>
+        </message>
+    </context>
+    <context>
+        <name>THelpWindow</name>
+        <message>
+            <source>Velmarin Help</source>
+            <translation>Aide de Velmarin</translation>
+        </message>
+        <message>
+            <source>Contents</source>
+            <translation>Sommaire</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Précédent</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Suivant</translation>
+        </message>
+    </context>
+    <context>
+        <name>TMainDemoEng</name>
+        <message>
+            <source>Commands</source>
+            <translation>Commandes</translation>
+        </message>
+        <message>
+            <source>Choose a module in the side bar or in the Management menu.</source>
+            <translation>Choisissez un module dans la barre latérale ou dans le menu Gestion.</translation>
+        </message>
+        <message>
+            <source>&amp;Management</source>
+            <translation>&amp;Gestion</translation>
+        </message>
+        <message>
+            <source>&amp;Consultation</source>
+            <translation>&amp;Consultation</translation>
+        </message>
+        <message>
+            <source>&amp;Administration</source>
+            <translation>&amp;Administration</translation>
+        </message>
+        <message>
+            <source>&amp;Languages</source>
+            <translation>&amp;Langues</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Aide</translation>
+        </message>
+        <message>
+            <source>Seminars</source>
+            <translation>Séminaires</translation>
+        </message>
+        <message>
+            <source>Resources</source>
+            <translation>Ressources</translation>
+        </message>
+        <message>
+            <source>Instructors</source>
+            <translation>Formateurs</translation>
+        </message>
+        <message>
+            <source>Personnel</source>
+            <translation>Personnel</translation>
+        </message>
+        <message>
+            <source>Contacts</source>
+            <translation>Contacts</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>Support</translation>
+        </message>
+        <message>
+            <source>Expenses</source>
+            <translation>Dépenses</translation>
+        </message>
+        <message>
+            <source>Room Allocation</source>
+            <translation>Occupation des salles</translation>
+        </message>
+        <message>
+            <source>Attendance</source>
+            <translation>Fréquentation</translation>
+        </message>
+        <message>
+            <source>Financial Reports</source>
+            <translation>Rapports financiers</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Print Reports</source>
+            <translation>Imprimer des rapports</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>À propos</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Aide</translation>
+        </message>
+        <message>
+            <source>Web Site</source>
+            <translation>Site Web</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Quitter</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Démarrer</translation>
+        </message>
+        <message>
+            <source>&amp;Seminars</source>
+            <translation>&amp;Séminaires</translation>
+        </message>
+        <message>
+            <source>Pedagogical &amp;Resources</source>
+            <translation>&amp;Ressources pédagogiques</translation>
+        </message>
+        <message>
+            <source>&amp;Contacts</source>
+            <translation>&amp;Contacts</translation>
+        </message>
+        <message>
+            <source>&amp;Personnel</source>
+            <translation>&amp;Personnel</translation>
+        </message>
+        <message>
+            <source>&amp;Expenses</source>
+            <translation>&amp;Dépenses</translation>
+        </message>
+        <message>
+            <source>&amp;Quit</source>
+            <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>Technical &amp;Support</source>
+            <translation>&amp;Support technique</translation>
+        </message>
+        <message>
+            <source>&amp;Instructors and Reports</source>
+            <translation>&amp;Formateurs et comptes rendus</translation>
+        </message>
+        <message>
+            <source>&amp;Room Allocation</source>
+            <translation>&amp;Occupation des salles</translation>
+        </message>
+        <message>
+            <source>&amp;Attendance Statistics</source>
+            <translation>Statistiques de &amp;fréquentation</translation>
+        </message>
+        <message>
+            <source>&amp;Financial Reports</source>
+            <translation>Rapports &amp;financiers</translation>
+        </message>
+        <message>
+            <source>&amp;Print Reports...</source>
+            <translation>&amp;Imprimer des rapports...</translation>
+        </message>
+        <message>
+            <source>&amp;Database and Settings</source>
+            <translation>&amp;Base de données et paramètres</translation>
+        </message>
+        <message>
+            <source>Help &amp;Contents</source>
+            <translation>&amp;Sommaire de l'aide</translation>
+        </message>
+        <message>
+            <source>&amp;Web Site</source>
+            <translation>Site &amp;Web</translation>
+        </message>
+        <message>
+            <source>&amp;About Velmarin...</source>
+            <translation>À &amp;propos de Velmarin...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAboutBox</name>
+        <message>
+            <source>About Velmarin</source>
+            <translation>À propos de Velmarin</translation>
+        </message>
+        <message>
+            <source>E-mail:</source>
+            <translation>Courriel :</translation>
+        </message>
+        <message>
+            <source>Web site:</source>
+            <translation>Site Web :</translation>
+        </message>
+        <message>
+            <source>Last update:</source>
+            <translation>Dernière mise à jour :</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPrintReport</name>
+        <message>
+            <source>No report is available yet.</source>
+            <translation>Aucun rapport n'est encore disponible.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSplash</name>
+        <message>
+            <source>Loading data...</source>
+            <translation>Chargement des données...</translation>
+        </message>
+    </context>
 </TS>

@@ -27,5 +27,6 @@ void SeminairesModule::install(QWidget* pnlSeminaires, QWidget* pnlFormateurs)
         layoutOf(pnlFormateurs)->addWidget(pgHresFormateurs);
     }
     statut = new StatutSeminaires;
-    pgHresFormateurs->addTab(statut, QObject::tr("Upcoming seminars"));
+    pgHresFormateurs->addTab(statut, QString());
+    statut->retranslateUi();
 }

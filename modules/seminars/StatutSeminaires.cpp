@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 StatutSeminaires::StatutSeminaires(QWidget* parent) : QWidget(parent), dm(qzDM())
@@ -56,6 +57,9 @@ void StatutSeminaires::retranslateUi()
 {
     findChild<QLabel*>(QStringLiteral("lblTitreCours"))->setText(tr("Course title"));
     m_btnAfficher->setText(tr("Show"));
+    // the tab that holds this page in the instructors' page control
+    if (auto* tabs = parentWidget() ? qobject_cast<QTabWidget*>(parentWidget()->parentWidget()) : nullptr)
+        tabs->setTabText(tabs->indexOf(this), tr("Upcoming seminars"));
     m_hint = tr("Upcoming seminars as of");
     majHint();
     m_statut->setColumns({QStringLiteral("NoSeminaire"), QStringLiteral("DateDebut"),
