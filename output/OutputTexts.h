@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// The texts printing and export show, in the active language of the data module (English when
+// there is none yet). The message catalogue holds the texts every module shares; these belong
+// to output alone.
+namespace outtext {
+
+QString exportCaption();
+QString filterBiff4();
+QString filterXlsx();
+QString filterCsv();
+// `reason` is the system's own text ("No space left on device").
+QString exportFailed(const QString& path, const QString& reason);
+QString printFailed(const QString& reason);
+// A list larger than an Excel 4.0 worksheet: offers the workbook `xlsxPath` instead.
+QString tooManyRows(qint64 rows, qint64 maxRows, const QString& xlsxPath, bool replaces);
+QString tooManyColumns(int columns, int maxColumns, const QString& xlsxPath, bool replaces);
+QString textsCut(int count, int maxChars);
+QString readingRows();
+QString savingRows();
+QString layingOutPages();
+// Page footer: "page n / m".
+QString pageOfPages(int page, int pages);
+
+} // namespace outtext

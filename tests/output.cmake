@@ -1,0 +1,1 @@
+vq_test(tst_output vqoutput)

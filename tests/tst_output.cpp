@@ -1,0 +1,843 @@
+#include "Grid.h"
+#include "OutputTexts.h"
+#include "PrintLinks.h"
+#include "Progress.h"
+#include "RecordingDialogs.h"
+#include "Session.h"
+#include "TestDb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kTable = uR"(CREATE TABLE "tblO" ("NoO" INTEGER NOT NULL PRIMARY KEY,
+  "Nom" VARCHAR(400), "Ville" VARCHAR(40), "Places" SMALLINT, "MontantPaye" NUMERIC(18,2),
+  "DateDebut" DATE, "Taux" DOUBLE PRECISION, "Gros" BIGINT, "Memo" BLOB SUB_TYPE TEXT,
+  "Cache" VARCHAR(10));
+)"_s;
+
+// Three records whose every cell tests a conversion: a negative small integer, a big integer
+// past what an RK cell holds, money, a float, dates, nulls, accents and the euro sign.
+const QString kSample = uR"(
+INSERT INTO "tblO" VALUES (1, 'Bernard', 'Lyon', 12, 1234.5, '2025-03-04', 0.125, 10000000000, 'court', 'x');
+INSERT INTO "tblO" VALUES (2, 'alice', 'Paris', -3, 2.5, NULL, NULL, -5, NULL, 'y');
+INSERT INTO "tblO" VALUES (3, 'Chloé €', 'Lyon', 0, 7.25, '2024-12-31', 0.001, 7, NULL, 'z');
+)"_s;
+
+QString manyRows(int n)
+{
+    return uR"(SET TERM ^ ;
+EXECUTE BLOCK AS DECLARE i INTEGER = 1; BEGIN
+  WHILE (i <= %1) DO BEGIN
+    INSERT INTO "tblO" ("NoO", "Nom", "Ville", "MontantPaye")
+      VALUES (:i, 'Nom ' || LPAD(:i, 5, '0'), IIF(MOD(:i, 3) = 0, 'Lyon', 'Paris'), :i * 1.5);
+    i = i + 1;
+  END
+END^
+SET TERM ; ^
+)"_s.arg(n);
+}
+
+const QStringList kColumns{u"Ville"_s, u"Nom"_s,  u"NoO"_s,  u"Places"_s, u"MontantPaye"_s,
+                           u"DateDebut"_s, u"Taux"_s, u"Gros"_s, u"Memo"_s};
+
+// A grid over "tblO" as a page would show it: chosen columns in screen order, one hidden,
+// one heading renamed.
+struct Fixture
+{
+    TestDb db;
+    Session session;
+    QObject owner;
+    Dataset* ds = nullptr;
+    DataSource* src = nullptr;
+    std::unique_ptr<Grid> grid;
+
+    explicit Fixture(const QString& data = kSample,
+                     const QString& select = u"SELECT * FROM \"tblO\" ORDER BY \"NoO\""_s,
+                     const QStringList& columns = kColumns)
+    {
+        db.exec(kTable + data);
+        session.connect(db.path());
+        ds = new Dataset(&session, &owner);
+        ds->setSql(select);
+        src = new DataSource(ds, &owner);
+        ds->open();
+        grid = std::make_unique<Grid>();
+        grid->setObjectName(u"GrilleListeTest"_s);
+        grid->setDataSource(src);
+        grid->setColumns(columns);
+        grid->setColumnTitle(u"MontantPaye"_s, u"Payé"_s);
+    }
+    ~Fixture() { grid.reset(); }
+};
+
+// --- independent readers
+
+QString pythonWithXlrd()
+{
+    static const QString found = [] {
+        for (const QString& py : {u"/usr/bin/python3"_s, u"python3"_s}) {
+            QProcess p;
+            p.start(py, {u"-c"_s, u"import xlrd"_s});
+            if (p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit &&
+                p.exitCode() == 0)
+                return py;
+        }
+        return QString();
+    }();
+    return found;
+}
+
+#define REQUIRE_XLRD()                                                                            \
+    if (pythonWithXlrd().isEmpty())                                                               \
+        QSKIP("python3 with xlrd (Debian python3-xlrd) is needed to read the files back");
+
+// Prints {rows: [[[type, value]...]...]} with xlrd's cell types (0 empty, 1 text, 2 number);
+// for a BIFF file also the raw record list and, per cell, the record that holds it.
+const QString kReader = QString::fromUtf8(R"PY(
+import sys, json, struct, csv, io
+path = sys.argv[1]
+out = {}
+if path.lower().endswith('.csv'):
+    data = open(path, 'rb').read()
+    out['bom'] = data.startswith(b'\xef\xbb\xbf')
+    out['crlf'] = data.count(b'\r\n') > 0 and data.replace(b'\r\n', b'').count(b'\n') == 0
+    text = data.decode('utf-8-sig')
+    out['rows'] = [[[1 if v else 0, v] for v in row] for row in csv.reader(io.StringIO(text, newline=''))]
+else:
+    import xlrd
+    book = xlrd.open_workbook(path)
+    sh = book.sheet_by_index(0)
+    out['rows'] = [[[sh.cell_type(r, c), sh.cell_value(r, c)] for c in range(sh.ncols)]
+                   for r in range(sh.nrows)]
+    if path.lower().endswith('.xls'):
+        out['biff'] = book.biff_version
+        out['encoding'] = book.encoding
+        data = open(path, 'rb').read()
+        pos, ops, kinds = 0, [], {}
+        while pos + 4 <= len(data):
+            op, ln = struct.unpack_from('<HH', data, pos)
+            body = data[pos + 4:pos + 4 + ln]
+            pos += 4 + ln
+            ops.append(op)
+            if op == 0x0409:
+                out['bof'] = list(struct.unpack_from('<HHH', body))
+            elif op == 0x0042:
+                out['codepage'] = struct.unpack_from('<H', body)[0]
+            elif op == 0x0200:
+                out['dimensions'] = list(struct.unpack_from('<HHHH', body))
+            elif op in (0x027E, 0x0203, 0x0204):
+                r, c = struct.unpack_from('<HH', body)
+                if op == 0x027E:
+                    kind = 'integer' if struct.unpack_from('<I', body, 6)[0] & 2 else 'rk'
+                else:
+                    kind = 'number' if op == 0x0203 else 'label'
+                kinds['%d,%d' % (r, c)] = kind
+        out['records'] = ops
+        out['kinds'] = kinds
+        out['whole'] = pos == len(data)
+print(json.dumps(out))
+)PY");
+
+struct ReadBack
+{
+    QJsonObject o;
+    QJsonArray rows;
+    int rowCount() const { return int(rows.size()); }
+    int type(int r, int c) const
+    {
+        const QJsonArray row = rows.at(r).toArray();
+        return c < row.size() ? row.at(c).toArray().at(0).toInt() : 0;
+    }
+    QJsonValue value(int r, int c) const
+    {
+        const QJsonArray row = rows.at(r).toArray();
+        return c < row.size() ? row.at(c).toArray().at(1) : QJsonValue();
+    }
+    QString text(int r, int c) const { return value(r, c).toString(); }
+    QString kind(int r, int c) const
+    {
+        return o.value(u"kinds"_s).toObject().value(u"%1,%2"_s.arg(r).arg(c)).toString();
+    }
+    QStringList rowTexts(int r) const
+    {
+        QStringList out;
+        for (const QJsonValue& cell : rows.at(r).toArray()) {
+            const QJsonValue v = cell.toArray().at(1);
+            out << (v.isString() ? v.toString() : QString::number(v.toDouble()));
+        }
+        return out;
+    }
+};
+
+ReadBack readBack(const QString& path)
+{
+    QProcess p;
+    p.start(pythonWithXlrd(), {u"-c"_s, kReader, path});
+    ReadBack rb;
+    if (!p.waitForFinished(300000) || p.exitCode() != 0) {
+        qWarning("reader failed on %s: %s", qPrintable(path), p.readAllStandardError().constData());
+        return rb;
+    }
+    rb.o = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    rb.rows = rb.o.value(u"rows"_s).toArray();
+    return rb;
+}
+
+// The text of each page of a PDF, by pdftotext.
+QStringList pdfPages(const QString& path)
+{
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) return {};
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+#define REQUIRE_PDFTOTEXT()                                                                       \
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())                                 \
+        QSKIP("pdftotext (Debian poppler-utils) is needed to read the PDF back");
+
+QStringList entriesOf(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+QString sysText(int errnum)
+{
+    return QString::fromLocal8Bit(std::strerror(errnum));
+}
+
+// The preview of the program, answered as a user printing to a PDF file from it would.
+class PdfPreview : public RecordingDialogs
+{
+public:
+    QString pdfPath;
+    bool landscape = false;
+    int fromPage = 0, toPage = 0;
+    void printPreview(QPrinter* printer, const std::function<void(QPrinter*)>& paint) override
+    {
+        ++previews;
+        if (landscape) printer->setPageOrientation(QPageLayout::Landscape);
+        if (fromPage) printer->setFromTo(fromPage, toPage);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdfPath);
+        if (paint) paint(printer);
+    }
+};
+
+// Records the progress shown; can stop the operation at a chosen report.
+class RecordingProgress : public ProgressHandler
+{
+public:
+    RecordingProgress() { Progress::install(this); }
+    ~RecordingProgress() override { Progress::install(nullptr); }
+    QStringList labels;
+    int updates = 0, ends = 0;
+    int stopAt = -1; // the report at which the user presses Cancel; -1: never
+    void begin(const QString& label, qint64) override { labels << label; }
+    bool update(qint64, qint64) override { return ++updates != stopAt; }
+    void end() override { ++ends; }
+};
+
+enum class Expect { Empty, Integer, Number, Text };
+struct Cell
+{
+    Expect kind;
+    double number = 0;
+    QString text; // text cells; for CSV every cell as written
+};
+Cell integer(qint64 v)
+{
+    return {Expect::Integer, double(v), QString::number(v)};
+}
+Cell money(double v)
+{
+    return {Expect::Number, v, QString::number(v, 'f', 2)};
+}
+Cell real(double v, const QString& csv)
+{
+    return {Expect::Number, v, csv};
+}
+Cell text(const QString& t)
+{
+    return {Expect::Text, 0, t};
+}
+Cell empty()
+{
+    return {Expect::Empty, 0, QString()};
+}
+QString shortDate(int y, int m, int d)
+{
+    return QLocale().toString(QDate(y, m, d), QLocale::ShortFormat);
+}
+
+} // namespace
+
+class TstOutput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        TComponentPrinter* p = TComponentPrinter::instance();
+        for (const QString& name : p->linkNames()) p->removeLink(name);
+        p->pageStyle() = TPageStyle{p->pageStyle().name};
+    }
+
+    // --- export: what each file holds, read back by an independent reader
+
+    void exportedCellsReadBack_data()
+    {
+        QTest::addColumn<QString>("ext");
+        QTest::addRow("Excel 4.0 worksheet") << u".xls"_s;
+        QTest::addRow("Excel workbook") << u".xlsx"_s;
+        QTest::addRow("CSV") << u".csv"_s;
+    }
+    void exportedCellsReadBack()
+    {
+        REQUIRE_XLRD();
+        QFETCH(QString, ext);
+        Fixture f;
+        f.grid->sortByField(u"Nom"_s);
+        RecordingDialogs dlg;
+        QTemporaryDir dir;
+        dlg.saveName = dir.filePath(u"liste"_s + ext);
+        ExporterListe(f.grid.get());
+        QVERIFY2(dlg.shown.isEmpty(), qPrintable(dlg.shown.join(u" | "_s)));
+        QCOMPARE(entriesOf(dir.path()), QStringList{u"liste"_s + ext}); // no temporary left
+
+        const ReadBack rb = readBack(dlg.saveName);
+        QCOMPARE(rb.rowCount(), 4);
+        QCOMPARE(rb.rowTexts(0), (QStringList{u"Ville"_s, u"Nom"_s, u"NoO"_s, u"Places"_s,
+                                              u"Payé"_s, u"DateDebut"_s, u"Taux"_s, u"Gros"_s,
+                                              u"Memo"_s}));
+        // in the grid's sort: alice, Bernard, Chloé €
+        const QList<QList<Cell>> expected{
+            {text(u"Paris"_s), text(u"alice"_s), integer(2), integer(-3), money(2.5), empty(),
+             empty(), integer(-5), empty()},
+            {text(u"Lyon"_s), text(u"Bernard"_s), integer(1), integer(12), money(1234.5),
+             text(shortDate(2025, 3, 4)), real(0.125, u"0.125"_s), integer(10000000000LL),
+             text(u"court"_s)},
+            {text(u"Lyon"_s), text(u"Chloé €"_s), integer(3), integer(0), money(7.25),
+             text(shortDate(2024, 12, 31)), real(0.001, u"0.001"_s), integer(7), empty()},
+        };
+        const bool csv = ext == u".csv"_s;
+        for (int r = 0; r < expected.size(); ++r)
+            for (int c = 0; c < expected[r].size(); ++c) {
+                const Cell& e = expected[r][c];
+                const QString pos = u"row %1 column %2"_s.arg(r + 1).arg(c);
+                const QByteArray where = pos.toUtf8();
+                auto got = [&](const QString& v) -> QByteArray {
+                    return QString(pos + u": "_s + v).toUtf8();
+                };
+                if (csv) {
+                    QVERIFY2(rb.text(r + 1, c) == e.text, got(rb.text(r + 1, c)).constData());
+                    continue;
+                }
+                switch (e.kind) {
+                case Expect::Empty: QVERIFY2(rb.type(r + 1, c) == 0, where); break;
+                case Expect::Integer:
+                case Expect::Number:
+                    QVERIFY2(rb.type(r + 1, c) == 2, where);
+                    QVERIFY2(rb.value(r + 1, c).toDouble() == e.number, where);
+                    break;
+                case Expect::Text:
+                    QVERIFY2(rb.type(r + 1, c) == 1, where);
+                    QVERIFY2(rb.text(r + 1, c) == e.text, got(rb.text(r + 1, c)).constData());
+                    break;
+                }
+                if (ext != u".xls"_s) continue;
+                // the record that holds the cell: RK integers, NUMBER for money, floats and
+                // integers past 30 bits, LABEL for text
+                QString kind;
+                if (e.kind == Expect::Integer)
+                    kind = qAbs(e.number) < (1 << 29) ? u"integer"_s : u"number"_s;
+                else if (e.kind == Expect::Number) kind = u"number"_s;
+                else if (e.kind == Expect::Text) kind = u"label"_s;
+                QVERIFY2(rb.kind(r + 1, c) == kind, got(rb.kind(r + 1, c)).constData());
+            }
+        if (csv) {
+            QVERIFY(rb.o.value(u"bom"_s).toBool());
+            QVERIFY(rb.o.value(u"crlf"_s).toBool());
+        }
+    }
+
+    void biff4FileStructure()
+    {
+        REQUIRE_XLRD();
+        Fixture f;
+        RecordingDialogs dlg;
+        QTemporaryDir dir;
+        dlg.saveName = dir.filePath(u"liste.xls"_s);
+        ExporterListe(f.grid.get());
+        const ReadBack rb = readBack(dlg.saveName);
+        QCOMPARE(rb.o.value(u"biff"_s).toInt(), 40);
+        QCOMPARE(rb.o.value(u"encoding"_s).toString(), u"cp1252"_s);
+        QVERIFY(rb.o.value(u"whole"_s).toBool()); // records fill the file exactly
+        const QJsonArray ops = rb.o.value(u"records"_s).toArray();
+        QCOMPARE(ops.first().toInt(), 0x0409);
+        QCOMPARE(rb.o.value(u"bof"_s).toArray().at(1).toInt(), 0x0010); // a worksheet
+        QCOMPARE(ops.last().toInt(), 0x000A);
+        QCOMPARE(rb.o.value(u"codepage"_s).toInt(), 1252);
+        QCOMPARE(rb.o.value(u"dimensions"_s).toArray(), (QJsonArray{0, 4, 0, 9}));
+        // the code page comes before any text
+        QList<int> ids;
+        for (const QJsonValue& v : ops) ids << v.toInt();
+        QVERIFY(ids.indexOf(0x0042) >= 0 && ids.indexOf(0x0042) < ids.indexOf(0x0204));
+    }
+
+    void emptyListGivesHeadingRowOnly_data() { exportedCellsReadBack_data(); }
+    void emptyListGivesHeadingRowOnly()
+    {
+        REQUIRE_XLRD();
+        QFETCH(QString, ext);
+        Fixture f(kSample, u"SELECT * FROM \"tblO\" WHERE 1 = 0"_s);
+        RecordingDialogs dlg;
+        QTemporaryDir dir;
+        dlg.saveName = dir.filePath(u"vide"_s + ext);
+        ExporterListe(f.grid.get());
+        const ReadBack rb = readBack(dlg.saveName);
+        QCOMPARE(rb.rowCount(), 1);
+        QCOMPARE(rb.rowTexts(0).size(), kColumns.size());
+        QCOMPARE(rb.text(0, 4), u"Payé"_s);
+    }
+
+    void collapsedGroupsExportEveryRecord()
+    {
+        REQUIRE_XLRD();
+        Fixture f;
+        f.grid->setGroupField(u"Ville"_s);
+        QAbstractItemModel* shown = f.grid->view()->model();
+        for (int r = shown->rowCount() - 1; r >= 0; --r)
+            if (shown->index(r, 0).data(GroupModel::GroupRole).toBool())
+                f.grid->groups()->setCollapsed(r, true);
+        QCOMPARE(shown->rowCount(), 2); // only the two group rows on screen
+        RecordingDialogs dlg;
+        QTemporaryDir dir;
+        dlg.saveName = dir.filePath(u"groupes.xls"_s);
+        ExporterListe(f.grid.get());
+        const ReadBack rb = readBack(dlg.saveName);
+        QCOMPARE(rb.rowCount(), 4);
+        QStringList names;
+        for (int r = 1; r < rb.rowCount(); ++r) names << rb.text(r, 1);
+        QCOMPARE(names, (QStringList{u"Bernard"_s, u"Chloé €"_s, u"alice"_s})); // Lyon, then Paris
+        QCOMPARE(shown->rowCount(), 2); // the grid stays as the user left it
+    }
+
+    void longAndSpecialTexts_data()
+    {
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<int>("memoLength");
+        QTest::addColumn<bool>("cutReported");
+        QTest::addRow("Excel 4.0 cuts at 255") << u".xls"_s << 255 << true;
+        QTest::addRow("Excel workbook keeps all") << u".xlsx"_s << 300 << false;
+        QTest::addRow("CSV keeps all") << u".csv"_s << 300 << false;
+    }
+    void longAndSpecialTexts()
+    {
+        REQUIRE_XLRD();
+        QFETCH(QString, ext);
+        QFETCH(int, memoLength);
+        QFETCH(bool, cutReported);
+        // a 300-character memo, text with characters of code page 1252 and one beyond it, and
+        // control characters
+        const QString memo = u"é"_s + QString(299, QLatin1Char('m'));
+        Fixture f(uR"(INSERT INTO "tblO" ("NoO", "Nom", "Ville", "Memo") VALUES (1,
+                    'Œuvre — “Noël” à 12 € ő', 'Tab' || ASCII_CHAR(9) || 'here' || ASCII_CHAR(1)
+                    || ASCII_CHAR(13) || ASCII_CHAR(10) || 'next', '%1');)"_s.arg(memo));
+        RecordingDialogs dlg;
+        QTemporaryDir dir;
+        dlg.saveName = dir.filePath(u"textes"_s + ext);
+        ExporterListe(f.grid.get());
+        const ReadBack rb = readBack(dlg.saveName);
+        QCOMPARE(rb.rowCount(), 2);
+        QCOMPARE(rb.text(1, 8), memo.left(memoLength));
+        // ő is not in code page 1252: its letter without the accent
+        QCOMPARE(rb.text(1, 1), ext == u".xls"_s ? u"Œuvre — “Noël” à 12 € o"_s
+                                                 : u"Œuvre — “Noël” à 12 € ő"_s);
+        QCOMPARE(rb.text(1, 0), u"Tab here\nnext"_s);
+        if (cutReported) QCOMPARE(dlg.shown, QStringList{outtext::textsCut(1, 255)});
+        else QVERIFY(dlg.shown.isEmpty());
+    }
+
+    void unfetchedRowsAreExported()
+    {
+        REQUIRE_XLRD();
+        Fixture f(manyRows(500));
+        QVERIFY(!f.ds->allFetched()); // the grid showed only its first screen
+        RecordingDialogs dlg;
+        QTemporaryDir dir;
+        dlg.saveName = dir.filePath(u"tout.xls"_s);
+        ExporterListe(f.grid.get());
+        const ReadBack rb = readBack(dlg.saveName);
+        QCOMPARE(rb.rowCount(), 501);
+        QCOMPARE(rb.text(500, 1), u"Nom 00500"_s);
+        QCOMPARE(rb.value(500, 4).toDouble(), 750.0);
+    }
+
+    // --- export: a list too large for Excel 4.0 is never cut
+
+    void listTooLargeForBiff4_data()
+    {
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<bool>("accept");
+        QTest::addRow("16,384 records, xlsx accepted") << false << true;
+        QTest::addRow("16,384 records, xlsx declined") << false << false;
+        QTest::addRow("257 columns, xlsx accepted") << true << true;
+    }
+    void listTooLargeForBiff4()
+    {
+        REQUIRE_XLRD();
+        QFETCH(bool, wide);
+        QFETCH(bool, accept);
+        QString select = u"SELECT * FROM \"tblO\" ORDER BY \"NoO\""_s;
+        QStringList columns = kColumns;
+        if (wide) {
+            QStringList exprs;
+            for (int i = 1; i <= 257; ++i) exprs << u"%1 AS \"C%1\""_s.arg(i);
+            select = u"SELECT "_s + exprs.join(u", "_s) + u" FROM RDB$DATABASE"_s;
+            columns.clear();
+        }
+        Fixture f(wide ? QString() : manyRows(16384), select, columns);
+        RecordingDialogs dlg;
+        dlg.answers = {accept};
+        QTemporaryDir dir;
+        dlg.saveName = dir.filePath(u"grand.xls"_s);
+        const QString xlsx = dir.filePath(u"grand.xlsx"_s);
+        ExporterListe(f.grid.get());
+        QCOMPARE(dlg.shown.size(), 1);
+        QCOMPARE(dlg.shown.first(), wide ? outtext::tooManyColumns(257, 256, xlsx, false)
+                                         : outtext::tooManyRows(16385, 16384, xlsx, false));
+        QVERIFY(!QFile::exists(dlg.saveName)); // never a cut Excel 4.0 file
+        if (!accept) {
+            QCOMPARE(entriesOf(dir.path()), QStringList());
+            return;
+        }
+        const ReadBack rb = readBack(xlsx);
+        if (wide) {
+            QCOMPARE(rb.rowTexts(1).size(), 257);
+            QCOMPARE(rb.value(1, 256).toDouble(), 257.0);
+        } else {
+            QCOMPARE(rb.rowCount(), 16385);
+            QCOMPARE(rb.text(16384, 1), u"Nom 16384"_s);
+        }
+    }
+
+    // --- export: the user's choices and the file system's refusals
+
+    void cancelWritesNothing()
+    {
+        Fixture f;
+        RecordingDialogs dlg; // the save dialog returns no name: cancelled
+        QTemporaryDir dir;
+        const QString home = qEnvironmentVariable("HOME");
+        qputenv("HOME", dir.path().toLocal8Bit()); // where an unexpected file would go
+        ExporterListe(f.grid.get());
+        qputenv("HOME", home.toLocal8Bit());
+        QVERIFY(dlg.shown.isEmpty());
+        QCOMPARE(entriesOf(dir.path()), QStringList());
+    }
+
+    void unwritablePlaces_data()
+    {
+        QTest::addColumn<QString>("place"); // relative to a fresh folder, or absolute
+        QTest::addColumn<int>("errnum");
+        QTest::addRow("folder that does not exist") << u"absent/liste.xls"_s << ENOENT;
+        QTest::addRow("folder that is a regular file") << u"fichier.txt/liste.xls"_s << ENOTDIR;
+        QTest::addRow("folder under /proc") << u"/proc/velmarin-liste.xls"_s << ENOENT;
+        QTest::addRow("name that is a folder") << u"dossier.xls"_s << EISDIR;
+        QTest::addRow("read-only folder") << u"lecture/liste.xls"_s << EACCES;
+    }
+    void unwritablePlaces()
+    {
+        QFETCH(QString, place);
+        QFETCH(int, errnum);
+        if (errnum == EACCES && ::geteuid() == 0)
+            QSKIP("root writes into a read-only folder: the case cannot be made here");
+        Fixture f;
+        f.grid->sortByField(u"Nom"_s, Qt::DescendingOrder);
+        f.ds->setCurrentRow(1);
+        QTemporaryDir dir;
+        {
+            QFile plain(dir.filePath(u"fichier.txt"_s));
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QDir(dir.path()).mkdir(u"dossier.xls"_s));
+        QVERIFY(QDir(dir.path()).mkdir(u"lecture"_s));
+        QFile::setPermissions(dir.filePath(u"lecture"_s),
+                              QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const QStringList before = entriesOf(dir.path());
+        RecordingDialogs dlg;
+        dlg.saveName = QDir::isAbsolutePath(place) ? place : dir.filePath(place);
+        ExporterListe(f.grid.get());
+        QFile::setPermissions(dir.filePath(u"lecture"_s),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                  QFileDevice::ExeOwner);
+
+        QCOMPARE(dlg.shown, QStringList{outtext::exportFailed(dlg.saveName, sysText(errnum))});
+        QVERIFY(!QFileInfo(dlg.saveName).isFile());
+        QCOMPARE(entriesOf(dir.path()), before);
+        QVERIFY(entriesOf(dir.filePath(u"lecture"_s)).isEmpty());
+        QVERIFY(entriesOf(dir.filePath(u"dossier.xls"_s)).isEmpty());
+        // the grid as it was
+        QCOMPARE(f.grid->sortField(), u"Nom"_s);
+        QCOMPARE(f.grid->sortOrder(), Qt::DescendingOrder);
+        QCOMPARE(f.ds->currentRow(), 1);
+        QCOMPARE(f.ds->rowCount(), 3);
+    }
+
+    void fullDiskKeepsThePreviousFile_data()
+    {
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<int>("limit"); // bytes a file may grow to
+        QTest::addRow("Excel 4.0 worksheet") << u".xls"_s << 4096;
+        QTest::addRow("Excel workbook") << u".xlsx"_s << 4096;
+        QTest::addRow("Excel workbook, only its row data too large") << u".xlsx"_s << 160000;
+        QTest::addRow("CSV") << u".csv"_s << 4096;
+    }
+    void fullDiskKeepsThePreviousFile()
+    {
+        QFETCH(QString, ext);
+        QFETCH(int, limit);
+        Fixture f(manyRows(2500));
+        f.grid->fetchAllRows();
+        // nothing but the export may write while the file size is limited: leave the database
+        f.ds->detachSession();
+        f.session.unregisterDataset(f.ds);
+        f.session.disconnect();
+        QTemporaryDir dir;
+        RecordingDialogs dlg;
+        dlg.saveName = dir.filePath(u"liste"_s + ext);
+        {
+            QFile old(dlg.saveName);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("previous list");
+        }
+        // a file system that refuses to grow a file past the limit: each write past it fails as
+        // on a full disk (EFBIG rather than ENOSPC, through the same paths)
+        struct rlimit saved;
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = rlim_t(limit);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        ExporterListe(f.grid.get());
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QCOMPARE(dlg.shown.size(), 1);
+        QVERIFY2(dlg.shown.first().startsWith(outtext::exportFailed(dlg.saveName, QString())),
+                 qPrintable(dlg.shown.first()));
+        QVERIFY2(dlg.shown.first().contains(sysText(EFBIG)), qPrintable(dlg.shown.first()));
+        QFile old(dlg.saveName);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("previous list"));
+        QCOMPARE(entriesOf(dir.path()), QStringList{QFileInfo(dlg.saveName).fileName()});
+    }
+
+    // --- progress
+
+    void longWorkShowsProgressAndStops_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("stopAt");
+        QTest::addColumn<bool>("written");
+        QTest::addRow("short list: no progress bar") << 30 << 1 << true;
+        QTest::addRow("long list, not stopped") << 2500 << -1 << true;
+        QTest::addRow("stopped while reading rows") << 2500 << 1 << false;
+        QTest::addRow("stopped while saving") << 2500 << 5 << false;
+    }
+    void longWorkShowsProgressAndStops()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, stopAt);
+        QFETCH(bool, written);
+        Fixture f(manyRows(rows));
+        RecordingProgress progress;
+        progress.stopAt = stopAt;
+        RecordingDialogs dlg;
+        QTemporaryDir dir;
+        dlg.saveName = dir.filePath(u"liste.csv"_s);
+        ExporterListe(f.grid.get());
+        QVERIFY(dlg.shown.isEmpty()); // stopping is no failure
+        QCOMPARE(QFile::exists(dlg.saveName), written);
+        QCOMPARE(progress.ends, progress.labels.size());
+        if (rows <= Progress::Threshold) {
+            QVERIFY(progress.labels.isEmpty());
+        } else if (written) {
+            QCOMPARE(progress.labels, (QStringList{outtext::readingRows(), outtext::savingRows()}));
+            QFile csv(dlg.saveName);
+            QVERIFY(csv.open(QIODevice::ReadOnly));
+            QCOMPARE(csv.readAll().count("\r\n"), rows + 1);
+        }
+        if (!written) QCOMPARE(entriesOf(dir.path()), QStringList());
+    }
+
+    // --- print links
+
+    void printLinkToPdf()
+    {
+        REQUIRE_PDFTOTEXT();
+        Fixture f(manyRows(120));
+        f.grid->sortByField(u"Nom"_s, Qt::DescendingOrder);
+        f.grid->setGroupField(u"Ville"_s);
+        f.grid->setFooterSum(u"MontantPaye"_s);
+        TComponentPrinter::instance()->addLink(u"ImprimerGrilleListeTest"_s, f.grid.get(),
+                                               u"Liste d'essai"_s);
+        QTemporaryDir dir;
+        PdfPreview dlg;
+        dlg.pdfPath = dir.filePath(u"liste.pdf"_s);
+        ImprimerLien(u"imprimergrillelistetest"_s); // letter case ignored
+        QCOMPARE(dlg.previews, 1);
+        QCOMPARE(TComponentPrinter::instance()->currentLink(), u"ImprimerGrilleListeTest"_s);
+
+        const QStringList pages = pdfPages(dlg.pdfPath);
+        QVERIFY(pages.size() > 1);
+        const QString all = pages.join(u"\n"_s);
+        for (int i = 0; i < pages.size(); ++i) {
+            QVERIFY2(pages[i].contains(outtext::pageOfPages(i + 1, int(pages.size()))),
+                     qPrintable(u"page %1"_s.arg(i + 1)));
+            QVERIFY(pages[i].contains(u"Liste d'essai"_s));
+            QVERIFY(pages[i].contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
+            // headings on every page, in screen order
+            const QString heading = pages[i].section(QLatin1Char('\n'), 0, 3);
+            QVERIFY2(heading.indexOf(u"Ville"_s) < heading.indexOf(u"Nom"_s) &&
+                         heading.indexOf(u"Nom"_s) < heading.indexOf(u"Payé"_s),
+                     qPrintable(heading));
+        }
+        QVERIFY(!all.contains(u"Cache"_s)); // a hidden column is not printed
+        QVERIFY(all.contains(u"Ville: Lyon (40)"_s));
+        QVERIFY(all.contains(u"Ville: Paris (80)"_s));
+        // rows in the grid's order: groups, and descending names inside each
+        const qsizetype lyon = all.indexOf(u"Ville: Lyon"_s), paris = all.indexOf(u"Ville: Paris"_s);
+        QVERIFY(lyon >= 0 && lyon < all.indexOf(u"Nom 00120"_s));
+        QVERIFY(all.indexOf(u"Nom 00120"_s) < all.indexOf(u"Nom 00003"_s));
+        QVERIFY(all.indexOf(u"Nom 00003"_s) < paris && paris < all.indexOf(u"Nom 00119"_s));
+        QVERIFY(all.indexOf(u"Nom 00119"_s) < all.indexOf(u"Nom 00001"_s));
+        // the footer total, after the last row
+        const QString total = f.grid->footerText(u"MontantPaye"_s);
+        QVERIFY(!total.isEmpty());
+        QVERIFY2(pages.last().contains(total), qPrintable(total));
+        QVERIFY(pages.last().indexOf(total) > pages.last().indexOf(u"Nom 00001"_s));
+    }
+
+    void printRangeAndPageSetup()
+    {
+        REQUIRE_PDFTOTEXT();
+        Fixture f(manyRows(200));
+        TComponentPrinter* printer = TComponentPrinter::instance();
+        printer->addLink(u"ImprimerGrilleListeTest"_s, f.grid.get());
+        QTemporaryDir dir;
+        PdfPreview dlg;
+        dlg.pdfPath = dir.filePath(u"page2.pdf"_s);
+        dlg.landscape = true; // page setup in the preview
+        dlg.fromPage = 2;
+        dlg.toPage = 2;
+        ImprimerLien(u"ImprimerGrilleListeTest"_s);
+        const QStringList pages = pdfPages(dlg.pdfPath);
+        QCOMPARE(pages.size(), 1); // only the page asked for is laid out
+        QVERIFY(pages.first().contains(u"page 2 / "_s));
+        QVERIFY(pages.first().contains(u"ListeTest"_s)); // title from the link's name
+        QVERIFY(!pages.first().contains(u"Nom 00001"_s));
+        // the page setup holds for the next print
+        QCOMPARE(printer->pageStyle().layout.orientation(), QPageLayout::Landscape);
+    }
+
+    void printWhatNeedsNoRows_data()
+    {
+        QTest::addColumn<QString>("linkName");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<int>("previews");
+        QTest::addRow("unknown link name") << u"ImprimerGrilleInconnue"_s << true << 0;
+        QTest::addRow("tab never shown: empty list") << u"IMPRIMERGRILLELISTETEST"_s << false << 1;
+    }
+    void printWhatNeedsNoRows()
+    {
+        REQUIRE_PDFTOTEXT();
+        QFETCH(QString, linkName);
+        QFETCH(bool, open);
+        QFETCH(int, previews);
+        Fixture f;
+        if (!open) f.ds->close();
+        TComponentPrinter::instance()->addLink(u"ImprimerGrilleListeTest"_s, f.grid.get());
+        QTemporaryDir dir;
+        PdfPreview dlg;
+        dlg.pdfPath = dir.filePath(u"vide.pdf"_s);
+        ImprimerLien(linkName);
+        QCOMPARE(dlg.previews, previews);
+        QVERIFY(dlg.shown.isEmpty());
+        if (!previews) {
+            QVERIFY(!QFile::exists(dlg.pdfPath));
+            return;
+        }
+        const QStringList pages = pdfPages(dlg.pdfPath);
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(pages.first().contains(u"page 1 / 1"_s));
+    }
+
+    void longPreviewShowsProgressAndStops()
+    {
+        Fixture f(manyRows(2500));
+        TComponentPrinter::instance()->addLink(u"ImprimerGrilleListeTest"_s, f.grid.get());
+        QTemporaryDir dir;
+        PdfPreview dlg;
+        dlg.pdfPath = dir.filePath(u"long.pdf"_s);
+        {
+            RecordingProgress progress;
+            progress.stopAt = 1; // Cancel while the rows are read: no preview
+            ImprimerLien(u"ImprimerGrilleListeTest"_s);
+            QCOMPARE(progress.labels, QStringList{outtext::readingRows()});
+            QCOMPARE(dlg.previews, 0);
+        }
+        RecordingProgress progress;
+        ImprimerLien(u"ImprimerGrilleListeTest"_s);
+        QCOMPARE(dlg.previews, 1);
+        // rows the stopped reading left behind are read first, then the pages laid out
+        QVERIFY(!progress.labels.isEmpty());
+        QCOMPARE(progress.labels.last(), outtext::layingOutPages());
+        QCOMPARE(progress.ends, progress.labels.size());
+    }
+
+    void printToPdfFile()
+    {
+        REQUIRE_PDFTOTEXT();
+        Fixture f;
+        TComponentPrinter* printer = TComponentPrinter::instance();
+        printer->addLink(u"ImprimerGrilleListeTest"_s, f.grid.get(), u"Essai"_s);
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(printer->printToPdf(u"ImprimerGrilleListeTest"_s, dir.filePath(u"a.pdf"_s), &error));
+        QVERIFY(pdfPages(dir.filePath(u"a.pdf"_s)).first().contains(u"Chloé €"_s));
+        const QString bad = dir.filePath(u"absent/a.pdf"_s);
+        QVERIFY(!printer->printToPdf(u"ImprimerGrilleListeTest"_s, bad, &error));
+        QCOMPARE(error, sysText(ENOENT));
+        QCOMPARE(entriesOf(dir.path()), QStringList{u"a.pdf"_s});
+    }
+};
+
+QTEST_MAIN(TstOutput)
+#include "tst_output.moc"
