@@ -8,8 +8,14 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
+#include <QHash>
 #include <algorithm>
+#include <memory>
 #include <cmath>
+
+namespace {
+class TextWidths;
+}
 
 struct GridPrinter::Layout
 {
@@ -22,6 +28,7 @@ struct GridPrinter::Layout
     int items = 0; // entries plus the totals row
     int pages = 1;
     QVector<qreal> x, w; // per column
+    std::shared_ptr<TextWidths> bodyWidths, boldWidths; // shared by every page of a print
 };
 
 GridPrinter::GridPrinter(const GridContent& content, const TPageStyle& style,
@@ -44,6 +51,8 @@ GridPrinter::Layout GridPrinter::measure(QPrinter* printer) const
     l.title.setPointSizeF(m_style.fontPoints * 1.5);
     const QFontMetricsF fm(l.body, printer);
     const QFontMetricsF tm(l.title, printer);
+    l.bodyWidths = std::make_shared<TextWidths>(l.body, printer);
+    l.boldWidths = std::make_shared<TextWidths>(l.bold, printer);
     l.ascent = fm.ascent();
     l.textHeight = fm.height();
     l.pad = dpi / 36;   // 2 points
@@ -78,17 +87,68 @@ int GridPrinter::pageCount(QPrinter* printer) const
 }
 
 namespace {
+// Widths of texts in one font on one device. Shaping a text is what a page's time goes to, and
+// drawing it shapes it anyway: widths of plain Latin text are summed from cached character
+// advances instead (an upper bound, as kerning only narrows), other scripts are measured.
+class TextWidths
+{
+public:
+    TextWidths(const QFont& font, QPaintDevice* device) : m_fm(font, device)
+    {
+        m_ellipsis = m_fm.horizontalAdvance(QStringLiteral("\u2026"));
+    }
+    qreal width(const QString& text)
+    {
+        qreal w = 0;
+        for (QChar ch : text) {
+            const char16_t c = ch.unicode();
+            if (!simple(c)) return m_fm.horizontalAdvance(text);
+            w += advance(c);
+        }
+        return w;
+    }
+    // The text cut to fit `avail` with an ellipsis at its end.
+    QString elided(const QString& text, qreal avail)
+    {
+        for (QChar ch : text)
+            if (!simple(ch.unicode())) return m_fm.elidedText(text, Qt::ElideRight, avail);
+        qreal w = m_ellipsis;
+        qsizetype n = 0;
+        while (n < text.size() && w + advance(text.at(n).unicode()) <= avail)
+            w += advance(text.at(n++).unicode());
+        return n == 0 ? QString() : text.left(n) + QStringLiteral("\u2026");
+    }
+
+private:
+    // Latin letters with their accents, punctuation and currency signs: one glyph each
+    static bool simple(char16_t c)
+    {
+        return (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c < 0x250) ||
+               (c >= 0x2010 && c <= 0x2027) || (c >= 0x2030 && c <= 0x205E) ||
+               (c >= 0x20A0 && c < 0x20C0);
+    }
+    qreal advance(char16_t c)
+    {
+        auto it = m_advances.constFind(c);
+        if (it == m_advances.cend()) it = m_advances.insert(c, m_fm.horizontalAdvance(QChar(c)));
+        return it.value();
+    }
+    QFontMetricsF m_fm;
+    QHash<char16_t, qreal> m_advances;
+    qreal m_ellipsis = 0;
+};
+
 // One line of text in a cell, cut with an ellipsis when it does not fit.
-void cellText(QPainter& p, const QFontMetricsF& fm, qreal x, qreal w, qreal baseline,
-              qreal pad, QString text, bool right)
+void cellText(QPainter& p, TextWidths& widths, qreal x, qreal w, qreal baseline, qreal pad,
+              QString text, bool right)
 {
     if (text.isEmpty()) return;
     const qreal avail = w - 2 * pad;
     if (avail <= 0) return;
-    qreal tw = fm.horizontalAdvance(text);
+    qreal tw = widths.width(text);
     if (tw > avail) {
-        text = fm.elidedText(text, Qt::ElideRight, avail);
-        tw = fm.horizontalAdvance(text);
+        text = widths.elided(text, avail);
+        tw = widths.width(text);
     }
     p.drawText(QPointF(right ? x + w - pad - tw : x + pad, baseline), text);
 }
@@ -99,6 +159,8 @@ void GridPrinter::paintPage(QPainter& p, const Layout& l, int page) const
     const QFontMetricsF fm(l.body, p.device());
     const QFontMetricsF bm(l.bold, p.device());
     const QFontMetricsF tm(l.title, p.device());
+    TextWidths& bodyWidths = *l.bodyWidths;
+    TextWidths& boldWidths = *l.boldWidths;
     const QVector<GridContent::Column>& cols = m_content.columns();
     const QColor rule(120, 120, 120);
     QPen thin(rule, l.line);
@@ -127,7 +189,7 @@ void GridPrinter::paintPage(QPainter& p, const Layout& l, int page) const
         p.setFont(l.bold);
         const qreal base = y + (l.headingH - bm.height()) / 2 + bm.ascent();
         for (int c = 0; c < cols.size(); ++c)
-            cellText(p, bm, l.x[c], l.w[c], base, l.pad, cols[c].title, cols[c].numeric);
+            cellText(p, boldWidths, l.x[c], l.w[c], base, l.pad, cols[c].title, cols[c].numeric);
         y += l.headingH;
         p.setPen(thin);
         p.drawLine(QPointF(0, y), QPointF(right, y));
@@ -148,14 +210,14 @@ void GridPrinter::paintPage(QPainter& p, const Layout& l, int page) const
             p.setPen(Qt::black);
             p.setFont(l.bold);
             for (int c = 0; c < cols.size(); ++c)
-                cellText(p, bm, l.x[c], l.w[c], base, l.pad, cols[c].footer, true);
+                cellText(p, boldWidths, l.x[c], l.w[c], base, l.pad, cols[c].footer, true);
             bodyFont = false;
             continue;
         }
         if (m_content.isGroupRow(i)) {
             p.fillRect(QRectF(0, y, right, l.rowH), QColor(240, 240, 240));
             p.setFont(l.bold);
-            cellText(p, bm, 0, right, base, l.pad, m_content.groupText(i), false);
+            cellText(p, boldWidths, 0, right, base, l.pad, m_content.groupText(i), false);
             bodyFont = false;
             continue;
         }
@@ -165,7 +227,7 @@ void GridPrinter::paintPage(QPainter& p, const Layout& l, int page) const
         }
         const int row = m_content.datasetRow(i);
         for (int c = 0; c < cols.size(); ++c)
-            cellText(p, fm, l.x[c], l.w[c], base, l.pad, m_content.text(row, c), cols[c].numeric);
+            cellText(p, bodyWidths, l.x[c], l.w[c], base, l.pad, m_content.text(row, c), cols[c].numeric);
     }
 
     if (l.footerH > 0) {
