@@ -1,5 +1,6 @@
 #include "SeminairesModule.h"
 
+#include "RechercheParticipants.h"
 #include "SeminairesPage.h"
 #include "StatutSeminaires.h"
 

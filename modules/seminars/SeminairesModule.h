@@ -3,15 +3,18 @@
 class QWidget;
 class SeminairesPage;
 class StatutSeminaires;
+class RechercheParticipants;
 class QTabWidget;
 
 // Puts the seminar module into the main window: its page into the content panel of the
-// seminar module, and the upcoming-seminars tab into the instructors' page control
-// PgHresFormateurs (made in the instructors' content panel when missing).
+// seminar module, and the upcoming-seminars and participant-search tabs into the
+// instructors' page control PgHresFormateurs (made in the instructors' content panel when
+// missing).
 struct SeminairesModule
 {
     SeminairesPage* page = nullptr;
     StatutSeminaires* statut = nullptr;
+    RechercheParticipants* participants = nullptr;
     QTabWidget* pgHresFormateurs = nullptr;
 
     void install(QWidget* pnlSeminaires, QWidget* pnlFormateurs);

@@ -4,6 +4,7 @@
 #include "DateEdit.h"
 #include "Dialogs.h"
 #include "Grid.h"
+#include "InscriptionsPage.h"
 #include "SeminaireDates.h"
 #include "SeminaireRecord.h"
 #include "TqzDM.h"
@@ -100,7 +101,10 @@ SeminairesPage::SeminairesPage(QWidget* parent) : QWidget(parent), dm(qzDM())
     ls->addWidget(pgSeminaires);
     m_tabInscriptions = new QWidget;
     m_tabInscriptions->setObjectName(QStringLiteral("TabInscriptions"));
-    new QVBoxLayout(m_tabInscriptions);
+    auto* li = new QVBoxLayout(m_tabInscriptions);
+    li->setContentsMargins(2, 2, 2, 2);
+    m_inscriptions = new InscriptionsPage(this, m_tabInscriptions);
+    li->addWidget(m_inscriptions);
     m_tabAttestation = new QWidget;
     m_tabAttestation->setObjectName(QStringLiteral("TabAttestationFormation"));
     new QVBoxLayout(m_tabAttestation);
@@ -127,6 +131,7 @@ SeminairesPage::SeminairesPage(QWidget* parent) : QWidget(parent), dm(qzDM())
     connect(m_liste, &Grid::clicked, this, &SeminairesPage::GrilleListeSeminairesClick);
     connect(m_liste, &Grid::currentRowChanged, this, &SeminairesPage::GrilleListeSeminairesChangeNode);
     connect(m_liste, &Grid::doubleClicked, this, &SeminairesPage::GrilleListeSeminairesDblClick);
+    connect(m_classe, &Grid::doubleClicked, m_inscriptions, &InscriptionsPage::GrilleListeClasseDblClick);
     connect(m_dateDebut, &DateEdit::dropDown, this, &SeminairesPage::cboDateDebutSeminaireDropDown);
 
     TComponentPrinter::instance()->addLink(QStringLiteral("ImprimerGrilleListeSeminaires"), m_liste);

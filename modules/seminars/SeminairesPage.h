@@ -10,6 +10,7 @@ class QMenu;
 class QAction;
 class SeminaireRecord;
 class SeminaireDates;
+class InscriptionsPage;
 class TqzDM;
 
 // The seminar module page: the seminar list by start date (its current row is the current
@@ -40,6 +41,7 @@ public:
 
     SeminaireRecord* record() const { return m_record; }
     SeminaireDates* dates() const { return m_dates; }
+    InscriptionsPage* inscriptions() const { return m_inscriptions; }
     QTabWidget* pageControl() const { return m_pgInscriptions; }
 
     void retranslateUi();
@@ -61,4 +63,5 @@ private:
     QAction* m_optInscription;
     SeminaireRecord* m_record;
     SeminaireDates* m_dates;
+    InscriptionsPage* m_inscriptions;
 };

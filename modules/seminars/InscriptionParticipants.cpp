@@ -1,0 +1,394 @@
+#include "InscriptionParticipants.h"
+
+#include "Catalogue.h"
+#include "DbControls.h"
+#include "Dialogs.h"
+#include "Grid.h"
+#include "LookupBox.h"
+#include "Navigator.h"
+#include "StockMateriel.h"
+#include "TqzDM.h"
+#include "dataset/DatasetModel.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+const QString kMateriel = QStringLiteral("MaterielPedagogique");
+const QString kConfirme = QStringLiteral("Confirme");
+const QString kConfirm = QStringLiteral("Confirm");
+const QString kNomComplet = QStringLiteral("NomCompletParticipant");
+// the question is asked in French whatever the interface language
+const QString kQuestionAnnulation = QStringLiteral("Voulez-vous annuler l'inscription du participant ?");
+
+bool hasRow(const Dataset* ds)
+{
+    return ds->isActive() && ds->currentRow() >= 0;
+}
+} // namespace
+
+InscriptionParticipants::InscriptionParticipants(std::function<QString()> nomCours,
+                                                 std::function<QString()> nomEntreprise,
+                                                 QWidget* parent)
+    : QWidget(parent),
+      dm(qzDM()),
+      m_nomCours(std::move(nomCours)),
+      m_nomEntreprise(std::move(nomEntreprise)),
+      m_stock(std::make_unique<StockMateriel>(qzDM()))
+{
+    setObjectName(QStringLiteral("PnlParticipants"));
+    DataSource* src = dm->dataSource(QStringLiteral("dsParticipantsDS"));
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(2, 2, 2, 2);
+
+    auto* form = new QFormLayout;
+    auto edit = [&](const char* name, const char* field) {
+        auto* e = new DbEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->bind(src, QString::fromLatin1(field));
+        return e;
+    };
+    auto label = [&]() {
+        auto* l = new QLabel(this);
+        m_labels << l;
+        return l;
+    };
+    m_nom = edit("DBNom", "NomParticipant");
+    m_prenom = edit("DBPrenom", "PrenomParticipant");
+    m_telephone = edit("DBTelephone", "Telephone");
+    m_posteTel = edit("DBPosteTel", "PosteTel");
+    m_posteTel->setMaximumWidth(90);
+    m_profession = edit("DBProfession", "Profession");
+    m_email = edit("dbEmail", "EmailParticipant");
+    m_divers = edit("dbMisc", "Divers");
+
+    // The material box is bound by this panel rather than by the kit: a choice must be
+    // checked against the confirmation before it reaches the record.
+    m_materiel = new LookupBox(this);
+    m_materiel->setObjectName(QStringLiteral("cboMateriel"));
+    m_materiel->setMinimumContentsLength(24);
+    m_lienMateriel = new FieldLink(this);
+    m_lienMateriel->setDataSource(src);
+    connect(m_lienMateriel, &FieldLink::loadRequested, this, &InscriptionParticipants::afficherMateriel);
+    m_lienMateriel->setField(kMateriel);
+
+    // Confirmation goes through the confirm command only (it moves the stock): the box shows it.
+    m_confirme = new DbCheckBox(this);
+    m_confirme->setObjectName(QStringLiteral("DBChkConfirme"));
+    m_confirme->setValues(1, 0);
+    m_confirme->bind(src, kConfirme);
+    m_confirme->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_confirme->setFocusPolicy(Qt::NoFocus);
+
+    m_listeParticipants = new LookupBox(this);
+    m_listeParticipants->setObjectName(QStringLiteral("cboListeParticipants"));
+    m_listeParticipants->setMinimumContentsLength(24);
+
+    auto* tel = new QHBoxLayout;
+    tel->addWidget(m_telephone, 1);
+    tel->addWidget(label());
+    tel->addWidget(m_posteTel);
+    form->addRow(label(), m_listeParticipants);
+    form->addRow(label(), m_nom);
+    form->addRow(label(), m_prenom);
+    form->addRow(label(), tel);
+    form->addRow(label(), m_profession);
+    form->addRow(label(), m_email);
+    form->addRow(label(), m_divers);
+    form->addRow(label(), m_materiel);
+    lay->addLayout(form);
+
+    auto* cmd = new QHBoxLayout;
+    m_btnConfirmer = new QPushButton(this);
+    m_btnConfirmer->setObjectName(QStringLiteral("btnConfirmerInscription"));
+    m_btnAnnuler = new QPushButton(this);
+    m_btnAnnuler->setObjectName(QStringLiteral("btnAnnulerInscription"));
+    cmd->addWidget(m_confirme);
+    cmd->addStretch(1);
+    cmd->addWidget(m_btnConfirmer);
+    cmd->addWidget(m_btnAnnuler);
+    lay->addLayout(cmd);
+
+    m_nav = new Navigator(this);
+    m_nav->setObjectName(QStringLiteral("NavParticipants"));
+    m_nav->setDataSource(src);
+    lay->addWidget(m_nav);
+
+    m_pg = new QTabWidget(this);
+    m_pg->setObjectName(QStringLiteral("PgParticipants"));
+    auto* tabListe = new QWidget;
+    tabListe->setObjectName(QStringLiteral("TabGestionParticipants"));
+    auto* ll = new QVBoxLayout(tabListe);
+    ll->setContentsMargins(0, 0, 0, 0);
+    m_grille = new Grid(tabListe);
+    m_grille->setObjectName(QStringLiteral("GrilleGestionParticipants"));
+    m_grille->setKeyField(QStringLiteral("NoParticipant"));
+    m_grille->setDataSource(src);
+    m_grille->setColumns({QStringLiteral("NomParticipant"), QStringLiteral("PrenomParticipant"),
+                          kNomComplet, QStringLiteral("Telephone"), QStringLiteral("PosteTel")});
+    ll->addWidget(m_grille);
+    auto* tabRemarques = new QWidget;
+    tabRemarques->setObjectName(QStringLiteral("TabRemarquesParticipants"));
+    auto* lr = new QVBoxLayout(tabRemarques);
+    lr->setContentsMargins(0, 0, 0, 0);
+    m_remarques = new DbMemo(tabRemarques);
+    m_remarques->setObjectName(QStringLiteral("DBRemarques"));
+    m_remarques->bind(src, QStringLiteral("Remarques"));
+    lr->addWidget(m_remarques);
+    m_pg->addTab(tabListe, QString());
+    m_pg->addTab(tabRemarques, QString());
+    lay->addWidget(m_pg, 1);
+
+    connect(m_materiel, &LookupBox::entered, this, &InscriptionParticipants::cboMaterielEnter);
+    connect(m_materiel, &LookupBox::valueChosen, this, &InscriptionParticipants::cboMaterielCloseUp);
+    connect(m_btnConfirmer, &QPushButton::clicked, this, &InscriptionParticipants::btnConfirmerInscriptionClick);
+    connect(m_btnAnnuler, &QPushButton::clicked, this, &InscriptionParticipants::btnAnnulerInscriptionClick);
+    connect(m_listeParticipants, &LookupBox::entered, this, &InscriptionParticipants::cboListeParticipantsEnter);
+    // the row picked, before anything reloads the box
+    connect(m_listeParticipants, qOverload<int>(&QComboBox::activated), this,
+            [this](int i) { m_participantChoisi = i; });
+    connect(m_listeParticipants, &LookupBox::closeUp, this, &InscriptionParticipants::cboListeParticipantsCloseUp);
+
+    dm->ParticipantsDS->beforePost = [this](Dataset&) { formerNomComplet(); };
+    retranslateUi();
+}
+
+InscriptionParticipants::~InscriptionParticipants()
+{
+    if (dm) dm->ParticipantsDS->beforePost = nullptr;
+}
+
+void InscriptionParticipants::retranslateUi()
+{
+    static const char* const captions[] = {
+        QT_TR_NOOP("Ext."),       QT_TR_NOOP("Known participant"), QT_TR_NOOP("Last name"),
+        QT_TR_NOOP("First name"), QT_TR_NOOP("Telephone"),         QT_TR_NOOP("Occupation"),
+        QT_TR_NOOP("E-mail"),     QT_TR_NOOP("Miscellaneous"),     QT_TR_NOOP("Material")};
+    for (int i = 0; i < m_labels.size() && i < int(std::size(captions)); ++i)
+        m_labels[i]->setText(tr(captions[i]));
+    m_confirme->setText(tr("Confirmed"));
+    m_btnConfirmer->setText(tr("Confirm registration"));
+    m_btnAnnuler->setText(tr("Cancel registration"));
+    m_listeParticipants->setToolTip(tr("Participants this company registered before"));
+    m_pg->setTabText(0, tr("Participants"));
+    m_pg->setTabText(1, tr("Remarks"));
+    m_grille->setColumnTitle(QStringLiteral("NomParticipant"), tr("Last name"));
+    m_grille->setColumnTitle(QStringLiteral("PrenomParticipant"), tr("First name"));
+    m_grille->setColumnTitle(kNomComplet, tr("Full name"));
+    m_grille->setColumnTitle(QStringLiteral("Telephone"), tr("Telephone"));
+    m_grille->setColumnTitle(QStringLiteral("PosteTel"), tr("Ext."));
+}
+
+void InscriptionParticipants::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange) retranslateUi();
+    QWidget::changeEvent(e);
+}
+
+bool InscriptionParticipants::DemanderConfirmation(const QString& question)
+{
+    return Dialogs::confirm(question, QStringLiteral("Confirmation"));
+}
+
+void InscriptionParticipants::setStock(std::unique_ptr<StockMateriel> stock)
+{
+    m_stock = std::move(stock);
+}
+
+QString InscriptionParticipants::MaterielAffiche() const
+{
+    return m_lienMateriel->value().toString();
+}
+
+bool InscriptionParticipants::estConfirme() const
+{
+    return DbCheckBox::isChecked(dm->ParticipantsDS->value(kConfirme), 1);
+}
+
+void InscriptionParticipants::afficherMateriel()
+{
+    m_materiel->setValue(MaterielAffiche());
+    m_materiel->setEnabled(hasRow(dm->ParticipantsDS));
+}
+
+void InscriptionParticipants::formerNomComplet()
+{
+    // the full name is the participant's identity in lists and searches: never left empty
+    // when a name was typed
+    Dataset* p = dm->ParticipantsDS;
+    if (!p->value(kNomComplet).toString().trimmed().isEmpty()) return;
+    const QString prenom = p->value(QStringLiteral("PrenomParticipant")).toString().simplified();
+    const QString nom = p->value(QStringLiteral("NomParticipant")).toString().simplified();
+    const QString complet = QString(prenom + QLatin1Char(' ') + nom).trimmed();
+    if (!complet.isEmpty()) p->setValue(kNomComplet, complet);
+}
+
+void InscriptionParticipants::cboMaterielEnter()
+{
+    Dataset* d = dm->DesignationDS;
+    const QStringList sqlAvant = d->sql();
+    const QVariant nomAvant = d->param(QStringLiteral("NomCours"));
+    try {
+        dm->RemplacerSQL(d, QStringLiteral("SELECT \"Designation\" FROM \"VueMaterielCours\""),
+                         QStringLiteral("WHERE \"NomCours\" = :NomCours"));
+        d->setParam(QStringLiteral("NomCours"), m_nomCours ? m_nomCours() : QString());
+        d->open();
+        m_materiel->setListSource(dm->dataSource(QStringLiteral("dsDesignationDS")),
+                                  QStringLiteral("Designation"));
+    } catch (const fb::Error&) {
+        Dialogs::message(cat::strException);
+        // the box keeps the list it had
+        try {
+            d->setSql(sqlAvant);
+            d->setParam(QStringLiteral("NomCours"), nomAvant);
+            d->open();
+        } catch (const fb::Error&) {
+        }
+    }
+    afficherMateriel();
+}
+
+void InscriptionParticipants::cboMaterielCloseUp(const QString& choix)
+{
+    if (!hasRow(dm->ParticipantsDS)) {
+        afficherMateriel();
+        return;
+    }
+    if (choix != MaterielAffiche() && estConfirme()) {
+        Dialogs::message(cat::strMessageMateriel);
+        afficherMateriel();
+        return;
+    }
+    m_lienMateriel->write(choix.isEmpty() ? QVariant() : QVariant(choix));
+    afficherMateriel();
+}
+
+void InscriptionParticipants::btnConfirmerInscriptionClick()
+{
+    Dataset* p = dm->ParticipantsDS;
+    if (!hasRow(p)) return; // no participant: nothing to confirm, no row made up
+    if (estConfirme()) {
+        Dialogs::message(cat::strInscriptionConfirmee);
+        return;
+    }
+    using S = StockMateriel;
+    const QString m = MaterielAffiche();
+    bool pris = false;
+    if (m.isEmpty()) {
+        Dialogs::message(cat::strMaterielNonSelectionne);
+    } else if (m_stock->LireStock(m) > 0) {
+        switch (m_stock->ModifierStock(m, S::Sens::Prendre)) {
+        case S::Resultat::Fait: pris = true; break;
+        // another workstation took the last unit since it was read
+        case S::Resultat::StockEpuise: Dialogs::message(cat::strRuptureStock); break;
+        case S::Resultat::Echec: return; // told; the participant stays as it was
+        }
+    } else {
+        Dialogs::message(cat::strRuptureStock);
+    }
+
+    const QVariant confirmeAvant = p->value(kConfirme), confirmAvant = p->value(kConfirm);
+    try {
+        dm->EditerSource(dm->dataSource(QStringLiteral("dsParticipantsDS")));
+        p->setValue(kConfirme, 1);
+        p->setValue(kConfirm, pris ? QStringLiteral("O") : QStringLiteral("N"));
+        p->post();
+    } catch (const fb::Error& e) {
+        if (!p->isEditing()) {
+            // saved and committed; only reloading the class list failed
+            Dialogs::message(cat::strException);
+            return;
+        }
+        // not saved: the unit goes back so the stock and the registrations still agree
+        if (pris) m_stock->ModifierStock(m, S::Sens::Rendre);
+        try {
+            p->setValue(kConfirme, confirmeAvant);
+            p->setValue(kConfirm, confirmAvant);
+        } catch (const fb::Error&) {
+        }
+        Dialogs::message(e.text());
+    }
+}
+
+void InscriptionParticipants::btnAnnulerInscriptionClick()
+{
+    if (!DemanderConfirmation(kQuestionAnnulation)) {
+        Dialogs::message(cat::strAnnulationAbandonnee);
+        return;
+    }
+    using S = StockMateriel;
+    Dataset* p = dm->ParticipantsDS;
+    const bool ligne = hasRow(p);
+    const QString m = MaterielAffiche();
+    // only a unit taken at confirmation goes back
+    const bool rendre = ligne && !m.isEmpty() && estConfirme() &&
+                        p->value(kConfirm).toString() == QLatin1String("O");
+    if (rendre && m_stock->ModifierStock(m, S::Sens::Rendre) == S::Resultat::Echec) return;
+    if (!ligne) return;
+    try {
+        dm->EditerSource(dm->dataSource(QStringLiteral("dsParticipantsDS")));
+        p->deleteRecord();
+    } catch (const fb::Error& e) {
+        // the participant stays registered, so the unit stays with it
+        if (rendre) m_stock->ModifierStock(m, S::Sens::Prendre);
+        Dialogs::message(e.text());
+        return;
+    }
+    Dialogs::message(cat::strInscriptionAnnulee);
+}
+
+void InscriptionParticipants::cboListeParticipantsEnter()
+{
+    try {
+        dm->NouvelleRequete();
+        Dataset* q = dm->MaRequete;
+        dm->RemplacerSQL(
+            q,
+            QStringLiteral("SELECT DISTINCT \"tblEntreprise\".\"NomEntreprise\", \"tblParticipants\".\"NomParticipant\", "
+                           "\"tblParticipants\".\"PrenomParticipant\", \"tblParticipants\".\"NomCompletParticipant\", "
+                           "\"tblParticipants\".\"Profession\", \"tblParticipants\".\"Telephone\", "
+                           "\"tblParticipants\".\"PosteTel\", \"tblParticipants\".\"EmailParticipant\" "
+                           "FROM \"tblParticipants\" INNER JOIN \"tblEntreprise\" ON "
+                           "(\"tblParticipants\".\"NoEntreprise\" = \"tblEntreprise\".\"NoEntreprise\")"),
+            QStringLiteral("WHERE \"NomEntreprise\" = :NomEntreprise"));
+        q->setParam(QStringLiteral("NomEntreprise"), m_nomEntreprise ? m_nomEntreprise() : QString());
+        q->open();
+        m_participantChoisi = -1;
+        m_listeParticipants->setListSource(dm->MaSource, kNomComplet);
+    } catch (const fb::Error&) {
+        // silent: the box keeps its previous list
+    }
+}
+
+void InscriptionParticipants::cboListeParticipantsCloseUp(bool withChoice)
+{
+    if (!withChoice) return;
+    DataSource* liste = m_listeParticipants->listSource();
+    Dataset* q = liste ? liste->dataset() : nullptr;
+    const int row = m_participantChoisi;
+    if (!q || !q->isActive() || row < 0 || row >= q->rowCount()) return;
+    // a participant belongs to a saved company registration
+    if (!hasRow(dm->EntrepriseDS) || dm->EntrepriseDS->value(QStringLiteral("NoEntreprise")).isNull())
+        return;
+    q->setCurrentRow(row);
+    Dataset* p = dm->ParticipantsDS;
+    static const char* const copies[] = {"NomParticipant", "PrenomParticipant", "Telephone",
+                                         "PosteTel",       "Profession",        "EmailParticipant"};
+    try {
+        dm->EditerSource(dm->dataSource(QStringLiteral("dsParticipantsDS")));
+        for (const char* c : copies) {
+            const QString col = QString::fromLatin1(c);
+            const Field* f = q->field(col);
+            const QVariant v = q->value(col);
+            // as if typed: the shown text, a null as empty text
+            p->setValue(col, f ? DatasetModel::displayText(*f, v) : v.toString());
+        }
+    } catch (const fb::Error& e) {
+        Dialogs::message(e.text());
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class Grid;
+class LookupBox;
+class PickBox;
+class QLabel;
+class TqzDM;
+
+// The participant search (tab TabParticipants of the instructors' page control): in which
+// seminars a person was registered, or whom a company sent to which seminars, across every
+// seminar. Each list and each result comes from a fresh scratch query.
+class RechercheParticipants : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RechercheParticipants(QWidget* parent = nullptr);
+
+    // The position of the criterion entry whose text equals the box's text, whatever the
+    // letter case: 0 participant's full name, 1 company name, -1 none.
+    int Critere() const;
+
+    // --- handlers
+    void cboCritereParticipantsEnter();
+    void cboCritereParticipantsChange();
+    void cboParticipantsCloseUp(bool withChoice);
+
+    void retranslateUi();
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    QPointer<TqzDM> dm;
+    PickBox* m_critere;
+    LookupBox* m_valeur;
+    Grid* m_grille;
+    QLabel *m_lblCritere, *m_lblValeur;
+    bool m_choixDansLaListe = false;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+class TqzDM;
+
+// The stock of pedagogical material, read and moved one unit at a time. A material is known
+// by its designation; every material row bearing that designation moves together.
+//
+// Each movement is one UPDATE relative to the stored value through MonSQL on the view
+// VueMaterielPedagogique, committed at once; a failed movement rolls back only what is
+// pending (every dataset post is committed when it returns, so nothing else is lost).
+class StockMateriel
+{
+    Q_DECLARE_TR_FUNCTIONS(StockMateriel)
+public:
+    enum class Sens { Prendre, Rendre };
+    enum class Resultat {
+        Fait,        // the unit was taken or given back, and committed
+        StockEpuise, // taking: no row with that designation had a unit left
+        Echec        // the database refused; the message was shown, nothing changed
+    };
+
+    explicit StockMateriel(TqzDM* dm);
+    virtual ~StockMateriel() = default;
+
+    // Units in stock of the designation: 0 when no row, a null stock, or a failure (shown as
+    // strException). The first row counts when several bear the designation.
+    virtual int LireStock(const QString& designation);
+
+    // Takes one unit out or gives one back. Taking only touches rows whose stock is above
+    // zero, so two workstations confirming the last unit at once cannot drive it below zero:
+    // the second one finds nothing to take (StockEpuise). A lock conflict with another
+    // workstation is told with the database's reason; any other failure shows strException.
+    Resultat ModifierStock(const QString& designation, Sens sens);
+
+private:
+    TqzDM* dm;
+};
