@@ -112,6 +112,11 @@ QString layingOutPages()
     return tr2("Laying out the pages…", "Mise en page…");
 }
 
+QString cancel()
+{
+    return tr2("Cancel", "Annuler");
+}
+
 QString pageOfPages(int page, int pages)
 {
     return QStringLiteral("page %1 / %2").arg(page).arg(pages);

@@ -21,6 +21,7 @@ QString textsCut(int count, int maxChars);
 QString readingRows();
 QString savingRows();
 QString layingOutPages();
+QString cancel();
 // Page footer: "page n / m".
 QString pageOfPages(int page, int pages);
 

@@ -1,5 +1,7 @@
 #include "Progress.h"
 
+#include "OutputTexts.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QProgressDialog>
@@ -14,7 +16,7 @@ public:
     {
         end();
         if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-        m_dlg = new QProgressDialog(label, QProgressDialog::tr("Cancel"), 0, 0,
+        m_dlg = new QProgressDialog(label, outtext::cancel(), 0, 0,
                                     QApplication::activeWindow());
         m_dlg->setWindowModality(Qt::ApplicationModal);
         m_dlg->setMinimumDuration(0);

@@ -1,4 +1,5 @@
 #include "Grid.h"
+#include "ListExport.h"
 #include "OutputTexts.h"
 #include "PrintLinks.h"
 #include "Progress.h"
@@ -497,6 +498,98 @@ private slots:
         QCOMPARE(rb.rowCount(), 501);
         QCOMPARE(rb.text(500, 1), u"Nom 00500"_s);
         QCOMPARE(rb.value(500, 4).toDouble(), 750.0);
+    }
+
+    void nameAndFilterChooseTheFormat_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter"); // empty: the dialog's default kept
+        QTest::addColumn<QString>("written");
+        QTest::addRow("no extension, default filter") << u"liste"_s << QString() << u"liste.xls"_s;
+        QTest::addRow("no extension, workbook filter")
+            << u"liste"_s << outtext::filterXlsx() << u"liste.xlsx"_s;
+        QTest::addRow("typed extension wins over the filter")
+            << u"liste.CSV"_s << outtext::filterXlsx() << u"liste.CSV"_s;
+    }
+    void nameAndFilterChooseTheFormat()
+    {
+        REQUIRE_XLRD();
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, written);
+        Fixture f;
+        RecordingDialogs dlg;
+        QTemporaryDir dir;
+        dlg.saveName = dir.filePath(typed);
+        dlg.chosenFilter = filter;
+        ExporterListe(f.grid.get());
+        QCOMPARE(entriesOf(dir.path()), QStringList{written});
+        const ReadBack rb = readBack(dir.filePath(written));
+        QCOMPARE(rb.rowCount(), 4);
+        QCOMPARE(rb.text(1, 1), u"Bernard"_s);
+    }
+
+    void replacesAnExistingFileKeepingItsMode()
+    {
+        REQUIRE_XLRD();
+        Fixture f;
+        RecordingDialogs dlg;
+        QTemporaryDir dir;
+        dlg.saveName = dir.filePath(u"liste.xls"_s);
+        {
+            QFile old(dlg.saveName);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an older list");
+        }
+        const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+        QVERIFY(QFile::setPermissions(dlg.saveName, mode));
+        ExporterListe(f.grid.get());
+        QVERIFY(dlg.shown.isEmpty());
+        QCOMPARE(readBack(dlg.saveName).rowCount(), 4);
+        QCOMPARE(QFile::permissions(dlg.saveName) & 0x7077, mode); // owner, group, other
+        QCOMPARE(entriesOf(dir.path()), QStringList{u"liste.xls"_s});
+    }
+
+    // A band row, over the first column of each band, before the headings: written by every
+    // format (no grid shows bands yet, so the writers are given one directly).
+    void bandRowOverItsFirstColumn_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("ext");
+        QTest::addRow("Excel 4.0 worksheet") << int(SheetFormat::Biff4) << u".xls"_s;
+        QTest::addRow("Excel workbook") << int(SheetFormat::Xlsx) << u".xlsx"_s;
+        QTest::addRow("CSV") << int(SheetFormat::Csv) << u".csv"_s;
+    }
+    void bandRowOverItsFirstColumn()
+    {
+        REQUIRE_XLRD();
+        QFETCH(int, format);
+        QFETCH(QString, ext);
+        SheetLayout layout;
+        layout.columns = {{u"Nom"_s, SheetCell::Text, -1, 10},
+                          {u"Payé"_s, SheetCell::Number, 2, 10},
+                          {u"Places"_s, SheetCell::Integer, 0, 10}};
+        layout.bands = {{u"Personne"_s, 0}, {u"Séance"_s, 1}};
+        layout.records = 1;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"bandes"_s + ext);
+        auto writer = SheetWriter::make(SheetFormat(format));
+        QVERIFY(writer->begin(path, layout));
+        QVector<SheetCell> row(3);
+        row[0].setText(u"Ana"_s);
+        row[1].setNumber(12.5);
+        row[2].setInteger(4);
+        QVERIFY(writer->addRow(row));
+        QVERIFY2(writer->finish(), qPrintable(writer->errorString()));
+        const ReadBack rb = readBack(path);
+        QCOMPARE(rb.rowCount(), 3);
+        QCOMPARE(rb.text(0, 0), u"Personne"_s);
+        QCOMPARE(rb.text(0, 1), u"Séance"_s);
+        QCOMPARE(rb.type(0, 2), 0);
+        QCOMPARE(rb.rowTexts(1), (QStringList{u"Nom"_s, u"Payé"_s, u"Places"_s}));
+        QCOMPARE(rb.rowTexts(2), format == int(SheetFormat::Csv)
+                                     ? (QStringList{u"Ana"_s, u"12.50"_s, u"4"_s})
+                                     : (QStringList{u"Ana"_s, u"12.5"_s, u"4"_s}));
     }
 
     // --- export: a list too large for Excel 4.0 is never cut
