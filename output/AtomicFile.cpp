@@ -59,6 +59,8 @@ bool AtomicFile::create()
     if (fi.isDir()) return fail(EISDIR);
     if (fi.fileName().isEmpty()) return fail(ENOENT);
     m_target = fi.absoluteFilePath();
+    // a rename would replace a file the user may not write: refuse as writing it would
+    if (fi.exists() && ::access(native(m_target).constData(), W_OK) != 0) return fail(errno);
     const QString stem = fi.absolutePath() + QStringLiteral("/.") + fi.fileName();
     // mode 0666 lets the umask decide, as for any file the user creates
     for (int attempt = 0; attempt < 100; ++attempt) {

@@ -664,13 +664,14 @@ private slots:
         QTest::addRow("folder under /proc") << u"/proc/velmarin-liste.xls"_s << ENOENT;
         QTest::addRow("name that is a folder") << u"dossier.xls"_s << EISDIR;
         QTest::addRow("read-only folder") << u"lecture/liste.xls"_s << EACCES;
+        QTest::addRow("read-only file of that name") << u"protege.xls"_s << EACCES;
     }
     void unwritablePlaces()
     {
         QFETCH(QString, place);
         QFETCH(int, errnum);
         if (errnum == EACCES && ::geteuid() == 0)
-            QSKIP("root writes into a read-only folder: the case cannot be made here");
+            QSKIP("root may write into what is read-only: the case cannot be made here");
         Fixture f;
         f.grid->sortByField(u"Nom"_s, Qt::DescendingOrder);
         f.ds->setCurrentRow(1);
@@ -679,6 +680,12 @@ private slots:
             QFile plain(dir.filePath(u"fichier.txt"_s));
             QVERIFY(plain.open(QIODevice::WriteOnly));
         }
+        {
+            QFile old(dir.filePath(u"protege.xls"_s));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("kept");
+        }
+        QFile::setPermissions(dir.filePath(u"protege.xls"_s), QFileDevice::ReadOwner);
         QVERIFY(QDir(dir.path()).mkdir(u"dossier.xls"_s));
         QVERIFY(QDir(dir.path()).mkdir(u"lecture"_s));
         QFile::setPermissions(dir.filePath(u"lecture"_s),
@@ -692,8 +699,11 @@ private slots:
                                   QFileDevice::ExeOwner);
 
         QCOMPARE(dlg.shown, QStringList{outtext::exportFailed(dlg.saveName, sysText(errnum))});
-        QVERIFY(!QFileInfo(dlg.saveName).isFile());
+        QVERIFY(!QFileInfo(dlg.saveName).isFile() || place == u"protege.xls"_s);
         QCOMPARE(entriesOf(dir.path()), before);
+        QFile kept(dir.filePath(u"protege.xls"_s));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept"));
         QVERIFY(entriesOf(dir.filePath(u"lecture"_s)).isEmpty());
         QVERIFY(entriesOf(dir.filePath(u"dossier.xls"_s)).isEmpty());
         // the grid as it was
