@@ -1,1 +1,2 @@
 vq_test(tst_output vqoutput)
+vq_test(tst_output_print vqoutput)
