@@ -1,4 +1,6 @@
 if(TARGET vqseminars)
   vq_test(tst_seminars vqseminars)
+  vq_test(tst_registrations vqseminars)
   vq_test(tst_stock vqseminars)
+  vq_test(tst_participantsearch vqseminars)
 endif()

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -77,6 +78,9 @@ RechercheParticipants::RechercheParticipants(QWidget* parent) : QWidget(parent),
 
 void RechercheParticipants::retranslateUi()
 {
+    // the tab that holds this page in the instructors' page control
+    if (auto* tabs = parentWidget() ? qobject_cast<QTabWidget*>(parentWidget()->parentWidget()) : nullptr)
+        tabs->setTabText(tabs->indexOf(this), tr("Participants"));
     m_lblCritere->setText(tr("Search by"));
     m_lblValeur->setText(tr("Name"));
     // the criterion chosen stays chosen in the other language

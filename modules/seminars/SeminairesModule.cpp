@@ -30,4 +30,7 @@ void SeminairesModule::install(QWidget* pnlSeminaires, QWidget* pnlFormateurs)
     statut = new StatutSeminaires;
     pgHresFormateurs->addTab(statut, QString());
     statut->retranslateUi();
+    participants = new RechercheParticipants;
+    pgHresFormateurs->addTab(participants, QString());
+    participants->retranslateUi();
 }

@@ -1,0 +1,190 @@
+#include "Grid.h"
+#include "InscriptionParticipants.h"
+#include "InscriptionsPage.h"
+#include "LookupBox.h"
+#include "RechercheParticipants.h"
+#include "SeminairesModule.h"
+#include "SeminairesPage.h"
+#include "SeminarFixture.h"
+
+#include <QTabWidget>
+#include <QTest>
+
+// The participant search across every seminar, by a person's full name or by company.
+namespace {
+const QString kAtelier = QStringLiteral("L'Atelier \"Bois\" d'Or");
+
+// Two people named Léa Petit, one at ACME and one at Globex; "acme" is ACME's name as
+// another registration spelled it.
+QString centre()
+{
+    return QStringLiteral(
+        "INSERT INTO \"tblSeminaires\" (\"CodeCours\", \"NomCours\", \"TitreCours\", \"DateDebut\") VALUES ('XL-1', 'Excel', 'Excel avancé', DATE '2026-03-02');"
+        "INSERT INTO \"tblSeminaires\" (\"CodeCours\", \"NomCours\", \"TitreCours\", \"DateDebut\") VALUES ('WD-1', 'Word', 'Word de base', DATE '2026-04-06');"
+        "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\") VALUES (1, 'ACME');"
+        "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\") VALUES (2, 'Globex');"
+        "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\") VALUES (2, 'acme');"
+        "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\") VALUES (1, 'L''Atelier \"Bois\" d''Or');"
+        "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\", \"Telephone\") VALUES (1, 'Léa Petit', '418 555-0102');"
+        "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\") VALUES (1, 'Marc Blanc');"
+        "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\", \"Telephone\") VALUES (2, 'Léa Petit', '514 555-0190');"
+        "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\") VALUES (3, 'Paul Gill');"
+        "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\") VALUES (4, 'Jean Côté');");
+}
+
+struct Page
+{
+    SeminarFixture f{centre()};
+    QWidget pnlSeminaires, pnlFormateurs;
+    SeminairesModule mod;
+    Page() { mod.install(&pnlSeminaires, &pnlFormateurs); }
+    RechercheParticipants* r() { return mod.participants; }
+    PickBox* critere() { return pnlFormateurs.findChild<PickBox*>(QStringLiteral("cboCritereParticipants")); }
+    LookupBox* valeurs() { return pnlFormateurs.findChild<LookupBox*>(QStringLiteral("cboParticipants")); }
+    Grid* grille() { return pnlFormateurs.findChild<Grid*>(QStringLiteral("GrilleParticipant")); }
+    // The user enters the criterion box and types a criterion.
+    void taper(const QString& texte)
+    {
+        r()->cboCritereParticipantsEnter();
+        critere()->setEditText(texte);
+    }
+    QStringList liste()
+    {
+        QStringList out;
+        for (int i = 0; i < valeurs()->count(); ++i) out << valeurs()->itemText(i);
+        out.sort();
+        return out;
+    }
+    // Picks a value in the list: the search runs when the list closes.
+    void chercher(const QString& valeur)
+    {
+        const int i = valeurs()->findText(valeur);
+        QVERIFY2(i >= 0, qPrintable(valeur));
+        valeurs()->setCurrentIndex(i);
+        r()->cboParticipantsCloseUp(true);
+    }
+    // The result as "participant / company" lines.
+    QStringList resultat()
+    {
+        Dataset* ds = grille()->dataset();
+        QStringList out;
+        if (!ds) return out;
+        ds->fetchAll();
+        for (int i = 0; i < ds->rowCount(); ++i)
+            out << ds->value(i, QStringLiteral("NomCompletParticipant")).toString() + QStringLiteral(" / ") +
+                       ds->value(i, QStringLiteral("NomEntreprise")).toString();
+        out.sort();
+        return out;
+    }
+};
+} // namespace
+
+class TstParticipantSearch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void criterionIsTheEntryWhateverTheCase_data()
+    {
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<int>("critere");
+        QTest::addColumn<QStringList>("liste");
+        QTest::addColumn<QString>("indice");
+        const QStringList personnes{QStringLiteral("Jean Côté"), QStringLiteral("Léa Petit"), QStringLiteral("Marc Blanc"), QStringLiteral("Paul Gill")};
+        const QStringList entreprises{QStringLiteral("ACME"), QStringLiteral("Globex"), kAtelier, QStringLiteral("acme")};
+        QTest::addRow("participant entry as listed") << QStringLiteral("Participant's full name") << 0 << personnes << QStringLiteral("Select participant name");
+        QTest::addRow("participant entry in capitals") << QStringLiteral("PARTICIPANT'S FULL NAME") << 0 << personnes << QStringLiteral("Select participant name");
+        QTest::addRow("company entry in small letters") << QStringLiteral("company name") << 1 << entreprises << QStringLiteral("Select participant company name");
+        QTest::addRow("text matching no entry") << QStringLiteral("Participant") << -1 << QStringList{} << QString();
+    }
+    void criterionIsTheEntryWhateverTheCase()
+    {
+        QFETCH(QString, tape);
+        QFETCH(int, critere);
+        QFETCH(QStringList, liste);
+        QFETCH(QString, indice);
+        Page p;
+        p.taper(QStringLiteral("Company name")); // a list of the other kind beforehand
+        p.taper(tape);
+        QCOMPARE(p.r()->Critere(), critere);
+        QStringList attendu = liste;
+        attendu.sort();
+        QCOMPARE(p.liste(), attendu);
+        if (!indice.isEmpty()) QCOMPARE(p.valeurs()->toolTip(), indice);
+        QVERIFY(p.f.dlg.shown.isEmpty());
+        if (critere >= 0) return;
+        // no criterion: a search does nothing
+        p.r()->cboParticipantsCloseUp(true);
+        QVERIFY(p.resultat().isEmpty());
+    }
+
+    void enteringTheCriterionClearsIt()
+    {
+        Page p;
+        auto* pg = p.pnlFormateurs.findChild<QTabWidget*>(QStringLiteral("PgHresFormateurs"));
+        QVERIFY(pg && pg->indexOf(p.r()) >= 0);
+        QCOMPARE(pg->tabText(pg->indexOf(p.r())), QStringLiteral("Participants"));
+        p.taper(QStringLiteral("Company name"));
+        QCOMPARE(p.valeurs()->count(), 4);
+        p.r()->cboCritereParticipantsEnter();
+        QCOMPARE(p.critere()->currentText(), QString());
+        QCOMPARE(p.valeurs()->count(), 0);
+    }
+
+    void sameFullNameInTwoCompanies()
+    {
+        Page p;
+        p.taper(QStringLiteral("Participant's full name"));
+        QCOMPARE(p.liste().count(QStringLiteral("Léa Petit")), 1);
+        p.chercher(QStringLiteral("Léa Petit"));
+        QCOMPARE(p.resultat(), (QStringList{QStringLiteral("Léa Petit / ACME"), QStringLiteral("Léa Petit / Globex")}));
+        QCOMPARE(p.grille()->keyField(), QStringLiteral("NoSeminaire"));
+    }
+
+    void companiesAsSpelled_data()
+    {
+        QTest::addColumn<QString>("entreprise");
+        QTest::addColumn<QStringList>("resultat");
+        QTest::addRow("ACME") << QStringLiteral("ACME") << QStringList{QStringLiteral("Léa Petit / ACME"), QStringLiteral("Marc Blanc / ACME")};
+        QTest::addRow("acme, spelled otherwise") << QStringLiteral("acme") << QStringList{QStringLiteral("Paul Gill / acme")};
+        QTest::addRow("name with quotes and apostrophes") << kAtelier << QStringList{QStringLiteral("Jean Côté / ") + kAtelier};
+    }
+    void companiesAsSpelled()
+    {
+        QFETCH(QString, entreprise);
+        QFETCH(QStringList, resultat);
+        Page p;
+        p.taper(QStringLiteral("Company name"));
+        p.chercher(entreprise);
+        QCOMPARE(p.resultat(), resultat);
+        QVERIFY(p.f.dlg.shown.isEmpty());
+    }
+
+    void eachSearchKeepsTheList()
+    {
+        // the search's scratch query must not take the list's place
+        Page p;
+        p.taper(QStringLiteral("Participant's full name"));
+        p.chercher(QStringLiteral("Marc Blanc"));
+        QCOMPARE(p.resultat(), QStringList{QStringLiteral("Marc Blanc / ACME")});
+        QCOMPARE(p.valeurs()->count(), 4);
+        p.chercher(QStringLiteral("Paul Gill"));
+        QCOMPARE(p.resultat(), QStringList{QStringLiteral("Paul Gill / acme")});
+    }
+
+    void cancelledParticipantIsNoLongerListed()
+    {
+        Page p;
+        TqzDM* dm = p.f.dm.get();
+        dm->RemplacerSQL(dm->SeminairesDS, QStringLiteral("SELECT * FROM \"tblSeminaires\""), QStringLiteral("WHERE \"NoSeminaire\" = 1"));
+        dm->SeminairesDS->open();
+        QVERIFY(dm->EntrepriseDS->locate(QStringLiteral("NomEntreprise"), QStringLiteral("ACME")));
+        QVERIFY(dm->ParticipantsDS->locate(QStringLiteral("NomCompletParticipant"), QStringLiteral("Marc Blanc")));
+        p.f.dlg.answers << true;
+        p.mod.page->inscriptions()->participants()->btnAnnulerInscriptionClick();
+        p.taper(QStringLiteral("Participant's full name"));
+        QCOMPARE(p.liste(), (QStringList{QStringLiteral("Jean Côté"), QStringLiteral("Léa Petit"), QStringLiteral("Paul Gill")}));
+    }
+};
+
+QTEST_MAIN(TstParticipantSearch)
+#include "tst_participantsearch.moc"
