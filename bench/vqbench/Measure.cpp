@@ -197,6 +197,14 @@ MemoryFigures measureMemoryHere(const QString& path, const QString& sql)
     MemoryFigures m;
     Session session;
     session.connect(path);
+    {
+        // a first pass fills the engine's page cache (a fixed amount, not the rows' cost)
+        fb::Statement st(session.connection());
+        st.prepare(session.browseTx(), sql);
+        st.open(session.browseTx());
+        while (st.fetch()) {
+        }
+    }
     Dataset ds(&session);
     ds.setSql(sql);
     m.rssBefore = procStatusKb("VmRSS");

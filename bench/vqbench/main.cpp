@@ -32,6 +32,7 @@ struct Config
     QString dataDir, demo, isql, out;
     QList<double> scales{1, 10};
     int reps = 5;
+    bool startupOnly = false;
     double budgetMs = 20000; // repetitions of one measurement stop after this
 };
 
@@ -86,30 +87,32 @@ QString machine()
              QDateTime::currentDateTime().toString(Qt::ISODate));
 }
 
-template <typename F> QVector<Timing> repeat(const Config& cfg, F run)
+// Runs each path once to warm up, then rounds of every path in turn: the configured
+// repetitions, or at least three rounds once the time budget (per path) is spent. A path
+// slower than a minute runs once after its warm-up.
+QVector<QVector<Timing>> interleave(const Config& cfg, const QList<std::function<Timing()>>& paths)
 {
+    QVector<QVector<Timing>> runs(paths.size());
+    bool slow = false;
+    for (int p = 0; p < paths.size(); ++p) slow = paths[p]().allMs > 60000 || slow;
     QElapsedTimer t;
     t.start();
-    const Timing warm = run(); // fills the engine's page cache
-    if (warm.allMs > cfg.budgetMs) return {warm};
-    QVector<Timing> runs;
     for (int i = 0; i < cfg.reps; ++i) {
-        runs << run();
-        if (t.elapsed() > cfg.budgetMs) break;
+        for (int p = 0; p < paths.size(); ++p) runs[p] << paths[p]();
+        if (slow || (i >= 2 && t.elapsed() > cfg.budgetMs * paths.size())) break;
     }
     return runs;
 }
 
 double repeatMs(const Config& cfg, const std::function<double()>& run)
 {
+    const bool slow = run() > 60000;
     QElapsedTimer t;
     t.start();
-    const double warm = run();
-    if (warm > cfg.budgetMs) return warm;
     QVector<double> v;
     for (int i = 0; i < cfg.reps; ++i) {
         v << run();
-        if (t.elapsed() > cfg.budgetMs) break;
+        if (slow || (i >= 2 && t.elapsed() > cfg.budgetMs)) break;
     }
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -128,18 +131,27 @@ QList<Query> queries(Session& s)
 {
     const QDate today = QDate::currentDate();
     const QDate d1 = today.addDays(-182), d2 = today.addDays(182);
-    // the latest seminar begun with registrations, one of its companies and participants
-    const QString latest = QStringLiteral(
-        "SELECT FIRST 1 e.\"NoSeminaire\", e.\"NomEntreprise\", e.\"NoEntreprise\" "
-        "FROM \"tblEntreprise\" e JOIN \"tblSeminaires\" s ON s.\"NoSeminaire\" = e.\"NoSeminaire\" "
-        "WHERE s.\"DateDebut\" <= ? ORDER BY s.\"DateDebut\" DESC");
-    const int seminar = scalarRow(s, latest, {today}, 0).toInt();
-    const QString company = scalarRow(s, latest, {today}, 1).toString();
-    const int companyNo = scalarRow(s, latest, {today}, 2).toInt();
+    // the biggest class of the last month, its biggest company and one of its people
+    const QString biggest = QStringLiteral(
+        "SELECT FIRST 1 e.\"NoSeminaire\" FROM \"tblEntreprise\" e "
+        "JOIN \"tblSeminaires\" s ON s.\"NoSeminaire\" = e.\"NoSeminaire\" "
+        "JOIN \"tblParticipants\" p ON p.\"NoEntreprise\" = e.\"NoEntreprise\" "
+        "WHERE s.\"DateDebut\" BETWEEN ? AND ? GROUP BY e.\"NoSeminaire\" "
+        "ORDER BY COUNT(*) DESC, e.\"NoSeminaire\"");
+    const int seminar = scalarRow(s, biggest, {today.addDays(-30), today}).toInt();
+    const QString bigCompany = QStringLiteral(
+        "SELECT FIRST 1 e.\"NoEntreprise\", e.\"NomEntreprise\" FROM \"tblEntreprise\" e "
+        "JOIN \"tblParticipants\" p ON p.\"NoEntreprise\" = e.\"NoEntreprise\" "
+        "WHERE e.\"NoSeminaire\" = ? GROUP BY e.\"NoEntreprise\", e.\"NomEntreprise\" "
+        "ORDER BY COUNT(*) DESC, e.\"NoEntreprise\"");
+    const int companyNo = scalarRow(s, bigCompany, {seminar}, 0).toInt();
+    const QString company = scalarRow(s, bigCompany, {seminar}, 1).toString();
     const QString person = scalarRow(s, QStringLiteral("SELECT FIRST 1 \"NomCompletParticipant\" "
-                                                       "FROM \"tblParticipants\" WHERE \"NoEntreprise\" = ?"),
+                                                       "FROM \"tblParticipants\" WHERE \"NoEntreprise\" = ? "
+                                                       "ORDER BY \"NoParticipant\""),
                                      {companyNo})
                                .toString();
+    note(QStringLiteral("class list of seminar %1, company %2, person %3").arg(seminar).arg(company, person));
     const QString period = QStringLiteral(" WHERE \"DateDebut\" BETWEEN :DateDebut AND :DateFin");
     const QMap<QString, QVariant> periodParams{{QStringLiteral("DateDebut"), d1},
                                                {QStringLiteral("DateFin"), d2}};
@@ -168,6 +180,27 @@ QList<Query> queries(Session& s)
          {{QStringLiteral("NomEntreprise"), company}}},
         {QStringLiteral("participants"), QStringLiteral("every participant (plain table)"),
          QStringLiteral("SELECT * FROM \"tblParticipants\""), {}},
+        // The same rows as the DISTINCT lists above, in the same order, written so the engine
+        // walks an index in order instead of sorting every row of the view first.
+        {QStringLiteral("sem-distinct*"), QStringLiteral("seminar list without DISTINCT"),
+         QStringLiteral("SELECT s.\"NoSeminaire\", s.\"DateDebut\", s.\"TitreCours\", s.\"NomCours\", "
+                        "s.\"DureeEnHres\", s.\"DureeEnJours\" FROM \"tblSeminaires\" s WHERE EXISTS "
+                        "(SELECT 1 FROM \"tblEntreprise\" e JOIN \"tblParticipants\" p "
+                        "ON p.\"NoEntreprise\" = e.\"NoEntreprise\" WHERE e.\"NoSeminaire\" = s.\"NoSeminaire\") "
+                        "ORDER BY s.\"NoSeminaire\""),
+         {}},
+        {QStringLiteral("names*"), QStringLiteral("names grouped over the participants' index"),
+         QStringLiteral("SELECT p.\"NomCompletParticipant\" AS MonChamp FROM \"tblParticipants\" p "
+                        "WHERE EXISTS (SELECT 1 FROM \"tblEntreprise\" e JOIN \"tblSeminaires\" s "
+                        "ON s.\"NoSeminaire\" = e.\"NoSeminaire\" WHERE e.\"NoEntreprise\" = p.\"NoEntreprise\") "
+                        "GROUP BY p.\"NomCompletParticipant\""),
+         {}},
+        {QStringLiteral("companies*"), QStringLiteral("companies grouped over the companies' index"),
+         QStringLiteral("SELECT e.\"NomEntreprise\" AS MonChamp FROM \"tblEntreprise\" e "
+                        "WHERE EXISTS (SELECT 1 FROM \"tblParticipants\" p WHERE p.\"NoEntreprise\" = e.\"NoEntreprise\") "
+                        "AND EXISTS (SELECT 1 FROM \"tblSeminaires\" s WHERE s.\"NoSeminaire\" = e.\"NoSeminaire\") "
+                        "GROUP BY e.\"NomEntreprise\""),
+         {}},
     };
 }
 
@@ -186,6 +219,7 @@ struct FileResult
     Target target;
     qint64 participants = 0;
     double startupMs = 0;
+    double datasetsMs = 0; // the opens alone; the rest is the module and the attachment
     QVector<QPair<QString, double>> slowest;
 };
 
@@ -199,9 +233,14 @@ void benchQueries(const Config& cfg, const Target& t)
         list = queries(s);
         for (const Query& q : std::as_const(list)) {
             note(t.label + QStringLiteral(": ") + q.key);
-            app[q.key] = median(repeat(cfg, [&] { return runDataset(s, q); }));
-            bare[q.key] = median(repeat(cfg, [&] { return runStatement(s, q, true); }));
-            raw[q.key] = median(repeat(cfg, [&] { return runStatement(s, q, false); }));
+            // the three paths take turns, so a busy moment of the machine hits them alike
+            const QList<std::function<Timing()>> paths{
+                [&] { return runDataset(s, q); }, [&] { return runStatement(s, q, true); },
+                [&] { return runStatement(s, q, false); }};
+            const QVector<QVector<Timing>> runs = interleave(cfg, paths);
+            app[q.key] = median(runs[0]);
+            bare[q.key] = median(runs[1]);
+            raw[q.key] = median(runs[2]);
         }
         s.disconnect(); // isql needs the file to itself
     }
@@ -260,6 +299,7 @@ FileResult benchStartup(const Config& cfg, const Target& t)
         std::sort(v.begin(), v.end());
         r.slowest.append({name, v[v.size() / 2]});
     }
+    for (const auto& p : std::as_const(r.slowest)) r.datasetsMs += p.second;
     std::sort(r.slowest.begin(), r.slowest.end(),
               [](const auto& a, const auto& b) { return a.second > b.second; });
     r.slowest.resize(qMin(5, int(r.slowest.size())));
@@ -290,7 +330,7 @@ void benchWidgets(const Config&, const QList<Target>&)
 int usage()
 {
     std::fputs("usage: vqbench --data DIR [--scales 1,10] [--reps N] [--demo FILE] [--isql PATH]\n"
-               "               [--no-isql] [--out FILE]\n"
+               "               [--no-isql] [--startup-only] [--out FILE]\n"
                "Generates scale files in DIR when absent (scale-1.fdb, ...), then measures start-up,\n"
                "list queries and memory on the demo file and on each scale. Prints Markdown.\n",
                stderr);
@@ -320,6 +360,7 @@ int main(int argc, char** argv)
         else if (a == QLatin1String("--demo") && hasValue) cfg.demo = args[++i];
         else if (a == QLatin1String("--isql") && hasValue) cfg.isql = args[++i];
         else if (a == QLatin1String("--no-isql")) cfg.isql.clear();
+        else if (a == QLatin1String("--startup-only")) cfg.startupOnly = true;
         else if (a == QLatin1String("--out") && hasValue) cfg.out = args[++i];
         else if (a == QLatin1String("--reps") && hasValue) cfg.reps = qMax(1, args[++i].toInt());
         else if (a == QLatin1String("--scales") && hasValue) {
@@ -363,19 +404,20 @@ int main(int argc, char** argv)
         }
         say(QStringLiteral("### Start-up: every dataset of the data module opened (ms, median of %1)").arg(cfg.reps));
         say(QString());
-        say(QStringLiteral("| file | participants | open all | ratio to demo | slowest datasets |"));
-        say(QStringLiteral("|---|---:|---:|---:|---|"));
+        say(QStringLiteral("| file | participants | total | ratio to demo | of which opens | slowest datasets |"));
+        say(QStringLiteral("|---|---:|---:|---:|---:|---|"));
         for (const FileResult& r : std::as_const(starts)) {
             QStringList slow;
             for (const auto& p : r.slowest) slow << QStringLiteral("%1 %2").arg(p.first, fmt(p.second));
-            say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 |")
+            say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 |")
                     .arg(r.target.label)
                     .arg(r.participants)
                     .arg(fmt(r.startupMs), ratio(r.startupMs, starts.first().startupMs),
-                         slow.join(QStringLiteral(", "))));
+                         fmt(r.datasetsMs), slow.join(QStringLiteral(", "))));
         }
 
-        for (const Target& t : std::as_const(targets)) benchQueries(cfg, t);
+        for (const Target& t : std::as_const(targets))
+            if (!cfg.startupOnly) benchQueries(cfg, t);
 
         say(QString());
         say(QStringLiteral("### Memory: 200,000 participants fetched through a Dataset"));
@@ -383,7 +425,7 @@ int main(int argc, char** argv)
         say(QStringLiteral("| file | rows | values (MB) | RSS growth (MB) | peak growth (MB) | growth / values | fetch (ms) |"));
         say(QStringLiteral("|---|---:|---:|---:|---:|---:|---:|"));
         for (const Target& t : std::as_const(targets)) {
-            if (t.scale < 1) continue;
+            if (t.scale < 1 || cfg.startupOnly) continue;
             MemoryFigures m;
             if (!memoryInChild(t, &m)) throw fb::Error(QStringLiteral("memory run failed on ") + t.label);
             const double data = m.dataBytes / 1048576.0;
