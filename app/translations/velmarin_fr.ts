@@ -9,6 +9,128 @@
         </message>
     </context>
     <context>
+        <name>InscriptionParticipants</name>
+        <message>
+            <source>Cancel registration</source>
+            <translation>Annuler l'inscription</translation>
+        </message>
+        <message>
+            <source>Confirm registration</source>
+            <translation>Confirmer l'inscription</translation>
+        </message>
+        <message>
+            <source>Confirmed</source>
+            <translation>Confirmé</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>Courriel</translation>
+        </message>
+        <message>
+            <source>Ext.</source>
+            <translation>Poste</translation>
+        </message>
+        <message>
+            <source>First name</source>
+            <translation>Prénom</translation>
+        </message>
+        <message>
+            <source>Full name</source>
+            <translation>Nom complet</translation>
+        </message>
+        <message>
+            <source>Known participant</source>
+            <translation>Participant connu</translation>
+        </message>
+        <message>
+            <source>Last name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Matériel</translation>
+        </message>
+        <message>
+            <source>Miscellaneous</source>
+            <translation>Divers</translation>
+        </message>
+        <message>
+            <source>Occupation</source>
+            <translation>Profession</translation>
+        </message>
+        <message>
+            <source>Participants</source>
+            <translation>Participants</translation>
+        </message>
+        <message>
+            <source>Participants this company registered before</source>
+            <translation>Participants déjà inscrits par cette entreprise</translation>
+        </message>
+        <message>
+            <source>Remarks</source>
+            <translation>Remarques</translation>
+        </message>
+        <message>
+            <source>Telephone</source>
+            <translation>Téléphone</translation>
+        </message>
+    </context>
+    <context>
+        <name>InscriptionsPage</name>
+        <message>
+            <source>All registrations</source>
+            <translation>Toutes les inscriptions</translation>
+        </message>
+        <message>
+            <source>Amount paid</source>
+            <translation>Montant payé</translation>
+        </message>
+        <message>
+            <source>Balance due</source>
+            <translation>Solde restant</translation>
+        </message>
+        <message>
+            <source>Companies of the seminar</source>
+            <translation>Entreprises du séminaire</translation>
+        </message>
+        <message>
+            <source>Company</source>
+            <translation>Entreprise</translation>
+        </message>
+        <message>
+            <source>Course confirmation</source>
+            <translation>Confirmation de cours</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Registration</source>
+            <translation>Inscription</translation>
+        </message>
+        <message>
+            <source>Remarks</source>
+            <translation>Remarques</translation>
+        </message>
+        <message>
+            <source>Seminar</source>
+            <translation>Séminaire</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Afficher</translation>
+        </message>
+        <message>
+            <source>Training manager</source>
+            <translation>Responsable de formation</translation>
+        </message>
+    </context>
+    <context>
         <name>Navigator</name>
         <message>
             <source>First record</source>
@@ -53,6 +175,65 @@
         <message>
             <source>Delete record?</source>
             <translation>Supprimer l'enregistrement ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>RechercheParticipants</name>
+        <message>
+            <source>Company</source>
+            <translation>Entreprise</translation>
+        </message>
+        <message>
+            <source>Company name</source>
+            <translation>Nom de l'entreprise</translation>
+        </message>
+        <message>
+            <source>Course</source>
+            <translation>Cours</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>Courriel</translation>
+        </message>
+        <message>
+            <source>Ext.</source>
+            <translation>Poste</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Participant</source>
+            <translation>Participant</translation>
+        </message>
+        <message>
+            <source>Participant's full name</source>
+            <translation>Nom complet du participant</translation>
+        </message>
+        <message>
+            <source>Participants</source>
+            <translation>Participants</translation>
+        </message>
+        <message>
+            <source>Search by</source>
+            <translation>Rechercher par</translation>
+        </message>
+        <message>
+            <source>Seminar</source>
+            <translation>Séminaire</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Début</translation>
+        </message>
+        <message>
+            <source>Telephone</source>
+            <translation>Téléphone</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titre</translation>
         </message>
     </context>
     <context>
