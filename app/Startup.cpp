@@ -39,14 +39,24 @@ bool Velmarin::start(const QString& programDir)
 QString Velmarin::screenshot(const QString& page, const QString& file)
 {
     if (!m_main) return QStringLiteral("the program did not start");
+    // a module page, or any tab inside one (TabInscriptions, TabDates, ...)
     auto* target = m_main->PgControlMain->findChild<QWidget*>(page);
-    if (!target || m_main->PgControlMain->indexOf(target) < 0)
-        return QStringLiteral("no page named ") + page;
+    if (!target) return QStringLiteral("no page named ") + page;
+    QWidget* modulePage = target;
+    while (modulePage && m_main->PgControlMain->indexOf(modulePage) < 0)
+        modulePage = modulePage->parentWidget();
+    if (!modulePage) return QStringLiteral("no page named ") + page;
     // a module page is shown through its command, so that its title is set as a user sees it
-    if (QAction* command = m_main->moduleCommand(target))
+    if (QAction* command = m_main->moduleCommand(modulePage))
         command->trigger();
     else
-        m_main->PgControlMain->setCurrentWidget(target);
+        m_main->PgControlMain->setCurrentWidget(modulePage);
+    // turn every page control between the module page and the target to the target's tab
+    for (QWidget* w = target; w && w != modulePage; w = w->parentWidget()) {
+        QWidget* stack = w->parentWidget();
+        auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (tabs && tabs->indexOf(w) >= 0) tabs->setCurrentWidget(w);
+    }
     QApplication::processEvents();
     if (!m_main->grab().save(file, "PNG")) return QStringLiteral("cannot write ") + file;
     return QString();

@@ -129,6 +129,54 @@
             <source>Training manager</source>
             <translation>Responsable de formation</translation>
         </message>
+        <message>
+            <source>Address</source>
+            <translation>Adresse</translation>
+        </message>
+        <message>
+            <source>Billing address</source>
+            <translation>Adresse de facturation</translation>
+        </message>
+        <message>
+            <source>Billing city</source>
+            <translation>Ville de facturation</translation>
+        </message>
+        <message>
+            <source>Billing postal code</source>
+            <translation>Code postal de facturation</translation>
+        </message>
+        <message>
+            <source>City</source>
+            <translation>Ville</translation>
+        </message>
+        <message>
+            <source>Company type</source>
+            <translation>Type d'entreprise</translation>
+        </message>
+        <message>
+            <source>Fax</source>
+            <translation>Télécopie</translation>
+        </message>
+        <message>
+            <source>Manager's e-mail</source>
+            <translation>Courriel du responsable</translation>
+        </message>
+        <message>
+            <source>Manager's extension</source>
+            <translation>Poste du responsable</translation>
+        </message>
+        <message>
+            <source>Manager's telephone</source>
+            <translation>Téléphone du responsable</translation>
+        </message>
+        <message>
+            <source>Payment method</source>
+            <translation>Mode de paiement</translation>
+        </message>
+        <message>
+            <source>Postal code</source>
+            <translation>Code postal</translation>
+        </message>
     </context>
     <context>
         <name>Navigator</name>
