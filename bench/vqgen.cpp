@@ -44,7 +44,8 @@ int main(int argc, char** argv)
     if (path.isEmpty() || !scaleGiven) return usage();
     if (QFile::exists(path)) {
         if (!replace) {
-            std::fprintf(stderr, "vqgen: %s exists; not overwritten (--replace)\n", qPrintable(path));
+            std::fprintf(stderr, "vqgen: %s exists; not overwritten (--replace)\n",
+                         qPrintable(path));
             return 1;
         }
         QFile::remove(path);

@@ -23,7 +23,8 @@ namespace gen {
 qint64 Report::totalRows() const
 {
     qint64 n = 0;
-    for (qint64 v : rows) n += v;
+    for (qint64 v : rows)
+        n += v;
     return n;
 }
 
@@ -99,11 +100,12 @@ public:
         office();
         centre();
         m_tx.commit();
-        for (auto* ins : std::as_const(m_inserters)) report.rows[ins->table()] += ins->count();
+        for (auto* ins : std::as_const(m_inserters))
+            report.rows[ins->table()] += ins->count();
         qDeleteAll(m_inserters);
         m_inserters.clear();
-        progress(QStringLiteral("reference data and office activity: %1 rows")
-                     .arg(report.totalRows()));
+        progress(
+            QStringLiteral("reference data and office activity: %1 rows").arg(report.totalRows()));
 
         // Keys inserted in random order into large indexes make the engine write back pages
         // all the time once the indexes outgrow its cache; building them once at the end is
@@ -140,16 +142,20 @@ private:
     {
         fb::Transaction tx(m_conn, fb::TxOptions::browse());
         fb::Statement st(m_conn);
-        st.prepare(tx, QStringLiteral(
-                           "SELECT TRIM(i.RDB$INDEX_NAME) FROM RDB$INDICES i "
-                           "LEFT JOIN RDB$RELATION_CONSTRAINTS c ON c.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
-                           "WHERE c.RDB$CONSTRAINT_NAME IS NULL AND i.RDB$RELATION_NAME IN (?, ?, ?, ?, ?)"));
+        st.prepare(
+            tx,
+            QStringLiteral(
+                "SELECT TRIM(i.RDB$INDEX_NAME) FROM RDB$INDICES i "
+                "LEFT JOIN RDB$RELATION_CONSTRAINTS c ON c.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+                "WHERE c.RDB$CONSTRAINT_NAME IS NULL AND i.RDB$RELATION_NAME IN (?, ?, ?, ?, ?)"));
         const char* tables[] = {"tblSeminaires", "tblDetailSeminaire", "tblEntreprise",
                                 "tblParticipants", "tblAbsencesParticipants"};
-        for (int i = 0; i < 5; ++i) st.setParam(i, QString::fromLatin1(tables[i]));
+        for (int i = 0; i < 5; ++i)
+            st.setParam(i, QString::fromLatin1(tables[i]));
         st.open(tx);
         QStringList names;
-        while (st.fetch()) names << st.value(0).toString();
+        while (st.fetch())
+            names << st.value(0).toString();
         st.free();
         tx.commit();
         return names;
@@ -167,7 +173,8 @@ private:
                     const char* key = nullptr)
     {
         QStringList c;
-        for (const char* col : cols) c << QString::fromLatin1(col);
+        for (const char* col : cols)
+            c << QString::fromLatin1(col);
         auto* ins = new Inserter(m_conn, m_tx, QString::fromLatin1(name), c,
                                  key ? QString::fromLatin1(key) : QString());
         m_inserters << ins;
@@ -235,21 +242,23 @@ private:
         ts.add({s("En ligne"), s("Classe virtuelle en direct")});
         auto one = [this](const char* t, const char* col, const QStringList& values) {
             auto& ins = table(t, {col});
-            for (const QString& v : values) ins.add({v});
+            for (const QString& v : values)
+                ins.add({v});
         };
         one("tblNiveau", "NiveauCours", words::levels());
         one("tblStatutEmploye", "StatutEmploye",
             {s("Permanent"), s("Temps partiel"), s("Contractuel"), s("Pigiste")});
         one("tblModePaiement", "ModePaiement",
-            {s("Chèque"), s("Virement"), s("Carte de crédit"), s("Comptant"), s("Bon de commande")});
+            {s("Chèque"), s("Virement"), s("Carte de crédit"), s("Comptant"),
+             s("Bon de commande")});
         one("tblTypeEntreprise", "TypeEntreprise",
             {s("PME"), s("Grande entreprise"), s("Organisme public"), s("OBNL"),
              s("Travailleur autonome")});
         one("tblTypeMateriel", "TypeMateriel", words::materialKinds());
         one("tblFonction", "NomPoste", functions());
         one("tblCatDepenses", "Categorie",
-            {s("Fournitures de bureau"), s("Matériel informatique"), s("Déplacements"),
-             s("Repas"), s("Publicité"), s("Loyer"), s("Télécommunications"), s("Documentation")});
+            {s("Fournitures de bureau"), s("Matériel informatique"), s("Déplacements"), s("Repas"),
+             s("Publicité"), s("Loyer"), s("Télécommunications"), s("Documentation")});
         one("tblLangue", "Langue", {s("Français"), s("English")});
         one("tblPeriode", "Periode", {s("AM"), s("PM"), s("Soir"), s("Journée")});
         one("tblProgrammeFormation", "Nom",
@@ -258,8 +267,9 @@ private:
     }
     static QStringList functions()
     {
-        return {s("Directrice générale"), s("Directeur de la formation"), s("Formateur"),
-                s("Conseillère en formation"), s("Technicien"), s("Adjointe administrative")};
+        return {s("Directrice générale"), s("Directeur de la formation"),
+                s("Formateur"),           s("Conseillère en formation"),
+                s("Technicien"),          s("Adjointe administrative")};
     }
 
     struct Course
@@ -291,8 +301,7 @@ private:
                                           .arg(k + 1)
                                           .arg(nameNo, 2, 10, QLatin1Char('0')),
                                       name, title, cats[c], levels.value(qMin(k, 3)),
-                                      chance(0.85) ? s("Français") : s("English"),
-                                      1 + uniform(9)});
+                                      chance(0.85) ? s("Français") : s("English"), 1 + uniform(9)});
                 }
             }
         }
@@ -312,12 +321,13 @@ private:
                                     7 * c.days, c.days, hourly, 7 * hourly});
             if (i == 0) m_sources.courseMin = no;
             if (i % 3 == 0)
-                plans.add({str(QStringLiteral("PLN-") + c.code), c.code, c.name, c.title,
-                           str(s("Une formation pratique sur ") + c.title + QLatin1Char('.')),
-                           str(s("Toute personne qui utilise ") + c.name + s(" au travail.")),
-                           c.level == levels.first() ? QVariant() : QVariant(s("Le niveau précédent.")),
-                           s("Maîtriser les fonctions essentielles et gagner en autonomie."),
-                           7 * c.days, c.days, hourly, 7 * hourly, c.language});
+                plans.add(
+                    {str(QStringLiteral("PLN-") + c.code), c.code, c.name, c.title,
+                     str(s("Une formation pratique sur ") + c.title + QLatin1Char('.')),
+                     str(s("Toute personne qui utilise ") + c.name + s(" au travail.")),
+                     c.level == levels.first() ? QVariant() : QVariant(s("Le niveau précédent.")),
+                     s("Maîtriser les fonctions essentielles et gagner en autonomie."), 7 * c.days,
+                     c.days, hourly, 7 * hourly, c.language});
         }
         m_sources.courseCount = int(m_courses.size());
     }
@@ -330,14 +340,16 @@ private:
                           "NoSalle");
         const QStringList names = words::roomNames();
         for (int i = 0; i < m_vol.rooms; ++i) {
-            QString name = i < names.size() ? s("Salle ") + names[i]
-                                             : s("Laboratoire ") + QString::number(i - names.size() + 1);
-            const int no = ins.add({name, 8 + 2 * uniform(12),
-                                    i % 3 ? s("Salle de cours avec projecteur")
-                                          : s("Laboratoire : un poste par participant"),
-                                    words::sites().at(i % words::sites().size()),
-                                    s("1200, boulevard Laurier"), s("G1V 4T3"), s("Québec"),
-                                    chance(0.2) ? QVariant(s("Tableau blanc interactif.")) : QVariant()});
+            QString name = i < names.size()
+                               ? s("Salle ") + names[i]
+                               : s("Laboratoire ") + QString::number(i - names.size() + 1);
+            const int no =
+                ins.add({name, 8 + 2 * uniform(12),
+                         i % 3 ? s("Salle de cours avec projecteur")
+                               : s("Laboratoire : un poste par participant"),
+                         words::sites().at(i % words::sites().size()), s("1200, boulevard Laurier"),
+                         s("G1V 4T3"), s("Québec"),
+                         chance(0.2) ? QVariant(s("Tableau blanc interactif.")) : QVariant()});
             if (i == 0) m_sources.roomMin = no;
         }
         m_sources.roomCount = m_vol.rooms;
@@ -348,8 +360,8 @@ private:
         auto& ins = table("tblPersonnel",
                           {"Matricule", "Nom", "Prenom", "NomComplet", "Adresse", "CodePostal",
                            "Ville", "Telephone", "Cellulaire", "Email", "EmailProfessionnel",
-                           "TauxHoraire", "SalaireAnnuel", "Statut", "PosteOccupe",
-                           "DateNaissance", "DateEmbauche", "Actif", "Notes"},
+                           "TauxHoraire", "SalaireAnnuel", "Statut", "PosteOccupe", "DateNaissance",
+                           "DateEmbauche", "Actif", "Notes"},
                           "NoMatricule");
         QSet<QString> taken;
         const QStringList posts = functions();
@@ -369,12 +381,13 @@ private:
             const QDate hired = pastDay(5000);
             const QString matricule = QStringLiteral("E%1").arg(1001 + i);
             const int no = ins.add(
-                {matricule, last, first, full, str(QString::number(100 + uniform(9000)) + s(", ") +
-                 pick(words::streets())), str(pick(words::postalPrefixes()) + s(" 2K4")),
-                 pick(words::cities()), phone(), phone(), emailOf(full),
-                 emailOf(full).replace(s("courriel"), s("velmarin")), money(25, 75),
-                 money(40000, 95000), pick(QStringList{s("Permanent"), s("Temps partiel"),
-                                                       s("Contractuel"), s("Pigiste")}),
+                {matricule, last, first, full,
+                 str(QString::number(100 + uniform(9000)) + s(", ") + pick(words::streets())),
+                 str(pick(words::postalPrefixes()) + s(" 2K4")), pick(words::cities()), phone(),
+                 phone(), emailOf(full), emailOf(full).replace(s("courriel"), s("velmarin")),
+                 money(25, 75), money(40000, 95000),
+                 pick(QStringList{s("Permanent"), s("Temps partiel"), s("Contractuel"),
+                                  s("Pigiste")}),
                  post, m_opt.today.addYears(-22 - uniform(40)).addDays(-uniform(365)), hired,
                  chance(0.9) ? s("O") : s("N"),
                  chance(0.2) ? QVariant(s("Disponible les soirs.")) : QVariant()});
@@ -385,13 +398,15 @@ private:
         }
         m_sources.trainerCount = m_vol.trainers;
 
-        auto& comp = table("tblCompetences", {"NoMatricule", "NomFormateur", "Competence",
-                                              "TitreCours", "DetailCompetence", "NiveauCompetence"});
-        auto& abs = table("tblAbsences", {"NoMatricule", "NomComplet", "DateAbsence", "DateFin",
-                                          "HreDebut", "HreFin", "Periode", "Motif", "Indisponible"});
-        auto& sheets = table("tblFeuilleTemps", {"NoMatricule", "DateFeuille", "HresTravail",
-                                                 "HresFormation", "HresMaladie", "HresVacances",
-                                                 "HresRecup"});
+        auto& comp =
+            table("tblCompetences", {"NoMatricule", "NomFormateur", "Competence", "TitreCours",
+                                     "DetailCompetence", "NiveauCompetence"});
+        auto& abs =
+            table("tblAbsences", {"NoMatricule", "NomComplet", "DateAbsence", "DateFin", "HreDebut",
+                                  "HreFin", "Periode", "Motif", "Indisponible"});
+        auto& sheets =
+            table("tblFeuilleTemps", {"NoMatricule", "DateFeuille", "HresTravail", "HresFormation",
+                                      "HresMaladie", "HresVacances", "HresRecup"});
         auto& corres = table("tblCorresPersonnel",
                              {"NoMatricule", "DateCorrespondance", "Objet", "Correspondance"});
         for (int i = 0; i < m_staff.size(); ++i) {
@@ -399,8 +414,10 @@ private:
             if (i < m_vol.trainers)
                 for (int k = 2 + uniform(4); k > 0; --k) {
                     const Course& c = pick(m_courses);
-                    comp.add({e.no, e.name, c.name, c.title, str(s("Donne ce cours depuis ") +
-                              QString::number(1 + uniform(12)) + s(" ans")), 1 + uniform(5)});
+                    comp.add({e.no, e.name, c.name, c.title,
+                              str(s("Donne ce cours depuis ") + QString::number(1 + uniform(12)) +
+                                  s(" ans")),
+                              1 + uniform(5)});
                 }
             for (int k = 0; k < 5; ++k) {
                 const QDate d = anyDay(3650, 120);
@@ -419,10 +436,12 @@ private:
                 sheets.add({e.no, month, 120 + uniform(41), uniform(30), uniform(2) * 7,
                             uniform(4) * 7, uniform(8)});
             for (int k = 0; k < 2; ++k)
-                corres.add({e.no, pastDay(), s("Révision du taux horaire"),
-                            s("Bonjour, votre taux horaire est révisé à compter du mois prochain.")});
+                corres.add(
+                    {e.no, pastDay(), s("Révision du taux horaire"),
+                     s("Bonjour, votre taux horaire est révisé à compter du mois prochain.")});
         }
-        auto& users = table("tblUsers", {"NoMatricule", "NomComplet", "UserName", "MotPasse", "Groupe"});
+        auto& users =
+            table("tblUsers", {"NoMatricule", "NomComplet", "UserName", "MotPasse", "Groupe"});
         for (int i = 0; i < m_vol.users; ++i) {
             const Employee& e = m_staff[i * m_staff.size() / m_vol.users];
             users.add({e.no, e.name, QStringLiteral("user%1").arg(i + 1), QStringLiteral("secret"),
@@ -435,58 +454,61 @@ private:
         auto& sup = table("tblFournisseurs", {"NomFournisseur", "Adresse", "Ville", "CodePostal",
                                               "Telephone", "Email", "SiteWeb", "Contact"});
         for (const QString& name : words::suppliers())
-            sup.add({name, str(QString::number(100 + uniform(9000)) + s(", ") + pick(words::streets())),
-                     pick(words::cities()), str(pick(words::postalPrefixes()) + s(" 1A1")), phone(),
-                     s("ventes@fournisseur.example"), s("https://fournisseur.example"),
-                     personName()});
-        auto& mat = table("tblMaterielPedagogique",
-                          {"CodeMateriel", "Designation", "Editeur", "Auteur", "ISBN",
-                           "QuantiteEnStock", "NiveauReapprovisionnement", "Fournisseur",
-                           "TypeMateriel", "Langue"},
-                          "NoReference");
-        auto& detail = table("tblDetailMateriel", {"NoReference", "CodeCours", "NomCours", "TitreCours"});
+            sup.add(
+                {name, str(QString::number(100 + uniform(9000)) + s(", ") + pick(words::streets())),
+                 pick(words::cities()), str(pick(words::postalPrefixes()) + s(" 1A1")), phone(),
+                 s("ventes@fournisseur.example"), s("https://fournisseur.example"), personName()});
+        auto& mat =
+            table("tblMaterielPedagogique",
+                  {"CodeMateriel", "Designation", "Editeur", "Auteur", "ISBN", "QuantiteEnStock",
+                   "NiveauReapprovisionnement", "Fournisseur", "TypeMateriel", "Langue"},
+                  "NoReference");
+        auto& detail =
+            table("tblDetailMateriel", {"NoReference", "CodeCours", "NomCours", "TitreCours"});
         for (int i = 0; i < m_vol.material; ++i) {
             const Course& c = m_courses[i % m_courses.size()];
             const QString kind = words::materialKinds().at(i % words::materialKinds().size());
-            const int no = mat.add({QStringLiteral("MAT-%1").arg(i + 1, 4, 10, QLatin1Char('0')),
-                                    str(kind + s(" - ") + c.title), pick(words::suppliers()),
-                                    personName(), QStringLiteral("978-2-%1-%2-%3")
-                                                      .arg(1000 + uniform(9000))
-                                                      .arg(1000 + uniform(9000))
-                                                      .arg(uniform(10)),
-                                    uniform(200), 5 + uniform(16), pick(words::suppliers()), kind,
-                                    c.language});
+            const int no = mat.add(
+                {QStringLiteral("MAT-%1").arg(i + 1, 4, 10, QLatin1Char('0')),
+                 str(kind + s(" - ") + c.title), pick(words::suppliers()), personName(),
+                 QStringLiteral("978-2-%1-%2-%3")
+                     .arg(1000 + uniform(9000))
+                     .arg(1000 + uniform(9000))
+                     .arg(uniform(10)),
+                 uniform(200), 5 + uniform(16), pick(words::suppliers()), kind, c.language});
             detail.add({no, c.code, c.name, c.title});
             for (int k = uniform(3); k > 0; --k) {
                 const Course& o = pick(m_courses);
                 detail.add({no, o.code, o.name, o.title});
             }
         }
-        auto& eq = table("tblEquipements", {"CodeEquipement", "NoSerie", "NomEquipement",
-                                            "DescriptionEquipement", "Quantite", "DateAchat", "Etat"});
+        auto& eq =
+            table("tblEquipements", {"CodeEquipement", "NoSerie", "NomEquipement",
+                                     "DescriptionEquipement", "Quantite", "DateAchat", "Etat"});
         const QStringList kinds{s("Projecteur"), s("Ordinateur portable"), s("Écran 27 pouces"),
                                 s("Tableau blanc"), s("Imprimante")};
         for (int i = 0; i < m_vol.equipment; ++i)
             eq.add({QStringLiteral("EQ-%1").arg(i + 1, 4, 10, QLatin1Char('0')),
                     QStringLiteral("SN%1").arg(100000 + uniform(900000)), pick(kinds),
                     chance(0.3) ? QVariant(s("Prêté aux salles du siège social.")) : QVariant(),
-                    1 + uniform(10), pastDay(), pick(QStringList{s("Neuf"), s("Bon"), s("À réparer")})});
+                    1 + uniform(10), pastDay(),
+                    pick(QStringList{s("Neuf"), s("Bon"), s("À réparer")})});
     }
 
     void office()
     {
-        auto& contacts = table("tblContacts",
-                               {"NomContact", "PrenomContact", "NomComplet", "Entreprise",
-                                "Profession", "TelContact", "CellContact", "EmailContact",
-                                "NoCivique", "Rue", "Ville", "CodePostal", "Pays", "EstClient",
-                                "ReferePar", "Correspondance"},
-                               "NoContact");
-        auto& calls = table("tblAppels", {"NoContact", "DateAppel", "AppelRecuPar", "FaireSuivreA",
-                                          "MotifAppel"},
-                            "NoAppel");
-        auto& follow = table("tblSuivi", {"NoAppel", "SuiviEffectuePar", "DateSuivi",
-                                          "DateProchaineAction", "Description", "Notes",
-                                          "ProchaineAction", "SuiviEffectue"});
+        auto& contacts =
+            table("tblContacts",
+                  {"NomContact", "PrenomContact", "NomComplet", "Entreprise", "Profession",
+                   "TelContact", "CellContact", "EmailContact", "NoCivique", "Rue", "Ville",
+                   "CodePostal", "Pays", "EstClient", "ReferePar", "Correspondance"},
+                  "NoContact");
+        auto& calls = table(
+            "tblAppels", {"NoContact", "DateAppel", "AppelRecuPar", "FaireSuivreA", "MotifAppel"},
+            "NoAppel");
+        auto& follow =
+            table("tblSuivi", {"NoAppel", "SuiviEffectuePar", "DateSuivi", "DateProchaineAction",
+                               "Description", "Notes", "ProchaineAction", "SuiviEffectue"});
         for (int i = 0; i < m_vol.contacts; ++i) {
             const QString full = personName();
             const int sp = int(full.indexOf(QLatin1Char(' ')));
@@ -494,64 +516,72 @@ private:
                 {full.mid(sp + 1), full.left(sp), full, companyName(), pick(words::professions()),
                  phone(), phone(), emailOf(full), QString::number(100 + uniform(9000)),
                  pick(words::streets()), pick(words::cities()),
-                 str(pick(words::postalPrefixes()) + s(" 3B7")), s("Canada"), chance(0.4) ? s("O") : s("N"),
-                 chance(0.2) ? QVariant(personName()) : QVariant(),
-                 chance(0.1) ? QVariant(s("Merci de votre intérêt pour nos formations.")) : QVariant()});
+                 str(pick(words::postalPrefixes()) + s(" 3B7")), s("Canada"),
+                 chance(0.4) ? s("O") : s("N"), chance(0.2) ? QVariant(personName()) : QVariant(),
+                 chance(0.1) ? QVariant(s("Merci de votre intérêt pour nos formations."))
+                             : QVariant()});
             for (int k = uniform(6); k > 0; --k) {
                 const QDate d = pastDay();
-                const int call = calls.add({no, d, pick(m_staff).name, pick(m_staff).name,
-                                            pick(words::callReasons())});
+                const int call = calls.add(
+                    {no, d, pick(m_staff).name, pick(m_staff).name, pick(words::callReasons())});
                 if (chance(0.6))
                     follow.add({call, pick(m_staff).name, d.addDays(uniform(10)),
                                 d.addDays(10 + uniform(30)), s("Rappel fait, offre envoyée."),
-                                chance(0.3) ? QVariant(s("Attend l'approbation de son gestionnaire."))
-                                            : QVariant(),
+                                chance(0.3)
+                                    ? QVariant(s("Attend l'approbation de son gestionnaire."))
+                                    : QVariant(),
                                 s("Relancer"), chance(0.7) ? s("O") : s("N")});
             }
         }
-        auto& support = table("tblSupport", {"DateDemande", "NomDemandeur", "PrenomDemandeur",
-                                             "EntrepriseDemandeur", "CoursSuivi", "TelDemandeur",
-                                             "PosteDemandeur", "EmailDemandeur", "PrisePar"},
-                              "NoDemande");
+        auto& support =
+            table("tblSupport",
+                  {"DateDemande", "NomDemandeur", "PrenomDemandeur", "EntrepriseDemandeur",
+                   "CoursSuivi", "TelDemandeur", "PosteDemandeur", "EmailDemandeur", "PrisePar"},
+                  "NoDemande");
         auto& supDetail = table("tblDetailSupport", {"NoDemande", "Date", "Par", "Resolu",
                                                      "DetailSupport", "Formateur", "Rapport"});
         for (int i = 0; i < m_vol.supportRequests; ++i) {
             const QString full = personName();
             const int sp = int(full.indexOf(QLatin1Char(' ')));
             const QDate d = pastDay();
-            const int no = support.add({d, full.mid(sp + 1), full.left(sp), companyName(),
-                                        pick(m_courses).title, phone(),
-                                        QString::number(100 + uniform(900)), emailOf(full),
-                                        pick(m_staff).name});
+            const int no = support.add(
+                {d, full.mid(sp + 1), full.left(sp), companyName(), pick(m_courses).title, phone(),
+                 QString::number(100 + uniform(900)), emailOf(full), pick(m_staff).name});
             for (int k = 1 + uniform(3); k > 0; --k)
                 supDetail.add({no, d.addDays(uniform(5)), pick(m_staff).name,
                                k == 1 ? s("O") : s("N"), pick(words::supportTopics()),
-                               pick(m_trainers), chance(0.5) ? QVariant(s("Réglé par téléphone.")) : QVariant()});
+                               pick(m_trainers),
+                               chance(0.5) ? QVariant(s("Réglé par téléphone.")) : QVariant()});
         }
         auto& exp = table("tblDepenses", {"Designation", "Categorie", "Par", "DateDepense",
                                           "MontantHT", "TauxTaxesA", "TauxTaxesB"});
-        const QStringList expCats{s("Fournitures de bureau"), s("Matériel informatique"),
-                                  s("Déplacements"), s("Repas"), s("Publicité"), s("Loyer"),
-                                  s("Télécommunications"), s("Documentation")};
+        const QStringList expCats{s("Fournitures de bureau"),
+                                  s("Matériel informatique"),
+                                  s("Déplacements"),
+                                  s("Repas"),
+                                  s("Publicité"),
+                                  s("Loyer"),
+                                  s("Télécommunications"),
+                                  s("Documentation")};
         for (int i = 0; i < m_vol.expenses; ++i)
             exp.add({pick(words::expenseItems()), pick(expCats), pick(m_staff).name, pastDay(),
                      money(5, 2500), 5.0, 9.975});
-        auto& orders = table("tblCommandes", {"DateCommande", "DateSouhaitee", "Par", "Fournisseur",
-                                              "Remarques"},
+        auto& orders = table("tblCommandes",
+                             {"DateCommande", "DateSouhaitee", "Par", "Fournisseur", "Remarques"},
                              "NoCommande");
         auto& lines = table("tblDetailCommande", {"NoCommande", "Description", "Prix", "Quantite"});
         for (int i = 0; i < m_vol.orders; ++i) {
             const QDate d = pastDay();
-            const int no = orders.add({d, d.addDays(7 + uniform(21)), pick(m_staff).name,
-                                       pick(words::suppliers()),
-                                       chance(0.2) ? QVariant(s("Livrer à la réception.")) : QVariant()});
+            const int no = orders.add(
+                {d, d.addDays(7 + uniform(21)), pick(m_staff).name, pick(words::suppliers()),
+                 chance(0.2) ? QVariant(s("Livrer à la réception.")) : QVariant()});
             for (int k = 1 + uniform(5); k > 0; --k)
                 lines.add({no, str(pick(words::materialKinds()) + s(" - ") + pick(m_courses).title),
                            money(10, 150), 1 + uniform(30)});
         }
-        auto& reports = table("tblCompteRendu", {"TypeCompteRendu", "DescriptionCompteRendu",
-                                                 "DateCompteRendu", "DateEvenement", "EffectuePar",
-                                                 "NomContact", "DetailCompteRendu"});
+        auto& reports = table("tblCompteRendu",
+                              {"TypeCompteRendu", "DescriptionCompteRendu", "DateCompteRendu",
+                               "DateEvenement", "EffectuePar", "NomContact", "DetailCompteRendu"});
         for (int i = 0; i < m_vol.reports; ++i) {
             const QDate d = pastDay();
             reports.add({pick(QStringList{s("Réunion"), s("Visite client"), s("Incident")}),
@@ -560,7 +590,8 @@ private:
                          s("Points discutés : calendrier, budget, suivi des inscriptions.")});
         }
         auto& models = table("tblModeles", {"NomModele", "Description", "Categorie", "Modele"});
-        for (const char* name : {"Confirmation", "Attestation", "Facture", "Relance", "Convocation"})
+        for (const char* name :
+             {"Confirmation", "Attestation", "Facture", "Relance", "Convocation"})
             models.add({s(name), str(s("Modèle de lettre : ") + s(name)), s("Lettres"),
                         s("<p>Bonjour «NomCompletParticipant»,</p><p>Votre inscription au cours "
                           "«TitreCours» du «DateDebut» est confirmée.</p>")});
@@ -568,11 +599,11 @@ private:
 
     void centre()
     {
-        table("tblCFormation", {"NomCentre", "DirecteurGeneral", "DirecteurFormation", "Adresse",
-                                "CodePostal", "Ville", "Telephone", "Email", "EmailServiceClient",
-                                "NoTaxeA", "DescriptionTaxeA", "NoTaxeB", "DescriptionTaxeB",
-                                "TauxTaxeA", "TauxTaxeB", "CodeLangue", "Langue", "MailServer",
-                                "SujetEmail"})
+        table("tblCFormation",
+              {"NomCentre", "DirecteurGeneral", "DirecteurFormation", "Adresse", "CodePostal",
+               "Ville", "Telephone", "Email", "EmailServiceClient", "NoTaxeA", "DescriptionTaxeA",
+               "NoTaxeB", "DescriptionTaxeB", "TauxTaxeA", "TauxTaxeB", "CodeLangue", "Langue",
+               "MailServer", "SujetEmail"})
             .add({s("Centre de formation Velmarin"), m_staff.first().name, m_staff.last().name,
                   s("1200, boulevard Laurier"), s("G1V 4T3"), s("Québec"), s("418 555-0100"),
                   s("info@velmarin.example"), s("service@velmarin.example"), s("123456789"),

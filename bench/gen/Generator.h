@@ -27,8 +27,8 @@ struct Options
 struct Volumes
 {
     int seminars = 0;
-    int companyPool = 0;     // distinct companies that register
-    int companiesPerSeminar = 0; // average
+    int companyPool = 0;            // distinct companies that register
+    int companiesPerSeminar = 0;    // average
     int participantsPerCompany = 0; // average
     int staff = 0, trainers = 0, advisors = 0;
     int rooms = 0, material = 0, equipment = 0;

@@ -34,7 +34,8 @@ int Inserter::add(const QVariantList& values)
                             .arg(m_table)
                             .arg(values.size())
                             .arg(m_st.paramCount()));
-    for (int i = 0; i < values.size(); ++i) m_st.setParam(i, values.at(i));
+    for (int i = 0; i < values.size(); ++i)
+        m_st.setParam(i, values.at(i));
     m_st.execute(m_tx);
     ++m_count;
     return m_returning ? m_st.value(0).toInt() : 0;

@@ -21,13 +21,15 @@ struct WordList
 
     WordList(const QString& n, const QStringList& w) : name(n), words(w)
     {
-        for (const QString& s : words) width = qMax(width, int(s.size()));
+        for (const QString& s : words)
+            width = qMax(width, int(s.size()));
     }
     QString packed() const
     {
         QString out;
         out.reserve(words.size() * width);
-        for (const QString& s : words) out += s.leftJustified(width, QLatin1Char(' '));
+        for (const QString& s : words)
+            out += s.leftJustified(width, QLatin1Char(' '));
         return out;
     }
     QString declaration() const
@@ -52,19 +54,22 @@ QList<WordList> wordLists(const QStringList& advisors)
         {QStringLiteral("PROF"), words::professions()},
         {QStringLiteral("PAT"), words::companyPatterns()},
         {QStringLiteral("ADV"), advisors.isEmpty() ? QStringList{QStringLiteral("-")} : advisors},
-        {QStringLiteral("TSES"), {QStringLiteral("Inter-entreprises"), QStringLiteral("Intra-entreprise"),
-                                  QStringLiteral("Sur mesure"), QStringLiteral("En ligne")}},
+        {QStringLiteral("TSES"),
+         {QStringLiteral("Inter-entreprises"), QStringLiteral("Intra-entreprise"),
+          QStringLiteral("Sur mesure"), QStringLiteral("En ligne")}},
         {QStringLiteral("MATK"), words::materialKinds()},
-        {QStringLiteral("TENT"), {QStringLiteral("PME"), QStringLiteral("Grande entreprise"),
-                                  QStringLiteral("Organisme public"), QStringLiteral("OBNL"),
-                                  QStringLiteral("Travailleur autonome")}},
-        {QStringLiteral("PAY"), {QStringLiteral("Chèque"), QStringLiteral("Virement"),
-                                 QStringLiteral("Carte de crédit"), QStringLiteral("Comptant"),
-                                 QStringLiteral("Bon de commande")}},
+        {QStringLiteral("TENT"),
+         {QStringLiteral("PME"), QStringLiteral("Grande entreprise"),
+          QStringLiteral("Organisme public"), QStringLiteral("OBNL"),
+          QStringLiteral("Travailleur autonome")}},
+        {QStringLiteral("PAY"),
+         {QStringLiteral("Chèque"), QStringLiteral("Virement"), QStringLiteral("Carte de crédit"),
+          QStringLiteral("Comptant"), QStringLiteral("Bon de commande")}},
         {QStringLiteral("REMP"), words::participantRemarks()},
         {QStringLiteral("REMC"), words::companyRemarks()},
         {QStringLiteral("MISC"), words::miscNotes()},
-        {QStringLiteral("PERIODS"), {QStringLiteral("AM"), QStringLiteral("PM"), QStringLiteral("Journée")}},
+        {QStringLiteral("PERIODS"),
+         {QStringLiteral("AM"), QStringLiteral("PM"), QStringLiteral("Journée")}},
     };
 }
 
@@ -93,10 +98,12 @@ QList<TextParam> textParams()
         {"NON", 1, QStringLiteral("N")},
         {"HORAIRE", 20, QStringLiteral("9 h - 16 h 30")},
         {"JOURNEE", 10, QStringLiteral("Journée")},
-        {"NOTE_F", 200, QStringLiteral("Vérifier la liste de classe la veille. Évaluations à "
-                                       "remettre le dernier jour.")},
-        {"NOTE_T", 200, QStringLiteral("Installer les fichiers d'exercices sur les postes de la "
-                                       "salle et vérifier le projecteur.")},
+        {"NOTE_F", 200,
+         QStringLiteral("Vérifier la liste de classe la veille. Évaluations à "
+                        "remettre le dernier jour.")},
+        {"NOTE_T", 200,
+         QStringLiteral("Installer les fichiers d'exercices sur les postes de la "
+                        "salle et vérifier le projecteur.")},
     };
 }
 
@@ -302,17 +309,17 @@ static QString expand(const QList<WordList>& lists)
         decl += QStringLiteral(",\n  %1 VARCHAR(%2) CHARACTER SET UTF8 = ?")
                     .arg(QLatin1String(t.name))
                     .arg(t.length);
-    for (const WordList& l : lists) decl += QStringLiteral(",\n  ") + l.declaration();
+    for (const WordList& l : lists)
+        decl += QStringLiteral(",\n  ") + l.declaration();
     text.replace(QStringLiteral("{declarations}"), decl);
     text.replace(QStringLiteral("{u}"),
                  QStringLiteral("S = MOD(S * 48271, 2147483647); U = S / 2147483647e0;"));
     text.replace(QStringLiteral("{step}"), QStringLiteral("S = MOD(S * 48271, 2147483647);"));
     for (const WordList& l : lists) {
         text.replace(QStringLiteral("{n:%1}").arg(l.name), QString::number(l.words.size()));
-        text.replace(QStringLiteral("{item:%1}").arg(l.name),
-                     QStringLiteral("TRIM(SUBSTRING(%1 FROM X * %2 + 1 FOR %2))")
-                         .arg(l.name)
-                         .arg(l.width));
+        text.replace(
+            QStringLiteral("{item:%1}").arg(l.name),
+            QStringLiteral("TRIM(SUBSTRING(%1 FROM X * %2 + 1 FOR %2))").arg(l.name).arg(l.width));
     }
     return text;
 }
@@ -337,8 +344,10 @@ SeminarFiller::SeminarFiller(fb::Connection& conn, const Volumes& volumes,
                      volumes.participantsPerCompany,
                      QTime(9, 0),
                      QTime(16, 30)};
-    for (const TextParam& t : textParams()) m_fixedParams << t.value;
-    for (const WordList& l : wordLists(src.advisors)) m_fixedParams << l.packed();
+    for (const TextParam& t : textParams())
+        m_fixedParams << t.value;
+    for (const WordList& l : wordLists(src.advisors))
+        m_fixedParams << l.packed();
     m_text = expand(wordLists(src.advisors));
 }
 
@@ -354,7 +363,8 @@ SeminarTotals SeminarFiller::fill(int first, int count)
     }
     QVariantList params{first, count, qMax(1, m_volumes.seminars), qint64(m_seed), m_today};
     params += m_fixedParams;
-    for (int i = 0; i < params.size(); ++i) m_st->setParam(i, params.at(i));
+    for (int i = 0; i < params.size(); ++i)
+        m_st->setParam(i, params.at(i));
     m_st->execute(tx);
     SeminarTotals t;
     t.seminars = m_st->value(0).toLongLong();

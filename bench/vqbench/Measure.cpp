@@ -27,8 +27,10 @@ QString literal(const QVariant& v)
 {
     switch (v.userType()) {
     case QMetaType::Int:
-    case QMetaType::LongLong: return QString::number(v.toLongLong());
-    case QMetaType::QDate: return QLatin1Char('\'') + v.toDate().toString(Qt::ISODate) + QLatin1Char('\'');
+    case QMetaType::LongLong:
+        return QString::number(v.toLongLong());
+    case QMetaType::QDate:
+        return QLatin1Char('\'') + v.toDate().toString(Qt::ISODate) + QLatin1Char('\'');
     default: {
         QString s = v.toString();
         s.replace(QLatin1Char('\''), QLatin1String("''"));
@@ -52,7 +54,8 @@ QString Query::literalSql() const
     // isql takes no parameters: only its copy of the text gets the values written in
     QString out = sql;
     for (auto it = params.cbegin(); it != params.cend(); ++it)
-        out.replace(QRegularExpression(QStringLiteral(":%1\\b").arg(it.key())), literal(it.value()));
+        out.replace(QRegularExpression(QStringLiteral(":%1\\b").arg(it.key())),
+                    literal(it.value()));
     return out;
 }
 
@@ -103,9 +106,11 @@ Timing runDataset(Session& session, const Query& q)
     t.start();
     Dataset ds(&session);
     ds.setSql(q.sql);
-    for (auto it = q.params.cbegin(); it != q.params.cend(); ++it) ds.setParam(it.key(), it.value());
+    for (auto it = q.params.cbegin(); it != q.params.cend(); ++it)
+        ds.setParam(it.key(), it.value());
     ds.open();
-    while (ds.rowCount() < 200 && !ds.allFetched()) ds.fetchMore(200 - ds.rowCount(), 0);
+    while (ds.rowCount() < 200 && !ds.allFetched())
+        ds.fetchMore(200 - ds.rowCount(), 0);
     r.first200Ms = ms(t);
     ds.fetchAll();
     r.allMs = ms(t);
@@ -122,13 +127,15 @@ Timing runStatement(Session& session, const Query& q, bool decode)
     fb::Statement st(session.connection());
     fb::Transaction& tx = session.browseTx();
     st.prepare(tx, parsed.positional);
-    for (int i = 0; i < parsed.names.size(); ++i) st.setParam(i, q.params.value(parsed.names[i]));
+    for (int i = 0; i < parsed.names.size(); ++i)
+        st.setParam(i, q.params.value(parsed.names[i]));
     st.open(tx);
     const int cols = st.columnCount();
     qint64 n = 0, nulls = 0;
     while (st.fetch()) {
         if (decode)
-            for (int c = 0; c < cols; ++c) nulls += st.value(c).isNull();
+            for (int c = 0; c < cols; ++c)
+                nulls += st.value(c).isNull();
         if (++n == 200) r.first200Ms = ms(t);
     }
     r.allMs = ms(t);
@@ -144,7 +151,8 @@ double runIsqlMs(const QString& isql, const QString& path, const QString& sql)
     const QString script = dir.filePath(QStringLiteral("q.sql"));
     {
         QFile f(script);
-        if (!f.open(QIODevice::WriteOnly)) throw fb::Error(QStringLiteral("cannot write ") + script);
+        if (!f.open(QIODevice::WriteOnly))
+            throw fb::Error(QStringLiteral("cannot write ") + script);
         // rows go to /dev/null; the statistics line still comes to standard output
         f.write("SET STATS ON;\nOUTPUT /dev/null;\n" + sql.toUtf8() + ";\nOUTPUT;\n");
     }
@@ -169,7 +177,8 @@ qint64 procStatusKb(const char* key)
     if (!f.open(QIODevice::ReadOnly)) return -1;
     const QByteArray want = QByteArray(key) + ':';
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(want)) return line.mid(want.size()).trimmed().split(' ').first().toLongLong();
+        if (line.startsWith(want))
+            return line.mid(want.size()).trimmed().split(' ').first().toLongLong();
     return -1;
 }
 
@@ -177,17 +186,22 @@ static qint64 valueBytes(const Field& f, const QVariant& v)
 {
     if (v.isNull()) return 0;
     switch (f.type) {
-    case fb::Column::Integer: return 4;
-    case fb::Column::Boolean: return 1;
+    case fb::Column::Integer:
+        return 4;
+    case fb::Column::Boolean:
+        return 1;
     case fb::Column::BigInt:
     case fb::Column::Decimal:
     case fb::Column::Float:
     case fb::Column::Date:
     case fb::Column::Time:
-    case fb::Column::Timestamp: return 8;
-    case fb::Column::Blob: return v.toByteArray().size();
+    case fb::Column::Timestamp:
+        return 8;
+    case fb::Column::Blob:
+        return v.toByteArray().size();
     case fb::Column::Text:
-    case fb::Column::TextBlob: return v.toString().toUtf8().size();
+    case fb::Column::TextBlob:
+        return v.toString().toUtf8().size();
     }
     return 0;
 }
@@ -218,7 +232,8 @@ MemoryFigures measureMemoryHere(const QString& path, const QString& sql)
     m.rows = ds.rowCount();
     const QVector<Field>& fields = ds.fields();
     for (int r = 0; r < ds.rowCount(); ++r)
-        for (int c = 0; c < fields.size(); ++c) m.dataBytes += valueBytes(fields[c], ds.value(r, c));
+        for (int c = 0; c < fields.size(); ++c)
+            m.dataBytes += valueBytes(fields[c], ds.value(r, c));
     return m;
 }
 

@@ -50,10 +50,11 @@ double runIsqlMs(const QString& isql, const QString& path, const QString& sql);
 struct MemoryFigures
 {
     qint64 rows = 0;
-    qint64 dataBytes = 0;   // the values' own size: 4 per int, UTF-8 length per text, 8 per date or decimal
-    qint64 rssBefore = 0;   // kB, connected, page cache filled by a first pass, before the open
-    qint64 rssAfter = 0;    // kB, everything fetched
-    qint64 hwm = 0;         // kB, peak
+    qint64 dataBytes =
+        0; // the values' own size: 4 per int, UTF-8 length per text, 8 per date or decimal
+    qint64 rssBefore = 0; // kB, connected, page cache filled by a first pass, before the open
+    qint64 rssAfter = 0;  // kB, everything fetched
+    qint64 hwm = 0;       // kB, peak
     double fetchMs = 0;
 };
 MemoryFigures measureMemoryHere(const QString& path, const QString& sql);

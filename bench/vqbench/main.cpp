@@ -3,10 +3,10 @@
 #include "Measure.h"
 
 #include "Session.h"
-#include "gen/Generator.h"
-#include "fb/Statement.h"
 #include "fb/Error.h"
+#include "fb/Statement.h"
 #include "fb/Transaction.h"
+#include "gen/Generator.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -77,7 +77,8 @@ QString machine()
     if (m.open(QIODevice::ReadOnly))
         for (const QByteArray& l : m.readAll().split('\n'))
             if (l.startsWith("MemTotal")) {
-                mem = QString::number(l.mid(9).trimmed().split(' ').first().toLongLong() / 1048576.0, 'f', 1) +
+                mem = QString::number(
+                          l.mid(9).trimmed().split(' ').first().toLongLong() / 1048576.0, 'f', 1) +
                       QStringLiteral(" GiB");
                 break;
             }
@@ -94,11 +95,13 @@ QVector<QVector<Timing>> interleave(const Config& cfg, const QList<std::function
 {
     QVector<QVector<Timing>> runs(paths.size());
     bool slow = false;
-    for (int p = 0; p < paths.size(); ++p) slow = paths[p]().allMs > 60000 || slow;
+    for (int p = 0; p < paths.size(); ++p)
+        slow = paths[p]().allMs > 60000 || slow;
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < cfg.reps; ++i) {
-        for (int p = 0; p < paths.size(); ++p) runs[p] << paths[p]();
+        for (int p = 0; p < paths.size(); ++p)
+            runs[p] << paths[p]();
         if (slow || (i >= 2 && t.elapsed() > cfg.budgetMs * paths.size())) break;
     }
     return runs;
@@ -122,7 +125,8 @@ QVariant scalarRow(Session& s, const QString& sql, const QVariantList& params, i
 {
     fb::Statement st(s.connection());
     st.prepare(s.browseTx(), sql);
-    for (int i = 0; i < params.size(); ++i) st.setParam(i, params[i]);
+    for (int i = 0; i < params.size(); ++i)
+        st.setParam(i, params[i]);
     st.open(s.browseTx());
     return st.fetch() ? st.value(col) : QVariant();
 }
@@ -132,12 +136,12 @@ QList<Query> queries(Session& s)
     const QDate today = QDate::currentDate();
     const QDate d1 = today.addDays(-182), d2 = today.addDays(182);
     // the biggest class of the last month, its biggest company and one of its people
-    const QString biggest = QStringLiteral(
-        "SELECT FIRST 1 e.\"NoSeminaire\" FROM \"tblEntreprise\" e "
-        "JOIN \"tblSeminaires\" s ON s.\"NoSeminaire\" = e.\"NoSeminaire\" "
-        "JOIN \"tblParticipants\" p ON p.\"NoEntreprise\" = e.\"NoEntreprise\" "
-        "WHERE s.\"DateDebut\" BETWEEN ? AND ? GROUP BY e.\"NoSeminaire\" "
-        "ORDER BY COUNT(*) DESC, e.\"NoSeminaire\"");
+    const QString biggest =
+        QStringLiteral("SELECT FIRST 1 e.\"NoSeminaire\" FROM \"tblEntreprise\" e "
+                       "JOIN \"tblSeminaires\" s ON s.\"NoSeminaire\" = e.\"NoSeminaire\" "
+                       "JOIN \"tblParticipants\" p ON p.\"NoEntreprise\" = e.\"NoEntreprise\" "
+                       "WHERE s.\"DateDebut\" BETWEEN ? AND ? GROUP BY e.\"NoSeminaire\" "
+                       "ORDER BY COUNT(*) DESC, e.\"NoSeminaire\"");
     const int seminar = scalarRow(s, biggest, {today.addDays(-30), today}).toInt();
     const QString bigCompany = QStringLiteral(
         "SELECT FIRST 1 e.\"NoEntreprise\", e.\"NomEntreprise\" FROM \"tblEntreprise\" e "
@@ -146,12 +150,16 @@ QList<Query> queries(Session& s)
         "ORDER BY COUNT(*) DESC, e.\"NoEntreprise\"");
     const int companyNo = scalarRow(s, bigCompany, {seminar}, 0).toInt();
     const QString company = scalarRow(s, bigCompany, {seminar}, 1).toString();
-    const QString person = scalarRow(s, QStringLiteral("SELECT FIRST 1 \"NomCompletParticipant\" "
-                                                       "FROM \"tblParticipants\" WHERE \"NoEntreprise\" = ? "
-                                                       "ORDER BY \"NoParticipant\""),
-                                     {companyNo})
-                               .toString();
-    note(QStringLiteral("class list of seminar %1, company %2, person %3").arg(seminar).arg(company, person));
+    const QString person =
+        scalarRow(s,
+                  QStringLiteral("SELECT FIRST 1 \"NomCompletParticipant\" "
+                                 "FROM \"tblParticipants\" WHERE \"NoEntreprise\" = ? "
+                                 "ORDER BY \"NoParticipant\""),
+                  {companyNo})
+            .toString();
+    note(QStringLiteral("class list of seminar %1, company %2, person %3")
+             .arg(seminar)
+             .arg(company, person));
     const QString period = QStringLiteral(" WHERE \"DateDebut\" BETWEEN :DateDebut AND :DateFin");
     const QMap<QString, QVariant> periodParams{{QStringLiteral("DateDebut"), d1},
                                                {QStringLiteral("DateFin"), d2}};
@@ -159,46 +167,67 @@ QList<Query> queries(Session& s)
         "SELECT DISTINCT \"NoSeminaire\", \"DateDebut\", \"TitreCours\", \"NomCours\", "
         "\"DureeEnHres\", \"DureeEnJours\" FROM \"VueSeminaires\"");
     return {
-        {QStringLiteral("sem-distinct"), QStringLiteral("seminar list, DISTINCT over the whole view"),
-         distinctSem, {}},
+        {QStringLiteral("sem-distinct"),
+         QStringLiteral("seminar list, DISTINCT over the whole view"),
+         distinctSem,
+         {}},
         {QStringLiteral("sem-distinct-year"), QStringLiteral("seminar list, DISTINCT, one year"),
          distinctSem + period, periodParams},
         {QStringLiteral("sem-period"), QStringLiteral("seminars of one year (tblSeminaires)"),
          QStringLiteral("SELECT * FROM \"tblSeminaires\"") + period, periodParams},
-        {QStringLiteral("class-list"), QStringLiteral("class list of one seminar"),
+        {QStringLiteral("class-list"),
+         QStringLiteral("class list of one seminar"),
          QStringLiteral("SELECT * FROM \"VueSeminaires\" WHERE \"NoSeminaire\" = :NoSeminaire"),
          {{QStringLiteral("NoSeminaire"), seminar}}},
-        {QStringLiteral("names"), QStringLiteral("participant search: list of names"),
-         QStringLiteral("SELECT DISTINCT \"NomCompletParticipant\" AS MonChamp FROM \"VueSeminaires\""), {}},
-        {QStringLiteral("companies"), QStringLiteral("participant search: list of companies"),
-         QStringLiteral("SELECT DISTINCT \"NomEntreprise\" MonChamp FROM \"VueSeminaires\""), {}},
-        {QStringLiteral("by-name"), QStringLiteral("participant search by name"),
-         QStringLiteral("SELECT * FROM \"VueSeminaires\" WHERE \"NomCompletParticipant\" = :NomParticipant"),
+        {QStringLiteral("names"),
+         QStringLiteral("participant search: list of names"),
+         QStringLiteral(
+             "SELECT DISTINCT \"NomCompletParticipant\" AS MonChamp FROM \"VueSeminaires\""),
+         {}},
+        {QStringLiteral("companies"),
+         QStringLiteral("participant search: list of companies"),
+         QStringLiteral("SELECT DISTINCT \"NomEntreprise\" MonChamp FROM \"VueSeminaires\""),
+         {}},
+        {QStringLiteral("by-name"),
+         QStringLiteral("participant search by name"),
+         QStringLiteral(
+             "SELECT * FROM \"VueSeminaires\" WHERE \"NomCompletParticipant\" = :NomParticipant"),
          {{QStringLiteral("NomParticipant"), person}}},
-        {QStringLiteral("by-company"), QStringLiteral("participant search by company"),
+        {QStringLiteral("by-company"),
+         QStringLiteral("participant search by company"),
          QStringLiteral("SELECT * FROM \"VueSeminaires\" WHERE \"NomEntreprise\" = :NomEntreprise"),
          {{QStringLiteral("NomEntreprise"), company}}},
-        {QStringLiteral("participants"), QStringLiteral("every participant (plain table)"),
-         QStringLiteral("SELECT * FROM \"tblParticipants\""), {}},
+        {QStringLiteral("participants"),
+         QStringLiteral("every participant (plain table)"),
+         QStringLiteral("SELECT * FROM \"tblParticipants\""),
+         {}},
         // The same rows as the DISTINCT lists above, in the same order, written so the engine
         // walks an index in order instead of sorting every row of the view first.
-        {QStringLiteral("sem-distinct*"), QStringLiteral("seminar list without DISTINCT"),
-         QStringLiteral("SELECT s.\"NoSeminaire\", s.\"DateDebut\", s.\"TitreCours\", s.\"NomCours\", "
-                        "s.\"DureeEnHres\", s.\"DureeEnJours\" FROM \"tblSeminaires\" s WHERE EXISTS "
-                        "(SELECT 1 FROM \"tblEntreprise\" e JOIN \"tblParticipants\" p "
-                        "ON p.\"NoEntreprise\" = e.\"NoEntreprise\" WHERE e.\"NoSeminaire\" = s.\"NoSeminaire\") "
-                        "ORDER BY s.\"NoSeminaire\""),
+        {QStringLiteral("sem-distinct*"),
+         QStringLiteral("seminar list without DISTINCT"),
+         QStringLiteral(
+             "SELECT s.\"NoSeminaire\", s.\"DateDebut\", s.\"TitreCours\", s.\"NomCours\", "
+             "s.\"DureeEnHres\", s.\"DureeEnJours\" FROM \"tblSeminaires\" s WHERE EXISTS "
+             "(SELECT 1 FROM \"tblEntreprise\" e JOIN \"tblParticipants\" p "
+             "ON p.\"NoEntreprise\" = e.\"NoEntreprise\" WHERE e.\"NoSeminaire\" = "
+             "s.\"NoSeminaire\") "
+             "ORDER BY s.\"NoSeminaire\""),
          {}},
-        {QStringLiteral("names*"), QStringLiteral("names grouped over the participants' index"),
+        {QStringLiteral("names*"),
+         QStringLiteral("names grouped over the participants' index"),
          QStringLiteral("SELECT p.\"NomCompletParticipant\" AS MonChamp FROM \"tblParticipants\" p "
                         "WHERE EXISTS (SELECT 1 FROM \"tblEntreprise\" e JOIN \"tblSeminaires\" s "
-                        "ON s.\"NoSeminaire\" = e.\"NoSeminaire\" WHERE e.\"NoEntreprise\" = p.\"NoEntreprise\") "
+                        "ON s.\"NoSeminaire\" = e.\"NoSeminaire\" WHERE e.\"NoEntreprise\" = "
+                        "p.\"NoEntreprise\") "
                         "GROUP BY p.\"NomCompletParticipant\""),
          {}},
-        {QStringLiteral("companies*"), QStringLiteral("companies grouped over the companies' index"),
+        {QStringLiteral("companies*"),
+         QStringLiteral("companies grouped over the companies' index"),
          QStringLiteral("SELECT e.\"NomEntreprise\" AS MonChamp FROM \"tblEntreprise\" e "
-                        "WHERE EXISTS (SELECT 1 FROM \"tblParticipants\" p WHERE p.\"NoEntreprise\" = e.\"NoEntreprise\") "
-                        "AND EXISTS (SELECT 1 FROM \"tblSeminaires\" s WHERE s.\"NoSeminaire\" = e.\"NoSeminaire\") "
+                        "WHERE EXISTS (SELECT 1 FROM \"tblParticipants\" p WHERE "
+                        "p.\"NoEntreprise\" = e.\"NoEntreprise\") "
+                        "AND EXISTS (SELECT 1 FROM \"tblSeminaires\" s WHERE s.\"NoSeminaire\" = "
+                        "e.\"NoSeminaire\") "
                         "GROUP BY e.\"NomEntreprise\""),
          {}},
     };
@@ -208,8 +237,9 @@ qint64 countRows(const QString& path, const char* table)
 {
     Session s;
     s.connect(path);
-    const qint64 n = scalarRow(s, QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QLatin1String(table)), {})
-                         .toLongLong();
+    const qint64 n =
+        scalarRow(s, QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QLatin1String(table)), {})
+            .toLongLong();
     s.disconnect();
     return n;
 }
@@ -234,9 +264,9 @@ void benchQueries(const Config& cfg, const Target& t)
         for (const Query& q : std::as_const(list)) {
             note(t.label + QStringLiteral(": ") + q.key);
             // the three paths take turns, so a busy moment of the machine hits them alike
-            const QList<std::function<Timing()>> paths{
-                [&] { return runDataset(s, q); }, [&] { return runStatement(s, q, true); },
-                [&] { return runStatement(s, q, false); }};
+            const QList<std::function<Timing()>> paths{[&] { return runDataset(s, q); },
+                                                       [&] { return runStatement(s, q, true); },
+                                                       [&] { return runStatement(s, q, false); }};
             const QVector<QVector<Timing>> runs = interleave(cfg, paths);
             app[q.key] = median(runs[0]);
             bare[q.key] = median(runs[1]);
@@ -248,8 +278,10 @@ void benchQueries(const Config& cfg, const Target& t)
     if (!cfg.isql.isEmpty()) {
         for (const Query& q : std::as_const(list)) {
             note(t.label + QStringLiteral(": isql ") + q.key);
-            const double first = repeatMs(cfg, [&] { return runIsqlMs(cfg.isql, t.path, q.literalFirst200Sql()); });
-            const double all = repeatMs(cfg, [&] { return runIsqlMs(cfg.isql, t.path, q.literalSql()); });
+            const double first =
+                repeatMs(cfg, [&] { return runIsqlMs(cfg.isql, t.path, q.literalFirst200Sql()); });
+            const double all =
+                repeatMs(cfg, [&] { return runIsqlMs(cfg.isql, t.path, q.literalSql()); });
             isql[q.key] = {first, all};
         }
     }
@@ -257,8 +289,9 @@ void benchQueries(const Config& cfg, const Target& t)
     say(QStringLiteral("### %1: list queries (ms, medians; isql: its own elapsed time, SET STATS)")
             .arg(t.label));
     say(QString());
-    say(QStringLiteral("| query | rows | 200: app | bare | isql | all: app | bare | fetch only | isql "
-                       "| app/bare 200 | app/bare all | app/isql 200 | app/isql all |"));
+    say(QStringLiteral(
+        "| query | rows | 200: app | bare | isql | all: app | bare | fetch only | isql "
+        "| app/bare 200 | app/bare all | app/isql 200 | app/isql all |"));
     say(QStringLiteral("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"));
     for (const Query& q : std::as_const(list)) {
         const Timing a = app[q.key], b = bare[q.key], r = raw[q.key];
@@ -266,8 +299,9 @@ void benchQueries(const Config& cfg, const Target& t)
         say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 | %10 | %11 | %12 | %13 |")
                 .arg(q.key)
                 .arg(a.rows)
-                .arg(fmt(a.first200Ms), fmt(b.first200Ms), isql.isEmpty() ? QStringLiteral("-") : fmt(i.first),
-                     fmt(a.allMs), fmt(b.allMs), fmt(r.allMs),
+                .arg(fmt(a.first200Ms), fmt(b.first200Ms),
+                     isql.isEmpty() ? QStringLiteral("-") : fmt(i.first), fmt(a.allMs),
+                     fmt(b.allMs), fmt(r.allMs),
                      isql.isEmpty() ? QStringLiteral("-") : fmt(i.second))
                 .arg(ratio(a.first200Ms, b.first200Ms), ratio(a.allMs, b.allMs),
                      isql.isEmpty() ? QStringLiteral("-") : ratio(a.first200Ms, i.first),
@@ -299,7 +333,8 @@ FileResult benchStartup(const Config& cfg, const Target& t)
         std::sort(v.begin(), v.end());
         r.slowest.append({name, v[v.size() / 2]});
     }
-    for (const auto& p : std::as_const(r.slowest)) r.datasetsMs += p.second;
+    for (const auto& p : std::as_const(r.slowest))
+        r.datasetsMs += p.second;
     std::sort(r.slowest.begin(), r.slowest.end(),
               [](const auto& a, const auto& b) { return a.second > b.second; });
     r.slowest.resize(qMin(5, int(r.slowest.size())));
@@ -312,7 +347,8 @@ bool memoryInChild(const Target& t, MemoryFigures* m)
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory"), t.path});
     if (!p.waitForFinished(-1) || p.exitCode() != 0) return false;
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+    for (const QString& line :
+         QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
         if (parseMemory(line, m)) return true;
     return false;
 }
@@ -329,11 +365,12 @@ void benchWidgets(const Config&, const QList<Target>&)
 
 int usage()
 {
-    std::fputs("usage: vqbench --data DIR [--scales 1,10] [--reps N] [--demo FILE] [--isql PATH]\n"
-               "               [--no-isql] [--startup-only] [--out FILE]\n"
-               "Generates scale files in DIR when absent (scale-1.fdb, ...), then measures start-up,\n"
-               "list queries and memory on the demo file and on each scale. Prints Markdown.\n",
-               stderr);
+    std::fputs(
+        "usage: vqbench --data DIR [--scales 1,10] [--reps N] [--demo FILE] [--isql PATH]\n"
+        "               [--no-isql] [--startup-only] [--out FILE]\n"
+        "Generates scale files in DIR when absent (scale-1.fdb, ...), then measures start-up,\n"
+        "list queries and memory on the demo file and on each scale. Prints Markdown.\n",
+        stderr);
     return 2;
 }
 
@@ -356,18 +393,26 @@ int main(int argc, char** argv)
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (a == QLatin1String("--data") && hasValue) cfg.dataDir = args[++i];
-        else if (a == QLatin1String("--demo") && hasValue) cfg.demo = args[++i];
-        else if (a == QLatin1String("--isql") && hasValue) cfg.isql = args[++i];
-        else if (a == QLatin1String("--no-isql")) cfg.isql.clear();
-        else if (a == QLatin1String("--startup-only")) cfg.startupOnly = true;
-        else if (a == QLatin1String("--out") && hasValue) cfg.out = args[++i];
-        else if (a == QLatin1String("--reps") && hasValue) cfg.reps = qMax(1, args[++i].toInt());
+        if (a == QLatin1String("--data") && hasValue)
+            cfg.dataDir = args[++i];
+        else if (a == QLatin1String("--demo") && hasValue)
+            cfg.demo = args[++i];
+        else if (a == QLatin1String("--isql") && hasValue)
+            cfg.isql = args[++i];
+        else if (a == QLatin1String("--no-isql"))
+            cfg.isql.clear();
+        else if (a == QLatin1String("--startup-only"))
+            cfg.startupOnly = true;
+        else if (a == QLatin1String("--out") && hasValue)
+            cfg.out = args[++i];
+        else if (a == QLatin1String("--reps") && hasValue)
+            cfg.reps = qMax(1, args[++i].toInt());
         else if (a == QLatin1String("--scales") && hasValue) {
             cfg.scales.clear();
             for (const QString& s : args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts))
                 cfg.scales << s.toDouble();
-        } else return usage();
+        } else
+            return usage();
     }
     if (cfg.dataDir.isEmpty()) return usage();
     QDir().mkpath(cfg.dataDir);
@@ -377,18 +422,22 @@ int main(int argc, char** argv)
         // a copy of the demo, so the build's own file is never held or changed
         const QString demoCopy = QDir(cfg.dataDir).filePath(QStringLiteral("demo.410"));
         QFile::remove(demoCopy);
-        if (!QFile::copy(cfg.demo, demoCopy)) throw fb::Error(QStringLiteral("cannot copy ") + cfg.demo);
+        if (!QFile::copy(cfg.demo, demoCopy))
+            throw fb::Error(QStringLiteral("cannot copy ") + cfg.demo);
         QFile::setPermissions(demoCopy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         targets << Target{QStringLiteral("demo"), demoCopy, 0};
         for (double scale : std::as_const(cfg.scales)) {
-            const QString path = QDir(cfg.dataDir).filePath(QStringLiteral("scale-%1.fdb").arg(scale));
+            const QString path =
+                QDir(cfg.dataDir).filePath(QStringLiteral("scale-%1.fdb").arg(scale));
             if (!QFileInfo::exists(path)) {
                 note(QStringLiteral("generating %1").arg(path));
                 gen::Options opt;
                 opt.scale = scale;
                 opt.progress = [](const QString& l) { note(l); };
                 const gen::Report r = gen::generate(path, opt);
-                note(QStringLiteral("%1 rows, %2 rows/s").arg(r.totalRows()).arg(r.totalRows() / r.fillSeconds, 0, 'f', 0));
+                note(QStringLiteral("%1 rows, %2 rows/s")
+                         .arg(r.totalRows())
+                         .arg(r.totalRows() / r.fillSeconds, 0, 'f', 0));
             }
             targets << Target{QStringLiteral("scale %1").arg(scale), path, scale};
         }
@@ -402,13 +451,17 @@ int main(int argc, char** argv)
             note(QStringLiteral("start-up on ") + t.label);
             starts << benchStartup(cfg, t);
         }
-        say(QStringLiteral("### Start-up: every dataset of the data module opened (ms, median of %1)").arg(cfg.reps));
+        say(QStringLiteral(
+                "### Start-up: every dataset of the data module opened (ms, median of %1)")
+                .arg(cfg.reps));
         say(QString());
-        say(QStringLiteral("| file | participants | total | ratio to demo | of which opens | slowest datasets |"));
+        say(QStringLiteral(
+            "| file | participants | total | ratio to demo | of which opens | slowest datasets |"));
         say(QStringLiteral("|---|---:|---:|---:|---:|---|"));
         for (const FileResult& r : std::as_const(starts)) {
             QStringList slow;
-            for (const auto& p : r.slowest) slow << QStringLiteral("%1 %2").arg(p.first, fmt(p.second));
+            for (const auto& p : r.slowest)
+                slow << QStringLiteral("%1 %2").arg(p.first, fmt(p.second));
             say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 |")
                     .arg(r.target.label)
                     .arg(r.participants)
@@ -422,12 +475,14 @@ int main(int argc, char** argv)
         say(QString());
         say(QStringLiteral("### Memory: 200,000 participants fetched through a Dataset"));
         say(QString());
-        say(QStringLiteral("| file | rows | values (MB) | RSS growth (MB) | peak growth (MB) | growth / values | fetch (ms) |"));
+        say(QStringLiteral("| file | rows | values (MB) | RSS growth (MB) | peak growth (MB) | "
+                           "growth / values | fetch (ms) |"));
         say(QStringLiteral("|---|---:|---:|---:|---:|---:|---:|"));
         for (const Target& t : std::as_const(targets)) {
             if (t.scale < 1 || cfg.startupOnly) continue;
             MemoryFigures m;
-            if (!memoryInChild(t, &m)) throw fb::Error(QStringLiteral("memory run failed on ") + t.label);
+            if (!memoryInChild(t, &m))
+                throw fb::Error(QStringLiteral("memory run failed on ") + t.label);
             const double data = m.dataBytes / 1048576.0;
             say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 |")
                     .arg(t.label)
