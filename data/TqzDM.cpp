@@ -210,6 +210,9 @@ void TqzDM::defineDatasets()
     lkNomEntrepriseDS = list("lkNomEntrepriseDS", "dsNomEntrepriseDS",
                              {QStringLiteral("SELECT \"NomEntreprise\" FROM \"tblEntreprise\" "
                                              "GROUP BY \"NomEntreprise\"")});
+    // each name costs a visit to every registration of that company: at start-up read one,
+    // the drop-down reads the rest as it scrolls
+    lkNomEntrepriseDS->setInitialFetch(1);
     lkRespFormationDS = list(
         "lkRespFormationDS", "dsRespFormationDS",
         {QStringLiteral("SELECT DISTINCT \"Adresse\", \"Ville\", \"CodePostal\", \"AdresseFac\", "

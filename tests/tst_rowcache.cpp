@@ -1,6 +1,8 @@
 #include "dataset/RowCache.h"
 
+#include <QDate>
 #include <QTest>
+#include <QTime>
 
 class TstRowCache : public QObject
 {
@@ -72,6 +74,34 @@ private slots:
         c.remove(0);
         QCOMPARE(c.editRow(), 0);
         QCOMPARE(c.value(0, 0).toInt(), 20);
+    }
+
+    void cellsKeepTheirTypeAndValue_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addRow("null") << QVariant();
+        QTest::addRow("empty text is not null") << QVariant(QString(QLatin1String("")));
+        QTest::addRow("text with accents and euro") << QVariant(QStringLiteral("Élise Côté 5 €"));
+        QTest::addRow("integer") << QVariant(-7);
+        QTest::addRow("big integer") << QVariant(qlonglong(1) << 40);
+        QTest::addRow("money") << QVariant(1234.56);
+        QTest::addRow("date") << QVariant(QDate(1858, 11, 17));
+        QTest::addRow("time") << QVariant(QTime(23, 59, 58, 500));
+        QTest::addRow("yes") << QVariant(true);
+        QTest::addRow("bytes") << QVariant(QByteArray("\x00\x01z", 3));
+    }
+    void cellsKeepTheirTypeAndValue()
+    {
+        QFETCH(QVariant, value);
+        RowCache c;
+        c.reset(3);
+        c.append({QStringLiteral("before"), value, 42});
+        QCOMPARE(c.value(0, 1).isNull(), value.isNull());
+        QCOMPARE(c.value(0, 1).userType(), value.userType());
+        QCOMPARE(c.value(0, 1), value);
+        QCOMPARE(c.value(0, 2).toInt(), 42); // cells after it are found again
+        c.beginEdit(0);
+        QCOMPARE(c.buffer().at(1), value);
     }
 
     void outOfRangeIsNull()

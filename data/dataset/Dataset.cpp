@@ -140,7 +140,7 @@ void Dataset::open()
     m_state = Browse;
     m_resetting = true;
     try {
-        fetchMore(InitialFetch, 1000);
+        fetchMore(m_initialFetch, 1000);
     } catch (...) {
         m_resetting = false;
         throw;
@@ -189,19 +189,19 @@ int Dataset::fetchMore(int n, int maxMs)
         m_allFetched = true;
         return 0;
     }
-    QVector<Row> batch;
+    QVector<QByteArray> batch;
     batch.reserve(qMin(n, 4096));
     QElapsedTimer timer;
     timer.start();
-    const int cols = m_dbColumns;
-    const int width = m_fields.size();
+    const int extra = m_fields.size() - m_dbColumns; // lookups and calculated: computed
     while (batch.size() < n) {
         if (!m_select->fetch()) {
             m_allFetched = true;
             break;
         }
-        Row r(width);
-        for (int c = 0; c < cols; ++c) r[c] = m_select->value(c);
+        QByteArray r;
+        m_select->packRow(r);
+        r.append(extra, char(packed::Null));
         batch.append(std::move(r));
         if ((batch.size() & 63) == 0 && maxMs > 0 && timer.elapsed() > maxMs) break;
     }
@@ -209,7 +209,7 @@ int Dataset::fetchMore(int n, int maxMs)
     const int first = m_rows.size();
     const int lastRow = first + int(batch.size()) - 1;
     if (!m_resetting) emit rowsAboutToBeAppended(first, lastRow);
-    for (Row& r : batch) m_rows.append(std::move(r));
+    for (QByteArray& r : batch) m_rows.appendPacked(std::move(r));
     if (!m_resetting) emit rowsAppended(first, lastRow);
     return int(batch.size());
 }

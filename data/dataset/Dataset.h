@@ -77,6 +77,8 @@ public:
     int fetchMore(int n = 256, int maxMs = 50);
     void fetchAll();
     static constexpr int InitialFetch = 64;
+    // Rows fetched by open() (at least one, for the current row); the rest come as views ask.
+    void setInitialFetch(int rows) { m_initialFetch = qMax(1, rows); }
 
     int currentRow() const { return m_current; }
     // Moves the cursor row; an edited row is posted first (a failed post keeps the row).
@@ -185,6 +187,7 @@ private:
     int m_current = -1;
     bool m_allFetched = true;
     bool m_resetting = false;
+    int m_initialFetch = InitialFetch;
     CalcHandler m_calc;
     mutable Row m_calcValues;
     mutable int m_calcRow = -1;

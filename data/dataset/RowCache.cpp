@@ -10,16 +10,31 @@ void RowCache::reset(int columnCount)
     m_modified.clear();
 }
 
-void RowCache::append(Row row)
+namespace {
+QByteArray pack(const Row& row)
 {
-    row.resize(m_columns);
-    m_rows.append(std::move(row));
+    QByteArray out;
+    packed::Writer w(out);
+    for (const QVariant& v : row) w.variant(v);
+    return out;
+}
+} // namespace
+
+void RowCache::append(const Row& row)
+{
+    m_rows.append(pack(row));
+}
+
+Row RowCache::row(int i) const
+{
+    Row r(m_columns);
+    for (int c = 0; c < m_columns; ++c) r[c] = packed::cell(m_rows.at(i), c);
+    return r;
 }
 
 void RowCache::setRow(int i, Row row)
 {
-    row.resize(m_columns);
-    m_rows[i] = std::move(row);
+    m_rows[i] = pack(row);
 }
 
 void RowCache::remove(int i)
@@ -38,21 +53,21 @@ QVariant RowCache::value(int row, int col) const
     if (col < 0 || col >= m_columns) return QVariant();
     if (m_mode != None && row == m_editRow) return m_buffer.at(col);
     if (row < 0 || row >= m_rows.size()) return QVariant();
-    return m_rows.at(row).at(col);
+    return packed::cell(m_rows.at(row), col);
 }
 
 void RowCache::beginEdit(int row)
 {
     m_mode = Editing;
     m_editRow = row;
-    m_buffer = m_rows.at(row);
+    m_buffer = this->row(row);
     m_modified = QVector<bool>(m_columns, false);
 }
 
 void RowCache::beginInsert(int at)
 {
     at = qBound(0, at, int(m_rows.size()));
-    m_rows.insert(at, Row(m_columns));
+    m_rows.insert(at, QByteArray());
     m_mode = Inserting;
     m_editRow = at;
     m_buffer = Row(m_columns);
@@ -79,7 +94,7 @@ bool RowCache::isColumnModified(int col) const
 void RowCache::commit()
 {
     if (m_mode == None) return;
-    m_rows[m_editRow] = m_buffer;
+    m_rows[m_editRow] = pack(m_buffer);
     m_mode = None;
     m_editRow = -1;
     m_buffer.clear();

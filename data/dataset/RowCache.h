@@ -1,11 +1,14 @@
 #pragma once
 
+#include "PackedRow.h"
+
 #include <QVariant>
 #include <QVector>
 
 using Row = QVector<QVariant>;
 
 // The rows a dataset holds and the edit buffer of the one row being edited or inserted.
+// Rows are stored packed (PackedRow.h) and decoded cell by cell as they are read.
 // No database and no Qt model in here: plain data, tested on its own.
 class RowCache
 {
@@ -16,8 +19,10 @@ public:
     int columnCount() const { return m_columns; }
     int size() const { return int(m_rows.size()); }
 
-    void append(Row row);
-    const Row& row(int i) const { return m_rows.at(i); }
+    void append(const Row& row);
+    // A row packed by the caller (the fetch path writes cells straight from the database).
+    void appendPacked(QByteArray row) { m_rows.append(std::move(row)); }
+    Row row(int i) const;
     void setRow(int i, Row row);
     void remove(int i);
 
@@ -39,7 +44,7 @@ public:
     int cancel();
 
 private:
-    QVector<Row> m_rows;
+    QVector<QByteArray> m_rows;
     int m_columns = 0;
     Mode m_mode = None;
     int m_editRow = -1;

@@ -3,6 +3,7 @@
 #include "Api.h"
 #include "Connection.h"
 #include "Transaction.h"
+#include "dataset/PackedRow.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -458,6 +459,95 @@ QVariant Statement::decode(int col) const
         return bytes;
     }
     default: return QVariant();
+    }
+}
+
+} // namespace fb
+
+namespace fb {
+
+void Statement::packRow(QByteArray& out) const
+{
+    packed::Writer w(out);
+    for (int col = 0; col < m_columns.size(); ++col) {
+        const Column& c = m_columns.at(col);
+        const char* data = m_outBuf.constData() + m_outOffsets[col];
+        short nullInd;
+        std::memcpy(&nullInd, m_outBuf.constData() + m_outNullOffsets[col], sizeof nullInd);
+        if (nullInd) {
+            w.null();
+            continue;
+        }
+        const double divisor = double(pow10(-c.scale));
+        switch (c.sqlType) {
+        case SQL_VARYING: {
+            uint16_t len;
+            std::memcpy(&len, data, 2);
+            w.text(data + 2, len);
+            break;
+        }
+        case SQL_TEXT: {
+            int len = c.length;
+            while (len > 0 && data[len - 1] == ' ') --len;
+            w.text(data, len);
+            break;
+        }
+        case SQL_SHORT: {
+            int16_t x;
+            std::memcpy(&x, data, sizeof x);
+            if (c.scale < 0) w.real(x / divisor);
+            else w.int32(x);
+            break;
+        }
+        case SQL_LONG: {
+            int32_t x;
+            std::memcpy(&x, data, sizeof x);
+            if (c.scale < 0) w.real(x / divisor);
+            else w.int32(x);
+            break;
+        }
+        case SQL_INT64: {
+            int64_t x;
+            std::memcpy(&x, data, sizeof x);
+            if (c.scale < 0) w.real(double(x) / divisor);
+            else w.int64(x);
+            break;
+        }
+        case SQL_FLOAT: {
+            float x;
+            std::memcpy(&x, data, sizeof x);
+            w.real(double(x));
+            break;
+        }
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT: {
+            double x;
+            std::memcpy(&x, data, sizeof x);
+            w.real(x);
+            break;
+        }
+        case SQL_TYPE_DATE: {
+            ISC_DATE x; // days since 17 November 1858, Julian day 2400001
+            std::memcpy(&x, data, sizeof x);
+            w.julianDay(qint32(x) + 2400001);
+            break;
+        }
+        case SQL_TYPE_TIME: {
+            ISC_TIME x; // ten-thousandths of a second
+            std::memcpy(&x, data, sizeof x);
+            w.msecsOfDay(qint32(x / 10));
+            break;
+        }
+        case SQL_BOOLEAN: {
+            FB_BOOLEAN x;
+            std::memcpy(&x, data, sizeof x);
+            w.boolean(x != 0);
+            break;
+        }
+        case SQL_TIMESTAMP:
+        case SQL_BLOB:
+        default: w.variant(decode(col)); break;
+        }
     }
 }
 

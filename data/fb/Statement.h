@@ -68,6 +68,9 @@ public:
 
     // Values of the current output row (after fetch() or a RETURNING execute()).
     QVariant value(int col) const;
+    // Appends every cell of the current output row to a packed row (dataset/PackedRow.h),
+    // straight from the message buffer: the fetch path makes no QVariant.
+    void packRow(QByteArray& out) const;
 
 private:
     void describe();

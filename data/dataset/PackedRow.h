@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QVariant>
+
+// A row kept as one compact byte string: per cell a tag byte and its payload (texts as
+// UTF-8 with their length). Two hundred thousand rows of QVariants cost about eight times
+// the values' own size; packed, about one and a half. Cells are decoded when read.
+namespace packed {
+
+enum Tag : char { Null, Int32, Int64, Double, Date, Time, DateTime, Text, Bytes, Bool };
+
+// Appends cells to a row being built.
+class Writer
+{
+public:
+    explicit Writer(QByteArray& out) : m_out(out) {}
+    void null() { m_out.append(char(Null)); }
+    void int32(qint32 v) { put(Int32, &v, sizeof v); }
+    void int64(qint64 v) { put(Int64, &v, sizeof v); }
+    void real(double v) { put(Double, &v, sizeof v); }
+    void julianDay(qint32 jd) { put(Date, &jd, sizeof jd); }
+    void msecsOfDay(qint32 ms) { put(Time, &ms, sizeof ms); }
+    void dateTime(qint64 msecs) { put(DateTime, &msecs, sizeof msecs); }
+    void boolean(bool b) { m_out.append(char(Bool)).append(char(b ? 1 : 0)); }
+    void text(const char* utf8, qint32 len) { sized(Text, utf8, len); }
+    void bytes(const char* data, qint32 len) { sized(Bytes, data, len); }
+    void variant(const QVariant& v);
+
+private:
+    void put(Tag t, const void* p, int n)
+    {
+        m_out.append(char(t));
+        m_out.append(static_cast<const char*>(p), n);
+    }
+    void sized(Tag t, const char* p, qint32 n)
+    {
+        put(t, &n, sizeof n);
+        m_out.append(p, n);
+    }
+    QByteArray& m_out;
+};
+
+// The value of cell `col` of a packed row (null past its last cell).
+QVariant cell(const QByteArray& row, int col);
+
+} // namespace packed
