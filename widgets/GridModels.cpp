@@ -43,8 +43,13 @@ bool GridFilterProxy::filterAcceptsRow(int row, const QModelIndex& parent) const
     QAbstractItemModel* src = sourceModel();
     const int n = src->columnCount(parent);
     auto matches = [&](int c) {
-        return src->index(row, c, parent).data(Qt::DisplayRole).toString().contains(
-            m_text, Qt::CaseInsensitive);
+        const QModelIndex i = src->index(row, c, parent);
+        const QVariant raw = i.data(Qt::EditRole);
+        // a text shows as itself: skip the formatting done for numbers and dates
+        const QString shown = raw.userType() == QMetaType::QString
+                                  ? raw.toString()
+                                  : i.data(Qt::DisplayRole).toString();
+        return shown.contains(m_text, Qt::CaseInsensitive);
     };
     if (m_cols.isEmpty()) {
         for (int c = 0; c < n; ++c)
@@ -174,6 +179,12 @@ QVector<GroupModel::Entry> GroupModel::build(bool includeCollapsed) const
 
 void GroupModel::rebuild()
 {
+    if (m_groupCol < 0) {
+        // pass-through: row i is source row i, no table to keep
+        m_entries.clear();
+        m_rowOfSource.clear();
+        return;
+    }
     m_entries = build(false);
     m_rowOfSource = QVector<int>(m_src ? m_src->rowCount() : 0, -1);
     for (int i = 0; i < m_entries.size(); ++i)
@@ -187,7 +198,7 @@ QVector<GroupModel::Entry> GroupModel::allEntries() const
 
 void GroupModel::setCollapsed(int row, bool collapsed)
 {
-    if (row < 0 || row >= m_entries.size() || !m_entries[row].group) return;
+    if (m_groupCol < 0 || row < 0 || row >= m_entries.size() || !m_entries[row].group) return;
     beginResetModel();
     if (collapsed) m_collapsed.insert(m_entries[row].text);
     else m_collapsed.remove(m_entries[row].text);
@@ -197,7 +208,7 @@ void GroupModel::setCollapsed(int row, bool collapsed)
 
 bool GroupModel::isCollapsed(int row) const
 {
-    return row >= 0 && row < m_entries.size() && m_entries[row].group &&
+    return m_groupCol >= 0 && row >= 0 && row < m_entries.size() && m_entries[row].group &&
            m_collapsed.contains(m_entries[row].text);
 }
 
@@ -211,17 +222,21 @@ void GroupModel::expandAll()
 
 int GroupModel::sourceRowOf(int row) const
 {
+    if (m_groupCol < 0) return row >= 0 && m_src && row < m_src->rowCount() ? row : -1;
     return row >= 0 && row < m_entries.size() ? m_entries[row].sourceRow : -1;
 }
 
 int GroupModel::rowOfSource(int sourceRow) const
 {
+    if (m_groupCol < 0) return sourceRow >= 0 && m_src && sourceRow < m_src->rowCount() ? sourceRow : -1;
     return sourceRow >= 0 && sourceRow < m_rowOfSource.size() ? m_rowOfSource[sourceRow] : -1;
 }
 
 int GroupModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_entries.size());
+    if (parent.isValid()) return 0;
+    if (m_groupCol < 0) return m_src ? m_src->rowCount() : 0;
+    return int(m_entries.size());
 }
 
 int GroupModel::columnCount(const QModelIndex& parent) const
@@ -231,7 +246,11 @@ int GroupModel::columnCount(const QModelIndex& parent) const
 
 QVariant GroupModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_entries.size()) return QVariant();
+    if (!index.isValid() || index.row() >= rowCount()) return QVariant();
+    if (m_groupCol < 0) {
+        if (role == GroupRole) return false;
+        return m_src->index(index.row(), index.column()).data(role);
+    }
     const Entry& e = m_entries[index.row()];
     if (e.group) {
         if (role == GroupRole) return true;

@@ -49,7 +49,11 @@ public:
         int sourceRow = -1;
         int count = 0;
     };
-    const Entry& entry(int row) const { return m_entries.at(row); }
+    // Without grouping rows pass straight through: nothing is built per row.
+    Entry entry(int row) const
+    {
+        return m_groupCol < 0 ? Entry{false, QString(), row, 0} : m_entries.at(row);
+    }
     // Every source row in the grouped order, collapsed groups included, with group headers.
     QVector<Entry> allEntries() const;
     int sourceRowOf(int row) const;
