@@ -99,6 +99,26 @@ private slots:
         QCOMPARE(g.groups()->allEntries().size(), 5); // collapsed rows still there for output
     }
 
+    void filterAndSortFollowEditedRows()
+    {
+        Fixture f(this);
+        Grid g;
+        g.setDataSource(f.src);
+        g.setFilterText(QStringLiteral("lyon"));
+        QCOMPARE(g.view()->model()->rowCount(), 2);
+        g.sortByField(QStringLiteral("Nom"));
+        g.setFilterText(QString());
+        f.ds->setCurrentRow(1); // alice, Paris
+        f.ds->setValue(QStringLiteral("Ville"), QStringLiteral("Lyon"));
+        f.ds->setValue(QStringLiteral("Nom"), QStringLiteral("Zoé"));
+        f.ds->post();
+        g.setFilterText(QStringLiteral("lyon"));
+        QCOMPARE(g.view()->model()->rowCount(), 3);
+        g.setFilterText(QString());
+        g.sortByField(QStringLiteral("Nom"));
+        QCOMPARE(shownColumn(g, QStringLiteral("Nom")).last(), QStringLiteral("Zoé"));
+    }
+
     void gridAdoptsScratchSources()
     {
         Fixture f(this);

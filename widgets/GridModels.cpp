@@ -24,9 +24,38 @@ GridFilterProxy::GridFilterProxy(QObject* parent) : QSortFilterProxyModel(parent
     setDynamicSortFilter(false);
 }
 
+void GridFilterProxy::setSourceModel(QAbstractItemModel* src)
+{
+    if (sourceModel()) disconnect(sourceModel(), nullptr, this, nullptr);
+    QSortFilterProxyModel::setSourceModel(src);
+    if (!src) return;
+    // any change of the rows makes the kept keys and texts stale; rows appended at the end
+    // (a fetch) only add texts, made when first searched
+    connect(src, &QAbstractItemModel::modelReset, this, &GridFilterProxy::dropCaches);
+    connect(src, &QAbstractItemModel::layoutChanged, this, &GridFilterProxy::dropCaches);
+    connect(src, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int) {
+                m_keyColumn = -1;
+                if (first < m_search.size()) m_search.clear();
+            });
+    connect(src, &QAbstractItemModel::rowsRemoved, this, &GridFilterProxy::dropCaches);
+    connect(src, &QAbstractItemModel::dataChanged, this, &GridFilterProxy::dropCaches);
+}
+
+void GridFilterProxy::dropCaches()
+{
+    m_keyColumn = -1;
+    m_textKeys.clear();
+    m_valueKeys.clear();
+    m_isText.clear();
+    m_search.clear();
+}
+
 void GridFilterProxy::setFilterColumns(const QVector<int>& cols)
 {
+    if (cols == m_cols) return;
     m_cols = cols;
+    m_search.clear();
     if (!m_text.isEmpty()) invalidateFilter();
 }
 
@@ -37,37 +66,80 @@ void GridFilterProxy::setFilterText(const QString& text)
     invalidateFilter();
 }
 
-bool GridFilterProxy::filterAcceptsRow(int row, const QModelIndex& parent) const
+QString GridFilterProxy::searchText(int row) const
 {
-    if (m_text.isEmpty()) return true;
     QAbstractItemModel* src = sourceModel();
-    const int n = src->columnCount(parent);
-    auto matches = [&](int c) {
-        const QModelIndex i = src->index(row, c, parent);
+    const int n = src->columnCount();
+    QString out;
+    auto add = [&](int c) {
+        const QModelIndex i = src->index(row, c);
         const QVariant raw = i.data(Qt::EditRole);
         // a text shows as itself: skip the formatting done for numbers and dates
-        const QString shown = raw.userType() == QMetaType::QString
-                                  ? raw.toString()
-                                  : i.data(Qt::DisplayRole).toString();
-        return shown.contains(m_text, Qt::CaseInsensitive);
+        out += raw.userType() == QMetaType::QString ? raw.toString()
+                                                    : i.data(Qt::DisplayRole).toString();
+        out += QChar(0x1f); // never typed: a match cannot span two cells
     };
-    if (m_cols.isEmpty()) {
-        for (int c = 0; c < n; ++c)
-            if (matches(c)) return true;
-        return false;
+    if (m_cols.isEmpty())
+        for (int c = 0; c < n; ++c) add(c);
+    else
+        for (int c : m_cols)
+            if (c < n) add(c);
+    return out.toCaseFolded();
+}
+
+bool GridFilterProxy::filterAcceptsRow(int row, const QModelIndex& parent) const
+{
+    if (m_text.isEmpty() || parent.isValid()) return true;
+    const int n = sourceModel()->rowCount();
+    if (m_search.size() > n) m_search.clear();
+    if (m_search.size() < n) {
+        m_search.reserve(n);
+        for (int r = int(m_search.size()); r < n; ++r) m_search.append(searchText(r));
     }
-    for (int c : m_cols)
-        if (c < n && matches(c)) return true;
-    return false;
+    return m_search.at(row).contains(m_text.toCaseFolded());
+}
+
+void GridFilterProxy::buildSortKeys(int column)
+{
+    QAbstractItemModel* src = sourceModel();
+    const int n = src ? src->rowCount() : 0;
+    m_textKeys.clear();
+    m_valueKeys.clear();
+    m_isText = QVector<bool>(n, false);
+    m_valueKeys.reserve(n);
+    for (int r = 0; r < n; ++r) {
+        const QVariant v = src->index(r, column).data(Qt::EditRole);
+        if (v.userType() == QMetaType::QString) m_isText[r] = true;
+        m_valueKeys.append(v);
+    }
+    if (m_isText.contains(true)) {
+        m_textKeys.reserve(n);
+        for (int r = 0; r < n; ++r)
+            m_textKeys.append(collator().sortKey(m_isText[r] ? m_valueKeys[r].toString() : QString()));
+    }
+    m_keyColumn = column;
+}
+
+void GridFilterProxy::sort(int column, Qt::SortOrder order)
+{
+    if (column >= 0 && sourceModel() &&
+        (m_keyColumn != column || m_valueKeys.size() != sourceModel()->rowCount()))
+        buildSortKeys(column);
+    QSortFilterProxyModel::sort(column, order);
 }
 
 bool GridFilterProxy::lessThan(const QModelIndex& a, const QModelIndex& b) const
 {
-    const QVariant va = a.data(Qt::EditRole), vb = b.data(Qt::EditRole);
+    const bool cached = a.column() == m_keyColumn && a.row() < m_valueKeys.size() &&
+                        b.row() < m_valueKeys.size();
+    const QVariant va = cached ? m_valueKeys[a.row()] : a.data(Qt::EditRole);
+    const QVariant vb = cached ? m_valueKeys[b.row()] : b.data(Qt::EditRole);
     // empty values first, then by type
     if (va.isNull() || vb.isNull()) return va.isNull() && !vb.isNull();
     switch (va.userType()) {
     case QMetaType::QString:
+        if (cached && !m_textKeys.isEmpty())
+            return m_textKeys[a.row()].compare(m_textKeys[b.row()]) < 0;
         return collator().compare(va.toString(), vb.toString()) < 0;
     case QMetaType::QDate: return va.toDate() < vb.toDate();
     case QMetaType::Int:
