@@ -20,7 +20,7 @@ namespace {
 struct Figures
 {
     int rows = 0;
-    double fetch = 0, sort = 0, filter = 0, resize = 0, scroll = 0;
+    double fetch = 0, sort = 0, filter = 0, filterNext = 0, resize = 0, scroll = 0;
 };
 
 Figures measure(Session& s, int rows)
@@ -48,6 +48,10 @@ Figures measure(Session& s, int rows)
     g.setFilterText(QStringLiteral("mar"));
     QApplication::processEvents();
     f.filter = t.nsecsElapsed() / 1e6;
+    t.restart();
+    g.setFilterText(QStringLiteral("mart")); // the next keystroke
+    QApplication::processEvents();
+    f.filterNext = t.nsecsElapsed() / 1e6;
     g.setFilterText(QString());
     t.restart();
     g.view()->resizeColumnsToContents();
@@ -84,7 +88,8 @@ int main(int argc, char** argv)
     };
     row("fetch every row", small.fetch, large.fetch);
     row("sort by a name", small.sort, large.sort);
-    row("instant filter", small.filter, large.filter);
+    row("instant filter, first key", small.filter, large.filter);
+    row("instant filter, next key", small.filterNext, large.filterNext);
     row("size columns", small.resize, large.resize);
     row("one scroll step", small.scroll, large.scroll);
     return 0;
