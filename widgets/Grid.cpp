@@ -228,8 +228,13 @@ Grid::Grid(QWidget* parent)
 
 Grid::~Grid()
 {
-    // the models go first so nothing reads a dataset the adopted source is deleting
+    // the models go first so nothing reads a dataset the adopted source is deleting, and
+    // their last signals (the children die after this grid) must not reach it
     m_view->setModel(nullptr);
+    disconnect(m_groups, nullptr, this, nullptr);
+    disconnect(m_model, nullptr, this, nullptr);
+    if (Dataset* ds = m_viewSource.dataset()) disconnect(ds, nullptr, this, nullptr);
+    if (m_source) disconnect(m_source, nullptr, this, nullptr);
 }
 
 void Grid::setDataSource(DataSource* src)

@@ -19,6 +19,14 @@ LookupBox::LookupBox(QWidget* parent) : QComboBox(parent)
     });
 }
 
+LookupBox::~LookupBox()
+{
+    // the list model and an adopted source die with the children, after this box: their
+    // last signals must not reach it
+    if (m_listModel) disconnect(m_listModel, nullptr, this, nullptr);
+    if (m_adopted) disconnect(m_adopted, nullptr, this, nullptr);
+}
+
 void LookupBox::setListSource(DataSource* src, const QString& listField)
 {
     DataSource* old = m_adopted;

@@ -17,6 +17,7 @@ class LookupBox : public QComboBox
     Q_OBJECT
 public:
     explicit LookupBox(QWidget* parent = nullptr);
+    ~LookupBox() override;
 
     // A list source with no parent (a scratch query) is adopted and deleted when replaced.
     void setListSource(DataSource* src, const QString& listField);
