@@ -1,4 +1,5 @@
 #include "Grid.h"
+#include "OutputFixture.h"
 #include "OutputTexts.h"
 #include "PrintLinks.h"
 #include "Progress.h"
@@ -25,65 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kTable = uR"(CREATE TABLE "tblO" ("NoO" INTEGER NOT NULL PRIMARY KEY,
-  "Nom" VARCHAR(400), "Ville" VARCHAR(40), "Places" SMALLINT, "MontantPaye" NUMERIC(18,2),
-  "DateDebut" DATE, "Taux" DOUBLE PRECISION, "Gros" BIGINT, "Memo" BLOB SUB_TYPE TEXT,
-  "Cache" VARCHAR(10));
-)"_s;
-
-// Three records with every kind of column, nulls, accents and the euro sign.
-const QString kSample = uR"(
-INSERT INTO "tblO" VALUES (1, 'Bernard', 'Lyon', 12, 1234.5, '2025-03-04', 0.125, 10000000000, 'court', 'x');
-INSERT INTO "tblO" VALUES (2, 'alice', 'Paris', -3, 2.5, NULL, NULL, -5, NULL, 'y');
-INSERT INTO "tblO" VALUES (3, 'Chloé €', 'Lyon', 0, 7.25, '2024-12-31', 0.001, 7, NULL, 'z');
-)"_s;
-
-QString manyRows(int n)
-{
-    return uR"(SET TERM ^ ;
-EXECUTE BLOCK AS DECLARE i INTEGER = 1; BEGIN
-  WHILE (i <= %1) DO BEGIN
-    INSERT INTO "tblO" ("NoO", "Nom", "Ville", "MontantPaye")
-      VALUES (:i, 'Nom ' || LPAD(:i, 5, '0'), IIF(MOD(:i, 3) = 0, 'Lyon', 'Paris'), :i * 1.5);
-    i = i + 1;
-  END
-END^
-SET TERM ; ^
-)"_s.arg(n);
-}
-
-const QStringList kColumns{u"Ville"_s, u"Nom"_s,  u"NoO"_s,  u"Places"_s, u"MontantPaye"_s,
-                           u"DateDebut"_s, u"Taux"_s, u"Gros"_s, u"Memo"_s};
-
-// A grid over "tblO" as a page would show it: chosen columns in screen order, one hidden,
-// one heading renamed.
-struct Fixture
-{
-    TestDb db;
-    Session session;
-    QObject owner;
-    Dataset* ds = nullptr;
-    DataSource* src = nullptr;
-    std::unique_ptr<Grid> grid;
-
-    explicit Fixture(const QString& data = kSample,
-                     const QString& select = u"SELECT * FROM \"tblO\" ORDER BY \"NoO\""_s,
-                     const QStringList& columns = kColumns)
-    {
-        db.exec(kTable + data);
-        session.connect(db.path());
-        ds = new Dataset(&session, &owner);
-        ds->setSql(select);
-        src = new DataSource(ds, &owner);
-        ds->open();
-        grid = std::make_unique<Grid>();
-        grid->setObjectName(u"GrilleListeTest"_s);
-        grid->setDataSource(src);
-        grid->setColumns(columns);
-        grid->setColumnTitle(u"MontantPaye"_s, u"Payé"_s);
-    }
-    ~Fixture() { grid.reset(); }
-};
+using namespace outputfixture;
 
 // The text of each page of a PDF, by pdftotext.
 QStringList pdfPages(const QString& path)
