@@ -101,3 +101,18 @@ void AtomicFile::discard()
     if (!m_temp.isEmpty()) ::unlink(native(m_temp).constData());
     m_temp.clear();
 }
+
+bool AtomicFile::writeAll(QFile& file, QByteArray& buf, QString* error)
+{
+    if (!buf.isEmpty()) {
+        errno = 0;
+        if (file.write(buf) != buf.size()) {
+            // QFile's own text is "Unknown error" for a refused write: the system says why
+            const int err = errno;
+            if (error) *error = err ? systemText(err) : file.errorString();
+            return false;
+        }
+    }
+    buf.clear();
+    return true;
+}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+class QFile;
 
 // A file written under a temporary name beside its final name and renamed over it only once
 // everything reached the disk: a failed or cancelled write never leaves a half file under the
@@ -26,6 +29,8 @@ public:
 
     // The system's text for an errno value.
     static QString systemText(int errnum);
+    // Writes `buf` to `file` and empties it; false with the system's reason in `error`.
+    static bool writeAll(QFile& file, QByteArray& buf, QString* error);
 
 private:
     bool fail(int errnum);

@@ -69,17 +69,7 @@ void Biff4Writer::record(quint16 id, const QByteArray& body)
 bool Biff4Writer::flush()
 {
     if (failed()) return false;
-    if (!m_buf.isEmpty()) {
-        errno = 0;
-        if (m_file.write(m_buf) != m_buf.size()) {
-            // QFile's own text is "Unknown error" for a refused write: the system says why
-            const int err = errno;
-            m_error = err ? AtomicFile::systemText(err) : m_file.errorString();
-            return false;
-        }
-    }
-    m_buf.clear();
-    return true;
+    return AtomicFile::writeAll(m_file, m_buf, &m_error);
 }
 
 bool Biff4Writer::begin(const QString& path, const SheetLayout& layout)

@@ -16,17 +16,7 @@ CsvWriter::~CsvWriter()
 bool CsvWriter::flush()
 {
     if (!m_error.isEmpty()) return false;
-    if (!m_buf.isEmpty()) {
-        errno = 0;
-        if (m_file.write(m_buf) != m_buf.size()) {
-            // QFile's own text is "Unknown error" for a refused write: the system says why
-            const int err = errno;
-            m_error = err ? AtomicFile::systemText(err) : m_file.errorString();
-            return false;
-        }
-    }
-    m_buf.clear();
-    return true;
+    return AtomicFile::writeAll(m_file, m_buf, &m_error);
 }
 
 void CsvWriter::field(const QString& raw, bool guard)

@@ -7,8 +7,10 @@
 #include "TestDb.h"
 #include "dataset/DataSource.h"
 
+#include <QDir>
 #include <QObject>
 #include <QStringList>
+#include <cstring>
 #include <memory>
 
 namespace outputfixture {
@@ -75,5 +77,17 @@ struct Fixture
     }
     ~Fixture() { grid.reset(); }
 };
+
+// The names in a folder, hidden ones included.
+inline QStringList entriesOf(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// The system's text for an errno value.
+inline QString sysText(int errnum)
+{
+    return QString::fromLocal8Bit(std::strerror(errnum));
+}
 
 } // namespace outputfixture

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordingDialogs.h"
+#include "SeminairesPage.h"
 #include "TqzDM.h"
 #include "fb/Connection.h"
 #include "fb/Script.h"
@@ -36,3 +37,13 @@ struct SeminarFixture
         for (Dataset* ds : dm->datasets()) ds->open();
     }
 };
+
+// Lists seminar n alone and makes it the current seminar, as a click on the list does.
+inline void showSeminar(TqzDM* dm, SeminairesPage* page, int n)
+{
+    dm->RemplacerSQL(dm->SeminairesDS, QStringLiteral("SELECT * FROM \"tblSeminaires\""),
+                     QStringLiteral("WHERE \"NoSeminaire\" = :N"));
+    dm->SeminairesDS->setParam(QStringLiteral("N"), n);
+    dm->SeminairesDS->open();
+    page->GrilleListeSeminairesChangeNode();
+}

@@ -146,16 +146,6 @@ ReadBack readBack(const QString& path)
     return rb;
 }
 
-QStringList entriesOf(const QString& dir)
-{
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-QString sysText(int errnum)
-{
-    return QString::fromLocal8Bit(std::strerror(errnum));
-}
-
 // Records the progress shown; can stop the operation at a chosen report.
 class RecordingProgress : public ProgressHandler
 {

@@ -43,16 +43,6 @@ QStringList pdfPages(const QString& path)
     if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())                                 \
         QSKIP("pdftotext (Debian poppler-utils) is needed to read the PDF back");
 
-QStringList entriesOf(const QString& dir)
-{
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-QString sysText(int errnum)
-{
-    return QString::fromLocal8Bit(std::strerror(errnum));
-}
-
 // The preview of the program, answered as a user printing to a PDF file from it would.
 class PdfPreview : public RecordingDialogs
 {

@@ -87,14 +87,7 @@ struct Page
     {
         return ins()->inspector()->row(QString::fromLatin1(row))->lookupBox();
     }
-    void seminaire(int n)
-    {
-        dm()->RemplacerSQL(dm()->SeminairesDS, QStringLiteral("SELECT * FROM \"tblSeminaires\""),
-                           QStringLiteral("WHERE \"NoSeminaire\" = :N"));
-        dm()->SeminairesDS->setParam(QStringLiteral("N"), n);
-        dm()->SeminairesDS->open();
-        mod.page->GrilleListeSeminairesChangeNode();
-    }
+    void seminaire(int n) { showSeminar(dm(), mod.page, n); }
     // A new registration of the current seminar for a company, not saved.
     void nouvelleInscription(const QString& nom)
     {

@@ -116,14 +116,7 @@ struct Page
     }
     TqzDM* dm() { return f.dm.get(); }
     InscriptionParticipants* parts() { return mod.page->inscriptions()->participants(); }
-    void seminaire(int n)
-    {
-        dm()->RemplacerSQL(dm()->SeminairesDS, QStringLiteral("SELECT * FROM \"tblSeminaires\""),
-                           QStringLiteral("WHERE \"NoSeminaire\" = :N"));
-        dm()->SeminairesDS->setParam(QStringLiteral("N"), n);
-        dm()->SeminairesDS->open();
-        mod.page->GrilleListeSeminairesChangeNode();
-    }
+    void seminaire(int n) { showSeminar(dm(), mod.page, n); }
     // Makes the named participant of ACME current.
     void choisir(const QString& nom)
     {
