@@ -1,7 +1,6 @@
-// Grid responsiveness: how long a bound grid holds the event loop while it fetches, sorts,
-// filters and sizes its columns, at N rows and at N/10 rows (work that grows faster than the
-// rows shows in the ratio). Each step runs on the user-interface thread, so its wall time is
-// the stall the user sees.
+// Grid responsiveness: how long a bound grid takes to fetch, sort, filter and size its columns,
+// and the longest time it holds the event loop meanwhile, at N rows and at N/10 rows (work
+// that grows faster than the rows shows in the ratio).
 //
 //   vqgridbench FILE [ROWS]     FILE: a generated scale file (tblParticipants); ROWS: 300000
 #include "Grid.h"
@@ -14,13 +13,47 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
+// One step: its wall time until the grid is done with it (sorting and filtering go on
+// between events), and the longest time the event loop could not run meanwhile, seen by a
+// timer ticking every millisecond.
+struct Step
+{
+    double total = 0, stall = 0;
+};
+
+template <typename Action> Step timed(Grid& g, Action action)
+{
+    Step s;
+    QElapsedTimer t;
+    qint64 last = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(1);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = t.nsecsElapsed();
+        s.stall = qMax(s.stall, (now - last) / 1e6);
+        last = now;
+    });
+    probe.start();
+    t.start();
+    action();
+    do
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (g.proxy()->isBusy());
+    QApplication::processEvents();
+    s.total = t.nsecsElapsed() / 1e6;
+    s.stall = qMax(s.stall, (t.nsecsElapsed() - last) / 1e6);
+    return s;
+}
+
 struct Figures
 {
     int rows = 0;
-    double fetch = 0, sort = 0, filter = 0, filterNext = 0, resize = 0, scroll = 0;
+    Step fetch, sort, resort, sortAgain, filter, filterNext, unfilter, resize, scroll;
 };
 
 Figures measure(Session& s, int rows)
@@ -32,37 +65,27 @@ Figures measure(Session& s, int rows)
     g.resize(1000, 700);
     g.setDataSource(new DataSource(&ds)); // adopted by the grid
     g.show();
-    QElapsedTimer t;
     ds.open();
     QApplication::processEvents();
-    t.start();
-    g.fetchAllRows();
-    QApplication::processEvents();
-    f.fetch = t.nsecsElapsed() / 1e6;
+    f.fetch = timed(g, [&] { g.fetchAllRows(); });
     f.rows = ds.rowCount();
-    t.restart();
-    g.sortByField(QStringLiteral("NomCompletParticipant"));
-    QApplication::processEvents();
-    f.sort = t.nsecsElapsed() / 1e6;
-    t.restart();
-    g.setFilterText(QStringLiteral("mar"));
-    QApplication::processEvents();
-    f.filter = t.nsecsElapsed() / 1e6;
-    t.restart();
-    g.setFilterText(QStringLiteral("mart")); // the next keystroke
-    QApplication::processEvents();
-    f.filterNext = t.nsecsElapsed() / 1e6;
-    g.setFilterText(QString());
-    t.restart();
-    g.view()->resizeColumnsToContents();
-    QApplication::processEvents();
-    f.resize = t.nsecsElapsed() / 1e6;
-    t.restart();
-    for (int i = 0; i < 50; ++i) {
-        g.view()->verticalScrollBar()->setValue(g.view()->verticalScrollBar()->maximum() * i / 50);
-        QApplication::processEvents();
-    }
-    f.scroll = t.nsecsElapsed() / 1e6 / 50;
+    f.sort = timed(g, [&] { g.sortByField(QStringLiteral("NomCompletParticipant")); });
+    f.resort =
+        timed(g, [&] { g.sortByField(QStringLiteral("NoEntreprise"), Qt::DescendingOrder); });
+    f.sortAgain =
+        timed(g, [&] { g.sortByField(QStringLiteral("NoEntreprise"), Qt::DescendingOrder); });
+    f.filter = timed(g, [&] { g.setFilterText(QStringLiteral("mar")); });
+    f.filterNext = timed(g, [&] { g.setFilterText(QStringLiteral("mart")); }); // the next keystroke
+    f.unfilter = timed(g, [&] { g.setFilterText(QString()); });
+    f.resize = timed(g, [&] { g.view()->resizeColumnsToContents(); });
+    f.scroll = timed(g, [&] {
+        for (int i = 0; i < 50; ++i) {
+            g.view()->verticalScrollBar()->setValue(g.view()->verticalScrollBar()->maximum() * i /
+                                                    50);
+            QApplication::processEvents();
+        }
+    });
+    f.scroll.total /= 50;
     return f;
 }
 } // namespace
@@ -81,16 +104,21 @@ int main(int argc, char** argv)
     measure(s, big / 10); // warm the page cache
     const Figures small = measure(s, big / 10);
     const Figures large = measure(s, big);
-    std::printf("| step (ms) | %d rows | %d rows | ratio |\n|---|---:|---:|---:|\n", small.rows,
-                large.rows);
-    auto row = [](const char* name, double a, double b) {
-        std::printf("| %s | %.1f | %.1f | %.1f |\n", name, a, b, a > 0 ? b / a : 0.0);
+    std::printf("| step | %d rows: done (ms) | longest stall | %d rows: done (ms) | longest stall "
+                "| ratio done |\n|---|---:|---:|---:|---:|---:|\n",
+                small.rows, large.rows);
+    auto row = [](const char* name, const Step& a, const Step& b) {
+        std::printf("| %s | %.1f | %.1f | %.1f | %.1f | %.1f |\n", name, a.total, a.stall, b.total,
+                    b.stall, a.total > 0 ? b.total / a.total : 0.0);
     };
     row("fetch every row", small.fetch, large.fetch);
     row("sort by a name", small.sort, large.sort);
+    row("sort by a number, descending", small.resort, large.resort);
+    row("the same sort again", small.sortAgain, large.sortAgain);
     row("instant filter, first key", small.filter, large.filter);
     row("instant filter, next key", small.filterNext, large.filterNext);
+    row("filter cleared", small.unfilter, large.unfilter);
     row("size columns", small.resize, large.resize);
-    row("one scroll step", small.scroll, large.scroll);
+    row("one scroll step (stall: 50 steps)", small.scroll, large.scroll);
     return 0;
 }

@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libqt6help6 libqt6svg6 libgl-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
-  libxlsxwriter-dev
+  libxlsxwriter-dev libicu-dev
   fonts-dejavu-core poppler-utils python3 python3-xlrd
   xvfb
 )

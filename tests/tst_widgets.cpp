@@ -119,6 +119,21 @@ private slots:
         QCOMPARE(shownColumn(g, QStringLiteral("Nom")).last(), QStringLiteral("Zoé"));
     }
 
+    void refreshedGridKeepsItsSortAndFilter()
+    {
+        Fixture f(this);
+        f.ds->setInitialFetch(1); // a refresh brings one row, the grid brings the rest
+        Grid g;
+        g.setDataSource(f.src);
+        g.sortByField(QStringLiteral("Nom"), Qt::DescendingOrder);
+        g.setFilterText(QStringLiteral("i")); // alice (Paris)
+        f.db.exec(QStringLiteral("INSERT INTO \"tblW\" (\"Nom\") VALUES ('Louis')"));
+        f.ds->refresh();
+        QTRY_COMPARE(shownColumn(g, QStringLiteral("Nom")),
+                     (QStringList{QStringLiteral("Louis"), QStringLiteral("alice")}));
+        QVERIFY(f.ds->allFetched());
+    }
+
     void gridAdoptsScratchSources()
     {
         Fixture f(this);

@@ -1,1 +1,2 @@
 vq_test(tst_widgets vqwidgets)
+vq_test(tst_gridorder vqwidgets)

@@ -172,6 +172,21 @@ Grid::Grid(QWidget* parent)
     m_model = new DatasetModel(&m_viewSource, this);
     m_proxy->setSourceModel(m_model);
     m_groups->setSourceModel(m_proxy);
+    // rows read anew (a refresh) are sorted and filtered again, once all are there
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        if (!m_proxy->isSortedOrFiltered() || m_reapplyQueued) return;
+        m_reapplyQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_reapplyQueued = false;
+                Dataset* ds = dataset();
+                if (!ds || !ds->isActive() || !m_proxy->isSortedOrFiltered()) return;
+                fetchAllRows();
+                m_proxy->reapply();
+            },
+            Qt::QueuedConnection);
+    });
     m_view->setModel(m_groups);
     m_view->setItemDelegate(new GridDelegate(this));
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -111,6 +111,7 @@ private:
     QString m_groupField;
     bool m_syncing = false;
     bool m_autoSized = false;
+    bool m_reapplyQueued = false;
     friend class GridFooter;
     friend class GridDelegate;
 };

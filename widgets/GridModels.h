@@ -1,47 +1,10 @@
 #pragma once
 
-#include <QCollatorSortKey>
+#include "GridFilterProxy.h"
+
+#include <QAbstractTableModel>
 #include <QSet>
-#include <QSortFilterProxyModel>
-#include <QStringList>
 #include <QVector>
-
-// Sorting and the instant filter of a grid: the filter text matches, without regard to
-// case, the shown text of any of the given columns.
-//
-// Both read every row, so each row's sort key and searchable text are made once and kept
-// until the rows change: a sort compares ready keys instead of decoding two cells per
-// comparison, and each further keystroke of the filter searches ready text.
-class GridFilterProxy : public QSortFilterProxyModel
-{
-    Q_OBJECT
-public:
-    explicit GridFilterProxy(QObject* parent = nullptr);
-    void setSourceModel(QAbstractItemModel* src) override;
-    void setFilterColumns(const QVector<int>& cols);
-    void setFilterText(const QString& text);
-    QString filterText() const { return m_text; }
-    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
-
-protected:
-    bool filterAcceptsRow(int row, const QModelIndex& parent) const override;
-    bool lessThan(const QModelIndex& a, const QModelIndex& b) const override;
-
-private:
-    void dropCaches();
-    void buildSortKeys(int column);
-    QString searchText(int row) const;
-
-    QVector<int> m_cols;
-    QString m_text;
-    // sort keys of one column, by source row
-    int m_keyColumn = -1;
-    QVector<QCollatorSortKey> m_textKeys;
-    QVector<QVariant> m_valueKeys;
-    QVector<bool> m_isText;
-    // lower-case searchable text of each source row (visible columns)
-    mutable QVector<QString> m_search;
-};
 
 // Group rows: the rows of the source grouped by one column, each group announced by a header
 // row ("value (count)") that can be collapsed. Without a group column it passes rows through.

@@ -1,0 +1,221 @@
+// Sorting and filtering a grid's rows in slices between events: the pieces on their own,
+// then the proxy over a model that changes while the work goes on.
+#include "GridFilterProxy.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include <numeric>
+
+namespace {
+const QDeadlineTimer expired(0); // one step a call
+
+QStandardItemModel* namesModel(const QStringList& names, QObject* owner)
+{
+    auto* m = new QStandardItemModel(0, 2, owner);
+    for (int i = 0; i < names.size(); ++i) {
+        auto* name = new QStandardItem(names[i]);
+        auto* number = new QStandardItem;
+        number->setData(i, Qt::EditRole);
+        m->appendRow({name, number});
+    }
+    return m;
+}
+
+QStringList column(const QAbstractItemModel* m, int col = 0)
+{
+    QStringList out;
+    for (int r = 0; r < m->rowCount(); ++r)
+        out << m->index(r, col).data().toString();
+    return out;
+}
+
+QStringList manyNames(int n)
+{
+    static const QStringList pool{
+        QStringLiteral("Émile"),   QStringLiteral("emile"),   QStringLiteral("Zoé"),
+        QStringLiteral("alice"),   QStringLiteral("Bernard"), QStringLiteral("O'Brien"),
+        QStringLiteral("item 10"), QStringLiteral("item 9"),  QString(),
+        QStringLiteral("Côté")};
+    QRandomGenerator rng(7);
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << pool[rng.bounded(int(pool.size()))];
+    return out;
+}
+} // namespace
+
+class TstGridOrder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void slicedSortIsAStableSort_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addRow("none") << 0;
+        QTest::addRow("one") << 1;
+        QTest::addRow("one run") << 512;
+        QTest::addRow("a run and one row") << 513;
+        QTest::addRow("many merges, split") << 20000;
+    }
+    void slicedSortIsAStableSort()
+    {
+        QFETCH(int, rows);
+        QRandomGenerator rng(rows);
+        QVector<int> value(rows);
+        for (int& v : value)
+            v = int(rng.bounded(50)); // many equal values
+        auto less = [&](int a, int b) { return value[a] < value[b]; };
+        QVector<int> expected(rows);
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(), less);
+        SlicedSort s;
+        s.start(rows);
+        int steps = 0;
+        while (!s.run(less, expected.isEmpty() ? QDeadlineTimer() : expired))
+            ++steps;
+        QCOMPARE(s.order(), expected);
+        if (rows == 20000) QVERIFY(steps > 10); // it did stop and go on
+    }
+
+    void sortKeysOrderAsPeopleExpect()
+    {
+        SortKeys k;
+        const QVariantList values{QStringLiteral("item 10"), QStringLiteral("Zoé"),   QVariant(),
+                                  QStringLiteral("émile"),   QStringLiteral("Emile"), 12.5,
+                                  QStringLiteral("item 9"),  QDate(2020, 1, 1),       3,
+                                  QStringLiteral("Eve")};
+        for (const QVariant& v : values)
+            k.append(v);
+        QVector<int> order(values.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return k.less(a, b); });
+        QStringList shown;
+        for (int i : order)
+            shown << values[i].toString();
+        // empty first, numbers by value (a date by its day), case ignored, accents after
+        // their letter, digits by value
+        QCOMPARE(shown, (QStringList{QString(), QStringLiteral("3"), QStringLiteral("12.5"),
+                                     QStringLiteral("2020-01-01"), QStringLiteral("Emile"),
+                                     QStringLiteral("émile"), QStringLiteral("Eve"),
+                                     QStringLiteral("item 9"), QStringLiteral("item 10"),
+                                     QStringLiteral("Zoé")}));
+        k.set(1, QStringLiteral("aaron")); // an edit takes a new key
+        QVERIFY(k.less(1, 4));
+    }
+
+    void searchIndexMatchesWithinOneRow()
+    {
+        SearchIndex idx;
+        idx.append(QStringLiteral("Dupont\x1fLyon\x1f"));
+        idx.append(QStringLiteral("MARTIN\x1f"
+                                  "CôTÉ\x1f"));
+        idx.append(QString());
+        idx.append(QStringLiteral("lyonnais\x1f"));
+        auto matches = [&](const QString& text, int from = 0, int to = 4) {
+            QVector<bool> acc(4, false);
+            idx.match(QByteArrayMatcher(SearchIndex::fold(text)), from, to, acc);
+            QList<int> rows;
+            for (int r = 0; r < acc.size(); ++r)
+                if (acc[r]) rows << r;
+            return rows;
+        };
+        QCOMPARE(matches(QStringLiteral("lyon")), (QList<int>{0, 3}));
+        QCOMPARE(matches(QStringLiteral("côté")), (QList<int>{1}));
+        QCOMPARE(matches(QStringLiteral("lyon"), 1, 4), (QList<int>{3}));
+        QCOMPARE(matches(QStringLiteral("lyonmartin")), QList<int>{}); // never across rows
+        idx.replace(0, QStringLiteral("Durand\x1fParis\x1f"));
+        QCOMPARE(matches(QStringLiteral("lyon")), (QList<int>{3}));
+        QCOMPARE(matches(QStringLiteral("paris")), (QList<int>{0}));
+    }
+
+    void smallListIsDoneAtOnce()
+    {
+        auto* src = namesModel(
+            {QStringLiteral("Bernard"), QStringLiteral("alice"), QStringLiteral("Chloé")}, this);
+        GridFilterProxy p;
+        QAbstractItemModelTester t(&p, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        p.setSourceModel(src);
+        p.sort(0);
+        QVERIFY(!p.isBusy());
+        QCOMPARE(column(&p), (QStringList{QStringLiteral("alice"), QStringLiteral("Bernard"),
+                                          QStringLiteral("Chloé")}));
+        p.setFilterText(QStringLiteral("B"));
+        QCOMPARE(column(&p), (QStringList{QStringLiteral("Bernard")}));
+        QCOMPARE(p.mapToSource(p.index(0, 0)).row(), 0);
+        QCOMPARE(p.mapFromSource(src->index(1, 0)), QModelIndex()); // filtered out
+        p.setFilterText(QString());
+        p.sort(-1);
+        QCOMPARE(column(&p), column(src));
+    }
+
+    void bigListSortsBetweenEvents()
+    {
+        const QStringList names = manyNames(6000);
+        auto* src = namesModel(names, this);
+        GridFilterProxy p;
+        p.setSourceModel(src);
+        p.setSliceMs(0);
+        QPersistentModelIndex kept = p.index(17, 1); // a current row, as a view keeps it
+        p.sort(0, Qt::DescendingOrder);
+        QVERIFY(p.isBusy());
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(column(&p), names); // the old order stays until the new one is ready
+        QTRY_VERIFY(!p.isBusy());
+        QVERIFY(!QApplication::overrideCursor());
+        QStringList expected = names;
+        QCollator c = gridCollator();
+        std::stable_sort(expected.begin(), expected.end(), [&](const QString& a, const QString& b) {
+            if (a.isEmpty() || b.isEmpty()) return !b.isEmpty() ? false : !a.isEmpty();
+            return c.compare(b, a) < 0;
+        });
+        const QStringList shown = column(&p);
+        QCOMPARE(shown, expected);
+        QCOMPARE(p.mapToSource(kept).row(), 17); // follows its row
+        // equal names keep their first order: the number column rises within each name
+        for (int r = 1; r < p.rowCount(); ++r)
+            if (shown[r] == shown[r - 1])
+                QVERIFY(p.index(r, 1).data(Qt::EditRole).toInt() >
+                        p.index(r - 1, 1).data(Qt::EditRole).toInt());
+    }
+
+    void rowsChangingDuringTheWork()
+    {
+        const QStringList names = manyNames(3000);
+        auto* src = namesModel(names, this);
+        GridFilterProxy p;
+        QAbstractItemModelTester t(&p, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        p.setSourceModel(src);
+        p.setSliceMs(0);
+        p.setFilterText(QStringLiteral("mile"));
+        QVERIFY(p.isBusy());
+        // an edit, a row put in and a row taken out while it works
+        src->setData(src->index(0, 0), QStringLiteral("Camille"));
+        src->insertRow(5, {new QStandardItem(QStringLiteral("Émilie")), new QStandardItem});
+        src->removeRow(100);
+        QTRY_VERIFY(!p.isBusy());
+        auto matching = [&](const QString& text) {
+            QStringList out;
+            for (int r = 0; r < src->rowCount(); ++r)
+                if (src->index(r, 0).data().toString().contains(text, Qt::CaseInsensitive))
+                    out << src->index(r, 0).data().toString();
+            return out;
+        };
+        QCOMPARE(column(&p), matching(QStringLiteral("mile")));
+        QVERIFY(column(&p).contains(QStringLiteral("Émilie")) == false);
+        // once done, a new row shows where it was put, filtered or not, until the next filter
+        src->insertRow(0, {new QStandardItem(QStringLiteral("Zed")), new QStandardItem});
+        QCOMPARE(p.index(0, 0).data().toString(), QStringLiteral("Zed"));
+        p.setFilterText(QStringLiteral("mil"));
+        p.finish();
+        QVERIFY(!p.isBusy());
+        QCOMPARE(column(&p), matching(QStringLiteral("mil")));
+        QVERIFY(column(&p).contains(QStringLiteral("Camille")));
+    }
+};
+
+QTEST_MAIN(TstGridOrder)
+#include "tst_gridorder.moc"
