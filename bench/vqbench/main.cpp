@@ -353,14 +353,26 @@ bool memoryInChild(const Target& t, MemoryFigures* m)
     return false;
 }
 
-// Widget benchmarks belong here: event-loop stalls of a grid bound to a 200,000-row dataset
-// while it sorts, filters and sizes its columns (the longest gap between two timer ticks).
-void benchWidgets(const Config&, const QList<Target>&)
+// Grid responsiveness, measured by vqgridbench (built beside this program) in a process of its
+// own on the biggest file: 300,000 participants, or as many as it has, against a tenth of them.
+void benchWidgets(const Config& cfg, const QList<Target>& targets)
 {
+    if (cfg.startupOnly || targets.isEmpty() || targets.last().scale < 1) return;
+    const Target& t = targets.last();
+    const qint64 rows = qMin<qint64>(300000, countRows(t.path, "tblParticipants"));
+    note(QStringLiteral("grid on ") + t.label);
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vqgridbench"),
+            {t.path, QString::number(rows)});
+    if (!p.waitForFinished(-1) || p.exitCode() != 0)
+        throw fb::Error(QStringLiteral("vqgridbench failed on ") + t.label);
     say(QString());
-    say(QStringLiteral("### Grid responsiveness"));
+    say(QStringLiteral("### Grid responsiveness on %1: time until done, longest event-loop stall "
+                       "(ms)")
+            .arg(t.label));
     say(QString());
-    say(QStringLiteral("Not measured yet (sorting, filtering and auto-sizing a bound grid)."));
+    say(QString::fromUtf8(p.readAllStandardOutput()).trimmed());
 }
 
 int usage()
