@@ -1,4 +1,4 @@
-// Grid responsiveness: how long a bound grid takes to fetch, sort, filter and size its columns,
+// Grid responsiveness: how long a bound grid takes to read, sort, filter and size its columns,
 // and the longest time it holds the event loop meanwhile, at N rows and at N/10 rows (work
 // that grows faster than the rows shows in the ratio).
 //
@@ -53,7 +53,7 @@ template <typename Action> Step timed(Grid& g, Action action)
 struct Figures
 {
     int rows = 0;
-    Step fetch, sort, resort, sortAgain, filter, filterNext, unfilter, resize, scroll;
+    Step sort, resortName, resort, sortAgain, filter, filterNext, unfilter, resize, scroll;
 };
 
 Figures measure(Session& s, int rows)
@@ -67,9 +67,11 @@ Figures measure(Session& s, int rows)
     g.show();
     ds.open();
     QApplication::processEvents();
-    f.fetch = timed(g, [&] { g.fetchAllRows(); });
-    f.rows = ds.rowCount();
+    // the first sort reads the rest of the rows
     f.sort = timed(g, [&] { g.sortByField(QStringLiteral("NomCompletParticipant")); });
+    f.rows = ds.rowCount();
+    f.resortName = timed(
+        g, [&] { g.sortByField(QStringLiteral("NomCompletParticipant"), Qt::DescendingOrder); });
     f.resort =
         timed(g, [&] { g.sortByField(QStringLiteral("NoEntreprise"), Qt::DescendingOrder); });
     f.sortAgain =
@@ -111,8 +113,8 @@ int main(int argc, char** argv)
         std::printf("| %s | %.1f | %.1f | %.1f | %.1f | %.1f |\n", name, a.total, a.stall, b.total,
                     b.stall, a.total > 0 ? b.total / a.total : 0.0);
     };
-    row("fetch every row", small.fetch, large.fetch);
-    row("sort by a name", small.sort, large.sort);
+    row("sort by a name right after opening (reads every row)", small.sort, large.sort);
+    row("sort by the name, descending", small.resortName, large.resortName);
     row("sort by a number, descending", small.resort, large.resort);
     row("the same sort again", small.sortAgain, large.sortAgain);
     row("instant filter, first key", small.filter, large.filter);

@@ -172,7 +172,7 @@ Grid::Grid(QWidget* parent)
     m_model = new DatasetModel(&m_viewSource, this);
     m_proxy->setSourceModel(m_model);
     m_groups->setSourceModel(m_proxy);
-    // rows read anew (a refresh) are sorted and filtered again, once all are there
+    // rows read anew (a refresh) are sorted and filtered again
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         if (!m_proxy->isSortedOrFiltered() || m_reapplyQueued) return;
         m_reapplyQueued = true;
@@ -181,9 +181,7 @@ Grid::Grid(QWidget* parent)
             [this] {
                 m_reapplyQueued = false;
                 Dataset* ds = dataset();
-                if (!ds || !ds->isActive() || !m_proxy->isSortedOrFiltered()) return;
-                fetchAllRows();
-                m_proxy->reapply();
+                if (ds && ds->isActive()) m_proxy->reapply();
             },
             Qt::QueuedConnection);
     });
@@ -486,8 +484,7 @@ void Grid::sortByField(const QString& field, Qt::SortOrder order)
 {
     const int col = m_model->columnOf(field);
     if (col < 0) return;
-    fetchAllRows(); // sorting needs every row
-    m_proxy->sort(col, order);
+    m_proxy->sort(col, order); // reads the rest of the rows first
     m_view->horizontalHeader()->setSortIndicator(col, order);
 }
 
@@ -509,7 +506,6 @@ void Grid::setFilterVisible(bool on)
 void Grid::setFilterText(const QString& text)
 {
     if (m_filter->text() != text) m_filter->setText(text);
-    if (!text.isEmpty()) fetchAllRows();
     m_proxy->setFilterText(text);
 }
 

@@ -187,6 +187,17 @@ bool GridFilterProxy::work(const QDeadlineTimer& deadline)
 {
     QAbstractItemModel* src = sourceModel();
     if (!src) return true;
+    if (!isSortedOrFiltered()) {
+        apply();
+        return true;
+    }
+    // every row takes part: the rest of a long list is read first, a batch at a time
+    while (src->canFetchMore({})) {
+        const int before = src->rowCount();
+        src->fetchMore({});
+        if (src->rowCount() == before) break; // the cursor is gone: the rows read so far
+        if (deadline.hasExpired()) return false;
+    }
     const int n = src->rowCount();
     if (m_sortCol >= 0) {
         if (m_keysCol != m_sortCol || m_keys.size() > n) {

@@ -10,7 +10,8 @@
 // Sorting and the instant filter of a grid: the filter text matches, without regard to
 // case, the shown text of any of the given columns.
 //
-// Both read every row. The rows' sort keys and searchable texts are made once and kept until
+// Both read every row: a list not read to its end is read first, a batch at a time. The rows'
+// sort keys and searchable texts are made once and kept until
 // the rows change, and the work is done in slices of at most SliceMs between events: a big
 // list keeps scrolling and painting while it sorts, and the new order replaces the old one in
 // one step when it is ready (a busy cursor shows meanwhile). A small list is done at once.
