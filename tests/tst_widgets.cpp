@@ -88,6 +88,10 @@ private slots:
         QCOMPARE(g.view()->model()->rowCount(), 2);
         g.setFooterSum(QStringLiteral("Montant"));
         QCOMPARE(g.footerValue(QStringLiteral("Montant")), 17.25);
+        f.ds->setCurrentRow(0); // Bernard, Lyon: the total follows an edit
+        f.ds->setValue(QStringLiteral("Montant"), 20);
+        f.ds->post();
+        QCOMPARE(g.footerValue(QStringLiteral("Montant")), 27.25);
         g.setFilterText(QString());
         g.setGroupField(QStringLiteral("Ville"));
         // Lyon (2), two rows, Paris (1), one row

@@ -98,7 +98,7 @@ public:
         try {
             if (auto* cb = qobject_cast<QComboBox*>(editor)) {
                 model->setData(index, cb->currentText().isEmpty() ? QVariant()
-                                                                   : QVariant(cb->currentText()));
+                                                                  : QVariant(cb->currentText()));
                 return;
             }
             if (auto* le = qobject_cast<QLineEdit*>(editor); le && le->text().isEmpty()) {
@@ -110,7 +110,8 @@ public:
             Dialogs::message(e.text());
         }
     }
-    void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& index) const override
+    void paint(QPainter* p, const QStyleOptionViewItem& opt,
+               const QModelIndex& index) const override
     {
         if (index.data(GroupModel::GroupRole).toBool()) {
             QStyleOptionViewItem o(opt);
@@ -148,13 +149,9 @@ private:
 };
 
 Grid::Grid(QWidget* parent)
-    : QWidget(parent),
-      m_view(new QTableView(this)),
-      m_filter(new QLineEdit(this)),
-      m_footer(nullptr),
-      m_model(new DatasetModel(static_cast<DataSource*>(nullptr), this)),
-      m_proxy(new GridFilterProxy(this)),
-      m_groups(new GroupModel(this))
+    : QWidget(parent), m_view(new QTableView(this)), m_filter(new QLineEdit(this)),
+      m_footer(nullptr), m_model(new DatasetModel(static_cast<DataSource*>(nullptr), this)),
+      m_proxy(new GridFilterProxy(this)), m_groups(new GroupModel(this))
 {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -232,6 +229,7 @@ Grid::Grid(QWidget* parent)
         if (Dataset* ds = dataset()) syncFromDataset(ds->currentRow());
     });
     connect(m_groups, &QAbstractItemModel::rowsInserted, this, &Grid::updateFooter);
+    connect(m_groups, &QAbstractItemModel::rowsRemoved, this, &Grid::updateFooter);
     connect(m_groups, &QAbstractItemModel::dataChanged, this, &Grid::updateFooter);
     connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, m_footer,
             qOverload<>(&QWidget::update));
@@ -367,15 +365,19 @@ int Grid::columnWidth(const QString& field) const
 
 void Grid::setColumnCheckBox(const QString& field, bool on)
 {
-    if (on) m_checkColumns.insert(field);
-    else m_checkColumns.remove(field);
+    if (on)
+        m_checkColumns.insert(field);
+    else
+        m_checkColumns.remove(field);
     m_view->viewport()->update();
 }
 
 void Grid::setColumnButton(const QString& field, bool on)
 {
-    if (on) m_buttons.insert(field);
-    else m_buttons.remove(field);
+    if (on)
+        m_buttons.insert(field);
+    else
+        m_buttons.remove(field);
 }
 
 QStringList Grid::visibleFields() const
@@ -544,10 +546,13 @@ double Grid::footerValue(const QString& field) const
     Dataset* ds = dataset();
     const int col = m_model->columnOf(field);
     if (!ds || col < 0) return 0;
-    // the rows the grid holds, as filtered
+    // the rows the grid holds, as filtered; kept until they change, not summed on each paint
+    const auto kept = m_footerSums.constFind(field);
+    if (kept != m_footerSums.cend()) return *kept;
     double sum = 0;
     for (int r = 0; r < m_proxy->rowCount(); ++r)
         sum += m_proxy->index(r, col).data(Qt::EditRole).toDouble();
+    m_footerSums.insert(field, sum);
     return sum;
 }
 
@@ -563,5 +568,6 @@ QString Grid::footerText(const QString& field) const
 
 void Grid::updateFooter()
 {
+    m_footerSums.clear();
     if (!m_footerFields.isEmpty()) m_footer->update();
 }

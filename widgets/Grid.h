@@ -107,6 +107,7 @@ private:
     QSet<QString> m_buttons;
     QSet<QString> m_checkColumns;
     QStringList m_footerFields;
+    mutable QHash<QString, double> m_footerSums;
     QString m_keyField;
     QString m_groupField;
     bool m_syncing = false;
