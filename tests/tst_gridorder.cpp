@@ -1,6 +1,6 @@
 // Sorting and filtering a grid's rows in slices between events: the pieces on their own,
 // then the proxy over a model that changes while the work goes on.
-#include "GridFilterProxy.h"
+#include "GridModels.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -214,6 +214,24 @@ private slots:
         QVERIFY(!p.isBusy());
         QCOMPARE(column(&p), matching(QStringLiteral("mil")));
         QVERIFY(column(&p).contains(QStringLiteral("Camille")));
+    }
+
+    void groupsKeepValuesTheCollatorFindsEqualApart()
+    {
+        auto* src = namesModel({QStringLiteral("Emile"), QStringLiteral("emile"),
+                                QStringLiteral("Anne"), QStringLiteral("Emile")},
+                               this);
+        GroupModel g;
+        g.setSourceModel(src);
+        g.setGroupColumn(0);
+        QStringList shown;
+        for (const GroupModel::Entry& e : g.allEntries())
+            shown << (e.group ? QStringLiteral("%1 (%2)").arg(e.text).arg(e.count)
+                              : QString::number(e.sourceRow));
+        QCOMPARE(shown,
+                 (QStringList{QStringLiteral("Anne (1)"), QStringLiteral("2"),
+                              QStringLiteral("Emile (2)"), QStringLiteral("0"), QStringLiteral("3"),
+                              QStringLiteral("emile (1)"), QStringLiteral("1")}));
     }
 };
 

@@ -7,7 +7,8 @@ GroupModel::GroupModel(QObject* parent) : QAbstractTableModel(parent) {}
 void GroupModel::setSourceModel(QAbstractItemModel* src)
 {
     beginResetModel();
-    for (const auto& c : std::as_const(m_conns)) disconnect(c);
+    for (const auto& c : std::as_const(m_conns))
+        disconnect(c);
     m_conns.clear();
     m_src = src;
     if (src) {
@@ -26,23 +27,31 @@ void GroupModel::setSourceModel(QAbstractItemModel* src)
         });
         m_conns << connect(src, &QAbstractItemModel::rowsAboutToBeInserted, this,
                            [this](const QModelIndex&, int f, int l) {
-                               if (m_groupCol < 0) beginInsertRows({}, f, l);
-                               else beginResetModel();
+                               if (m_groupCol < 0)
+                                   beginInsertRows({}, f, l);
+                               else
+                                   beginResetModel();
                            });
         m_conns << connect(src, &QAbstractItemModel::rowsInserted, this, [this] {
             rebuild();
-            if (m_groupCol < 0) endInsertRows();
-            else endResetModel();
+            if (m_groupCol < 0)
+                endInsertRows();
+            else
+                endResetModel();
         });
         m_conns << connect(src, &QAbstractItemModel::rowsAboutToBeRemoved, this,
                            [this](const QModelIndex&, int f, int l) {
-                               if (m_groupCol < 0) beginRemoveRows({}, f, l);
-                               else beginResetModel();
+                               if (m_groupCol < 0)
+                                   beginRemoveRows({}, f, l);
+                               else
+                                   beginResetModel();
                            });
         m_conns << connect(src, &QAbstractItemModel::rowsRemoved, this, [this] {
             rebuild();
-            if (m_groupCol < 0) endRemoveRows();
-            else endResetModel();
+            if (m_groupCol < 0)
+                endRemoveRows();
+            else
+                endResetModel();
         });
         m_conns << connect(src, &QAbstractItemModel::dataChanged, this,
                            [this](const QModelIndex& tl, const QModelIndex& br) {
@@ -79,23 +88,33 @@ QVector<GroupModel::Entry> GroupModel::build(bool includeCollapsed) const
     const int n = m_src->rowCount();
     if (m_groupCol < 0) {
         out.reserve(n);
-        for (int r = 0; r < n; ++r) out.append(Entry{false, QString(), r, 0});
+        for (int r = 0; r < n; ++r)
+            out.append(Entry{false, QString(), r, 0});
         return out;
     }
-    // stable by group value, keeping the source's (sorted) order inside a group
+    // stable by group value, keeping the source's (sorted) order inside a group; values the
+    // collator finds equal ("Emile", "emile") stay apart, each in its own group
     QVector<QPair<QString, int>> rows;
     rows.reserve(n);
-    for (int r = 0; r < n; ++r)
+    SortKeys keys;
+    keys.reserve(n);
+    for (int r = 0; r < n; ++r) {
         rows.append({m_src->index(r, m_groupCol).data(Qt::DisplayRole).toString(), r});
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-        return gridCollator().compare(a.first, b.first) < 0;
+        keys.append(rows.last().first);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [&keys](const auto& a, const auto& b) {
+        if (keys.less(a.second, b.second)) return true;
+        if (keys.less(b.second, a.second)) return false;
+        return a.first < b.first;
     });
     for (int i = 0; i < rows.size();) {
         int j = i;
-        while (j < rows.size() && rows[j].first == rows[i].first) ++j;
+        while (j < rows.size() && rows[j].first == rows[i].first)
+            ++j;
         out.append(Entry{true, rows[i].first, -1, j - i});
         if (includeCollapsed || !m_collapsed.contains(rows[i].first))
-            for (int k = i; k < j; ++k) out.append(Entry{false, QString(), rows[k].second, 0});
+            for (int k = i; k < j; ++k)
+                out.append(Entry{false, QString(), rows[k].second, 0});
         i = j;
     }
     return out;
@@ -124,8 +143,10 @@ void GroupModel::setCollapsed(int row, bool collapsed)
 {
     if (m_groupCol < 0 || row < 0 || row >= m_entries.size() || !m_entries[row].group) return;
     beginResetModel();
-    if (collapsed) m_collapsed.insert(m_entries[row].text);
-    else m_collapsed.remove(m_entries[row].text);
+    if (collapsed)
+        m_collapsed.insert(m_entries[row].text);
+    else
+        m_collapsed.remove(m_entries[row].text);
     rebuild();
     endResetModel();
 }
@@ -152,7 +173,8 @@ int GroupModel::sourceRowOf(int row) const
 
 int GroupModel::rowOfSource(int sourceRow) const
 {
-    if (m_groupCol < 0) return sourceRow >= 0 && m_src && sourceRow < m_src->rowCount() ? sourceRow : -1;
+    if (m_groupCol < 0)
+        return sourceRow >= 0 && m_src && sourceRow < m_src->rowCount() ? sourceRow : -1;
     return sourceRow >= 0 && sourceRow < m_rowOfSource.size() ? m_rowOfSource[sourceRow] : -1;
 }
 
