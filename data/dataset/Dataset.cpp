@@ -189,29 +189,37 @@ int Dataset::fetchMore(int n, int maxMs)
         m_allFetched = true;
         return 0;
     }
-    QVector<QByteArray> batch;
-    batch.reserve(qMin(n, 4096));
+    // the batch is packed into one buffer first: views learn of the rows before they exist
+    QByteArray batch;
+    QVector<int> ends;
+    batch.reserve(qMin(n, 4096) * m_rowBytes);
+    ends.reserve(qMin(n, 4096));
     QElapsedTimer timer;
     timer.start();
     const int extra = m_fields.size() - m_dbColumns; // lookups and calculated: computed
-    while (batch.size() < n) {
+    while (ends.size() < n) {
         if (!m_select->fetch()) {
             m_allFetched = true;
             break;
         }
-        QByteArray r;
-        m_select->packRow(r);
-        r.append(extra, char(packed::Null));
-        batch.append(std::move(r));
-        if ((batch.size() & 63) == 0 && maxMs > 0 && timer.elapsed() > maxMs) break;
+        m_select->packRow(batch);
+        batch.append(extra, char(packed::Null));
+        ends.append(int(batch.size()));
+        if ((ends.size() & 63) == 0 && maxMs > 0 && timer.elapsed() > maxMs) break;
     }
-    if (batch.isEmpty()) return 0;
+    const int count = int(ends.size());
+    if (count == 0) return 0;
+    m_rowBytes = qMax(16, int(batch.size() / count) + 8);
     const int first = m_rows.size();
-    const int lastRow = first + int(batch.size()) - 1;
+    const int lastRow = first + count - 1;
     if (!m_resetting) emit rowsAboutToBeAppended(first, lastRow);
-    for (QByteArray& r : batch) m_rows.appendPacked(std::move(r));
+    int start = 0;
+    for (int end : std::as_const(ends)) {
+        m_rows.appendPacked(batch.constData() + start, end - start);
+        start = end;
+    }
     if (!m_resetting) emit rowsAppended(first, lastRow);
-    return int(batch.size());
+    return count;
 }
 
 void Dataset::fetchAll()

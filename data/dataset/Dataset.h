@@ -180,6 +180,7 @@ private:
     QString m_dmlText;
     State m_state = Inactive;
     RowCache m_rows;
+    int m_rowBytes = 64; // packed bytes a row took in the last batch, and some
     QVector<Field> m_fields;
     QVector<Field> m_extraFields; // lookups and calculated, kept across opens
     QHash<QString, int> m_fieldIndex;
