@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <qpa/qwindowsysteminterface.h>
-#include <thread>
+#include <atomic>
 
 namespace {
 // Slow on the empty file: the engine sorts a cross join of ~500 × ~500 rows before the
@@ -155,13 +155,19 @@ private slots:
         QVERIFY(innerThread != ui);
 
         QThread* reentrant = nullptr;
+        std::atomic<bool> reentered{false};
         QTimer later;
         later.setSingleShot(true);
         connect(&later, &QTimer::timeout, this, [&] {
             BusyRunner::run([&] { reentrant = QThread::currentThread(); });
+            reentered = true;
         });
         later.start(0); // fires in the runner's event loop while the call below runs
-        BusyRunner::run([] { QThread::msleep(200); }, 0);
+        BusyRunner::run(
+            [&] {
+                for (int i = 0; i < 1000 && !reentered; ++i) QThread::msleep(10);
+            },
+            0);
         QCOMPARE(reentrant, ui);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }

@@ -47,8 +47,6 @@ void run(const std::function<void()>& call, int indicatorDelayMs)
         indicator->show();
     });
 
-    running = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     std::thread worker([&] {
         try {
             call();
@@ -75,6 +73,8 @@ void run(const std::function<void()>& call, int indicatorDelayMs)
     };
     {
         Finish finish{worker, later, indicator};
+        running = true;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
         later.start(indicatorDelayMs);
         // keyboard and mouse events stay queued: nobody acts on a list half opened
         while (!done.load())
