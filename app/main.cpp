@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "BusyRunner.h"
 #include "Startup.h"
 #include "WidgetDialogs.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     WidgetDialogs dialogs;
     Dialogs::install(&dialogs);
+    BusyRunner::install(); // a list that takes long to open leaves the window painted
 
     const QStringList args = QCoreApplication::arguments();
     const int shot = int(args.indexOf(QStringLiteral("--screenshot")));
@@ -36,6 +38,7 @@ int main(int argc, char** argv)
             rc = app.exec();
         }
     }
+    BusyRunner::uninstall();
     Dialogs::install(nullptr);
     return rc;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and runs the tests.
+# Builds with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and runs the tests,
+# $JOBS at a time (2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -9,4 +10,4 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 BUILD_DIR=build-asan BUILD_TYPE=Debug bash scripts/build.sh -DVELMARIN_SANITIZE=ON
 cd build-asan
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 "$@"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"${JOBS:-2}" "$@"

@@ -89,6 +89,12 @@ private slots:
         QTest::addRow("time") << QVariant(QTime(23, 59, 58, 500));
         QTest::addRow("yes") << QVariant(true);
         QTest::addRow("bytes") << QVariant(QByteArray("\x00\x01z", 3));
+        // a text's length takes one byte below 128, two below 16384, then three
+        for (int n : {127, 128, 16383, 16384})
+            QTest::addRow("text of %d bytes", n) << QVariant(QString(n, QLatin1Char('t')));
+        QTest::addRow("bytes of 128") << QVariant(QByteArray(128, '\xff'));
+        QTest::addRow("text longer than a block")
+            << QVariant(QString(RowCache::BlockSize + 1, QLatin1Char('L')));
     }
     void cellsKeepTheirTypeAndValue()
     {
@@ -102,6 +108,76 @@ private slots:
         QCOMPARE(c.value(0, 2).toInt(), 42); // cells after it are found again
         c.beginEdit(0);
         QCOMPARE(c.buffer().at(1), value);
+    }
+
+    // Rows of every size over several blocks, one larger than a block and one filling a
+    // whole block among them, then saved edits and removals: each row keeps its own values.
+    void rowsSpreadOverBlocksStayIntact()
+    {
+        RowCache c;
+        c.reset(3);
+        QVector<Row> want;
+        QByteArray packedRow;
+        auto add = [&](const Row& r, bool prePacked) {
+            if (prePacked) {
+                packedRow.clear();
+                packed::Writer w(packedRow);
+                for (const QVariant& v : r) w.variant(v);
+                c.appendPacked(packedRow.constData(), int(packedRow.size()));
+                packedRow.fill('\xee'); // the cache keeps a copy
+            } else {
+                c.append(r);
+            }
+            want.append(r);
+        };
+        for (int i = 0; i < 30000; ++i) {
+            const QVariant text = i % 7 == 0 ? QVariant() : QVariant(QString(i % 300, QChar(u'é')));
+            add({i, text, QStringLiteral("end %1").arg(i)}, i % 2 == 0);
+            if (i == 9000)
+                add({-1, QString(RowCache::BlockSize + 10, QLatin1Char('B')), QStringLiteral("big")},
+                    false);
+            if (i == 20000) { // a row of exactly one block: null, text (tag, 3-byte length), int
+                const int fill = RowCache::BlockSize - 1 - 4 - 5;
+                add({QVariant(), QString(fill, QLatin1Char('F')), 1}, true);
+            }
+        }
+        auto mismatch = [&]() -> QString {
+            if (c.size() != want.size()) return QStringLiteral("%1 rows").arg(c.size());
+            for (int r = 0; r < want.size(); ++r)
+                for (int col = 0; col < 3; ++col)
+                    if (c.value(r, col) != want[r][col])
+                        return QStringLiteral("row %1 column %2").arg(r).arg(col);
+            return QString();
+        };
+        QString bad = mismatch();
+        QVERIFY2(bad.isEmpty(), qPrintable(bad));
+        QVERIFY2(c.blockBytes() < 15 * 1024 * 1024, "rows are kept in shared blocks");
+
+        for (int r : {0, 9001, int(want.size()) - 1, 17}) {
+            want[r] = {r * 10, QStringLiteral("edited"), QVariant()};
+            c.setRow(r, want[r]);
+        }
+        c.beginEdit(5000);
+        c.setValue(1, QString(200, QLatin1Char('x')));
+        want[5000][1] = QString(200, QLatin1Char('x'));
+        c.commit();
+        for (int r : {int(want.size()) - 1, 9001, 0, 12345}) {
+            c.remove(r);
+            want.remove(r);
+        }
+        c.beginInsert(100);
+        c.setValue(0, 77);
+        c.commit();
+        want.insert(100, {77, QVariant(), QVariant()});
+        bad = mismatch();
+        QVERIFY2(bad.isEmpty(), qPrintable(bad));
+
+        c.reset(3);
+        QCOMPARE(c.size(), 0);
+        QCOMPARE(c.blockBytes(), 0);
+        c.append({1, QStringLiteral("again"), 2});
+        QCOMPARE(c.value(0, 1).toString(), QStringLiteral("again"));
+        QVERIFY2(c.blockBytes() <= 64 * 1024, "a short list takes a small block");
     }
 
     void outOfRangeIsNull()

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
     <context>
+        <name>BusyRunner</name>
+        <message>
+            <source>Loading…</source>
+            <translation>Chargement…</translation>
+        </message>
+    </context>
+    <context>
         <name>Grid</name>
         <message>
             <source>Filter</source>

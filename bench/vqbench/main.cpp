@@ -33,6 +33,7 @@ struct Config
     QList<double> scales{1, 10};
     int reps = 5;
     bool startupOnly = false;
+    bool memoryOnly = false;
     double budgetMs = 20000; // repetitions of one measurement stop after this
 };
 
@@ -379,7 +380,7 @@ int usage()
 {
     std::fputs(
         "usage: vqbench --data DIR [--scales 1,10] [--reps N] [--demo FILE] [--isql PATH]\n"
-        "               [--no-isql] [--startup-only] [--out FILE]\n"
+        "               [--no-isql] [--startup-only | --memory-only] [--out FILE]\n"
         "Generates scale files in DIR when absent (scale-1.fdb, ...), then measures start-up,\n"
         "list queries and memory on the demo file and on each scale. Prints Markdown.\n",
         stderr);
@@ -415,6 +416,8 @@ int main(int argc, char** argv)
             cfg.isql.clear();
         else if (a == QLatin1String("--startup-only"))
             cfg.startupOnly = true;
+        else if (a == QLatin1String("--memory-only"))
+            cfg.memoryOnly = true;
         else if (a == QLatin1String("--out") && hasValue)
             cfg.out = args[++i];
         else if (a == QLatin1String("--reps") && hasValue)
@@ -458,52 +461,66 @@ int main(int argc, char** argv)
         say(QString());
         say(QStringLiteral("Machine: ") + machine());
         say(QString());
-        QList<FileResult> starts;
-        for (const Target& t : std::as_const(targets)) {
-            note(QStringLiteral("start-up on ") + t.label);
-            starts << benchStartup(cfg, t);
+        if (!cfg.memoryOnly) {
+            QList<FileResult> starts;
+            for (const Target& t : std::as_const(targets)) {
+                note(QStringLiteral("start-up on ") + t.label);
+                starts << benchStartup(cfg, t);
+            }
+            say(QStringLiteral(
+                    "### Start-up: every dataset of the data module opened (ms, median of %1)")
+                    .arg(cfg.reps));
+            say(QString());
+            say(QStringLiteral("| file | participants | total | ratio to demo | of which opens | "
+                               "slowest datasets |"));
+            say(QStringLiteral("|---|---:|---:|---:|---:|---|"));
+            for (const FileResult& r : std::as_const(starts)) {
+                QStringList slow;
+                for (const auto& p : r.slowest)
+                    slow << QStringLiteral("%1 %2").arg(p.first, fmt(p.second));
+                say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 |")
+                        .arg(r.target.label)
+                        .arg(r.participants)
+                        .arg(fmt(r.startupMs), ratio(r.startupMs, starts.first().startupMs),
+                             fmt(r.datasetsMs), slow.join(QStringLiteral(", "))));
+            }
+
+            for (const Target& t : std::as_const(targets))
+                if (!cfg.startupOnly) benchQueries(cfg, t);
         }
-        say(QStringLiteral(
-                "### Start-up: every dataset of the data module opened (ms, median of %1)")
+
+        say(QString());
+        say(QStringLiteral("### Memory: 200,000 participants fetched through a Dataset "
+                           "(medians of %1 processes)")
                 .arg(cfg.reps));
-        say(QString());
-        say(QStringLiteral(
-            "| file | participants | total | ratio to demo | of which opens | slowest datasets |"));
-        say(QStringLiteral("|---|---:|---:|---:|---:|---|"));
-        for (const FileResult& r : std::as_const(starts)) {
-            QStringList slow;
-            for (const auto& p : r.slowest)
-                slow << QStringLiteral("%1 %2").arg(p.first, fmt(p.second));
-            say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 |")
-                    .arg(r.target.label)
-                    .arg(r.participants)
-                    .arg(fmt(r.startupMs), ratio(r.startupMs, starts.first().startupMs),
-                         fmt(r.datasetsMs), slow.join(QStringLiteral(", "))));
-        }
-
-        for (const Target& t : std::as_const(targets))
-            if (!cfg.startupOnly) benchQueries(cfg, t);
-
-        say(QString());
-        say(QStringLiteral("### Memory: 200,000 participants fetched through a Dataset"));
         say(QString());
         say(QStringLiteral("| file | rows | values (MB) | RSS growth (MB) | peak growth (MB) | "
                            "growth / values | fetch (ms) |"));
         say(QStringLiteral("|---|---:|---:|---:|---:|---:|---:|"));
+        auto median = [](QVector<double> v) {
+            std::sort(v.begin(), v.end());
+            return v[v.size() / 2];
+        };
         for (const Target& t : std::as_const(targets)) {
             if (t.scale < 1 || cfg.startupOnly) continue;
+            note(QStringLiteral("memory on ") + t.label);
             MemoryFigures m;
-            if (!memoryInChild(t, &m))
-                throw fb::Error(QStringLiteral("memory run failed on ") + t.label);
+            QVector<double> rss, peak, fetch;
+            for (int i = 0; i < cfg.reps; ++i) {
+                if (!memoryInChild(t, &m))
+                    throw fb::Error(QStringLiteral("memory run failed on ") + t.label);
+                rss << (m.rssAfter - m.rssBefore) / 1024.0;
+                peak << (m.hwm - m.rssBefore) / 1024.0;
+                fetch << m.fetchMs;
+            }
             const double data = m.dataBytes / 1048576.0;
             say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 |")
                     .arg(t.label)
                     .arg(m.rows)
-                    .arg(fmt(data), fmt((m.rssAfter - m.rssBefore) / 1024.0),
-                         fmt((m.hwm - m.rssBefore) / 1024.0),
-                         ratio((m.hwm - m.rssBefore) / 1024.0, data), fmt(m.fetchMs, 0)));
+                    .arg(fmt(data), fmt(median(rss)), fmt(median(peak)),
+                         ratio(median(peak), data), fmt(median(fetch), 0)));
         }
-        benchWidgets(cfg, targets);
+        if (!cfg.memoryOnly) benchWidgets(cfg, targets);
     } catch (const fb::Error& e) {
         std::fprintf(stderr, "vqbench: %s\n", qPrintable(e.text()));
         return 1;

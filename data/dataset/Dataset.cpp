@@ -2,6 +2,7 @@
 
 #include "Session.h"
 #include "fb/Statement.h"
+#include "fb/Transaction.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -14,6 +15,12 @@ QString quoted(const QString& ident)
     QString s = ident;
     s.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+Dataset::LongCallRunner& longCallRunner()
+{
+    static Dataset::LongCallRunner runner;
+    return runner;
 }
 
 QString keyText(const QVariant& v)
@@ -77,6 +84,11 @@ void Dataset::setParam(const QString& name, const QVariant& value)
     m_params.insert(name, value);
 }
 
+void Dataset::setLongCallRunner(LongCallRunner runner)
+{
+    longCallRunner() = std::move(runner);
+}
+
 void Dataset::setState(State s)
 {
     if (m_state == s) return;
@@ -120,7 +132,7 @@ void Dataset::buildFields()
 
 void Dataset::open()
 {
-    if (isActive()) return;
+    if (isActive() || m_opening) return;
     if (m_master) {
         // take the master's values for the parameters named like its columns
         for (const QString& p : paramNames())
@@ -129,7 +141,22 @@ void Dataset::open()
     prepareSelect();
     for (int i = 0; i < m_parsed.names.size(); ++i)
         m_select->setParam(i, m_params.value(m_parsed.names.at(i)));
-    m_select->open(m_session->browseTx());
+    // The runner may open the cursor on another thread while this one handles events: the
+    // transaction starts here, and the statement stays alive should this dataset be deleted
+    // meanwhile.
+    fb::Transaction& tx = m_session->browseTx();
+    const std::shared_ptr<fb::Statement> select = m_select;
+    const QPointer<Dataset> self(this);
+    m_opening = true;
+    try {
+        if (longCallRunner()) longCallRunner()([&select, &tx] { select->open(tx); });
+        else select->open(tx);
+    } catch (...) {
+        if (self) m_opening = false;
+        throw;
+    }
+    if (!self) return;
+    m_opening = false;
     emit aboutToReset();
     buildFields();
     m_rows.reset(int(m_fields.size()));
@@ -189,29 +216,37 @@ int Dataset::fetchMore(int n, int maxMs)
         m_allFetched = true;
         return 0;
     }
-    QVector<QByteArray> batch;
-    batch.reserve(qMin(n, 4096));
+    // the batch is packed into one buffer first: views learn of the rows before they exist
+    QByteArray batch;
+    QVector<int> ends;
+    batch.reserve(qMin(n, 4096) * m_rowBytes);
+    ends.reserve(qMin(n, 4096));
     QElapsedTimer timer;
     timer.start();
     const int extra = m_fields.size() - m_dbColumns; // lookups and calculated: computed
-    while (batch.size() < n) {
+    while (ends.size() < n) {
         if (!m_select->fetch()) {
             m_allFetched = true;
             break;
         }
-        QByteArray r;
-        m_select->packRow(r);
-        r.append(extra, char(packed::Null));
-        batch.append(std::move(r));
-        if ((batch.size() & 63) == 0 && maxMs > 0 && timer.elapsed() > maxMs) break;
+        m_select->packRow(batch);
+        batch.append(extra, char(packed::Null));
+        ends.append(int(batch.size()));
+        if ((ends.size() & 63) == 0 && maxMs > 0 && timer.elapsed() > maxMs) break;
     }
-    if (batch.isEmpty()) return 0;
+    const int count = int(ends.size());
+    if (count == 0) return 0;
+    m_rowBytes = qMax(16, int(batch.size() / count) + 8);
     const int first = m_rows.size();
-    const int lastRow = first + int(batch.size()) - 1;
+    const int lastRow = first + count - 1;
     if (!m_resetting) emit rowsAboutToBeAppended(first, lastRow);
-    for (QByteArray& r : batch) m_rows.appendPacked(std::move(r));
+    int start = 0;
+    for (int end : std::as_const(ends)) {
+        m_rows.appendPacked(batch.constData() + start, end - start);
+        start = end;
+    }
     if (!m_resetting) emit rowsAppended(first, lastRow);
-    return int(batch.size());
+    return count;
 }
 
 void Dataset::fetchAll()

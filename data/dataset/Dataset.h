@@ -62,6 +62,8 @@ public:
     void clearParams() { m_params.clear(); }
 
     // --- life cycle
+    // Opens the cursor and fetches the first rows. A call while the cursor is being opened
+    // (from an event handled meanwhile) does nothing.
     void open();
     void close();
     void refresh(); // close and open, keeping the current row number when possible
@@ -140,6 +142,13 @@ public:
     // A counter that changes whenever rows are reloaded (lets views drop stale work).
     quint64 generation() const { return m_generation; }
 
+    // Opening a cursor can take seconds (a query that sorts a whole view before its first
+    // row). That call goes through this runner, which runs it once, on this thread or
+    // another, and lets its exception through. None (the default): the call runs directly.
+    // The program installs one that keeps its window alive meanwhile (widgets/BusyRunner.h).
+    using LongCallRunner = std::function<void(const std::function<void()>&)>;
+    static void setLongCallRunner(LongCallRunner runner);
+
 signals:
     void opened();
     void closed();
@@ -174,12 +183,13 @@ private:
     QStringList m_sql;
     QString m_table, m_key;
     QHash<QString, QVariant> m_params;
-    std::unique_ptr<fb::Statement> m_select;
+    std::shared_ptr<fb::Statement> m_select; // shared with a cursor being opened elsewhere
     ParsedSql m_parsed;
     std::unique_ptr<fb::Statement> m_dml;
     QString m_dmlText;
     State m_state = Inactive;
     RowCache m_rows;
+    int m_rowBytes = 64; // packed bytes a row took in the last batch, and some
     QVector<Field> m_fields;
     QVector<Field> m_extraFields; // lookups and calculated, kept across opens
     QHash<QString, int> m_fieldIndex;
@@ -187,6 +197,7 @@ private:
     int m_current = -1;
     bool m_allFetched = true;
     bool m_resetting = false;
+    bool m_opening = false; // the cursor is being opened through the long-call runner
     int m_initialFetch = InitialFetch;
     CalcHandler m_calc;
     mutable Row m_calcValues;

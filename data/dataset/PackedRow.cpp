@@ -43,30 +43,52 @@ template <typename T> T read(const char* p)
     return v;
 }
 
-int payloadSize(const char* p)
+// A text's length, written in 7-bit groups, low group first; `p` moves past it.
+qint32 readLength(const char*& p)
 {
-    switch (Tag(*p)) {
-    case Null: return 0;
+    quint32 len = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto b = quint8(*p++);
+        len |= quint32(b & 0x7f) << shift;
+        if (!(b & 0x80)) return qint32(len);
+    }
+}
+
+// The cell after the one at `p`.
+const char* skip(const char* p)
+{
+    switch (Tag(*p++)) {
+    case Null: return p;
     case Int32:
     case Date:
-    case Time: return 4;
+    case Time: return p + 4;
     case Int64:
     case Double:
-    case DateTime: return 8;
-    case Bool: return 1;
+    case DateTime: return p + 8;
+    case Bool: return p + 1;
     case Text:
-    case Bytes: return 4 + read<qint32>(p + 1);
+    case Bytes: {
+        const qint32 len = readLength(p);
+        return p + len;
     }
-    return 0;
+    }
+    return p;
 }
 } // namespace
 
-QVariant cell(const QByteArray& row, int col)
+int size(const char* row, int cells)
 {
-    const char* p = row.constData();
-    const char* end = p + row.size();
-    for (int c = 0; c < col && p < end; ++c) p += 1 + payloadSize(p);
-    if (p >= end) return QVariant();
+    const char* p = row;
+    if (p)
+        for (int c = 0; c < cells; ++c) p = skip(p);
+    return int(p - row);
+}
+
+QVariant cell(const char* row, int col)
+{
+    if (!row) return QVariant();
+    const char* p = row;
+    for (int c = 0; c < col; ++c) p = skip(p);
     const char* d = p + 1;
     switch (Tag(*p)) {
     case Null: return QVariant();
@@ -77,8 +99,14 @@ QVariant cell(const QByteArray& row, int col)
     case Time: return QTime::fromMSecsSinceStartOfDay(read<qint32>(d));
     case DateTime: return QDateTime::fromMSecsSinceEpoch(read<qint64>(d));
     case Bool: return bool(*d);
-    case Text: return QString::fromUtf8(d + 4, read<qint32>(d));
-    case Bytes: return QByteArray(d + 4, read<qint32>(d));
+    case Text: {
+        const qint32 len = readLength(d);
+        return QString::fromUtf8(d, len);
+    }
+    case Bytes: {
+        const qint32 len = readLength(d);
+        return QByteArray(d, len);
+    }
     }
     return QVariant();
 }

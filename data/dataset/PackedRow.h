@@ -4,8 +4,9 @@
 #include <QVariant>
 
 // A row kept as one compact byte string: per cell a tag byte and its payload (texts as
-// UTF-8 with their length). Two hundred thousand rows of QVariants cost about eight times
-// the values' own size; packed, about one and a half. Cells are decoded when read.
+// UTF-8 after their length, written in 7-bit groups: one byte below 128). Two hundred
+// thousand rows of QVariants cost about eight times the values' own size; packed, little more
+// than the values. Cells are decoded when read.
 namespace packed {
 
 enum Tag : char { Null, Int32, Int64, Double, Date, Time, DateTime, Text, Bytes, Bool };
@@ -35,13 +36,26 @@ private:
     }
     void sized(Tag t, const char* p, qint32 n)
     {
-        put(t, &n, sizeof n);
+        char head[6];
+        int k = 0;
+        head[k++] = char(t);
+        auto len = quint32(n);
+        while (len >= 0x80) {
+            head[k++] = char((len & 0x7f) | 0x80);
+            len >>= 7;
+        }
+        head[k++] = char(len);
+        m_out.append(head, k);
         m_out.append(p, n);
     }
     QByteArray& m_out;
 };
 
-// The value of cell `col` of a packed row (null past its last cell).
-QVariant cell(const QByteArray& row, int col);
+// The value of cell `col` of a packed row. The row must hold more than `col` cells; a null
+// row pointer reads as a row of nulls.
+QVariant cell(const char* row, int col);
+
+// The bytes taken by the first `cells` cells of a packed row.
+int size(const char* row, int cells);
 
 } // namespace packed

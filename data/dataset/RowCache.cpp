@@ -1,8 +1,16 @@
 #include "RowCache.h"
 
+#include <cstring>
+
 void RowCache::reset(int columnCount)
 {
     m_rows.clear();
+    m_blocks.clear();
+    m_free = nullptr;
+    m_freeSize = 0;
+    m_nextBlock = 0;
+    m_blockBytes = 0;
+    m_scratch.clear();
     m_columns = columnCount;
     m_mode = None;
     m_editRow = -1;
@@ -10,19 +18,48 @@ void RowCache::reset(int columnCount)
     m_modified.clear();
 }
 
-namespace {
-QByteArray pack(const Row& row)
+const char* RowCache::store(const char* row, int size)
 {
-    QByteArray out;
-    packed::Writer w(out);
-    for (const QVariant& v : row) w.variant(v);
-    return out;
+    if (size == 0) return nullptr; // no columns
+    if (size > m_freeSize) {
+        // rows never straddle two blocks: the rest of this one stays unused
+        constexpr int firstBlock = 16 << 10;
+        m_nextBlock = qBound(firstBlock, m_nextBlock * 2, BlockSize);
+        const int n = qMax(m_nextBlock, size);
+        m_blocks.emplace_back(new char[size_t(n)]);
+        m_blockBytes += n;
+        if (n == size) { // a row of its own: keep filling the block before
+            char* own = m_blocks.back().get();
+            std::memcpy(own, row, size_t(size));
+            return own;
+        }
+        m_free = m_blocks.back().get();
+        m_freeSize = n;
+    }
+    char* at = m_free;
+    std::memcpy(at, row, size_t(size));
+    m_free += size;
+    m_freeSize -= size;
+    return at;
 }
-} // namespace
+
+const char* RowCache::store(const Row& row)
+{
+    m_scratch.resize(0);
+    packed::Writer w(m_scratch);
+    for (int c = 0; c < m_columns; ++c) w.variant(row.value(c));
+    return store(m_scratch.constData(), int(m_scratch.size()));
+}
 
 void RowCache::append(const Row& row)
 {
-    m_rows.append(pack(row));
+    m_rows.append(store(row));
+}
+
+void RowCache::appendPacked(const char* row, int size)
+{
+    Q_ASSERT(packed::size(row, m_columns) == size);
+    m_rows.append(store(row, size));
 }
 
 Row RowCache::row(int i) const
@@ -34,7 +71,7 @@ Row RowCache::row(int i) const
 
 void RowCache::setRow(int i, Row row)
 {
-    m_rows[i] = pack(row);
+    m_rows[i] = store(row);
 }
 
 void RowCache::remove(int i)
@@ -67,7 +104,7 @@ void RowCache::beginEdit(int row)
 void RowCache::beginInsert(int at)
 {
     at = qBound(0, at, int(m_rows.size()));
-    m_rows.insert(at, QByteArray());
+    m_rows.insert(at, nullptr);
     m_mode = Inserting;
     m_editRow = at;
     m_buffer = Row(m_columns);
@@ -94,7 +131,7 @@ bool RowCache::isColumnModified(int col) const
 void RowCache::commit()
 {
     if (m_mode == None) return;
-    m_rows[m_editRow] = pack(m_buffer);
+    m_rows[m_editRow] = store(m_buffer);
     m_mode = None;
     m_editRow = -1;
     m_buffer.clear();

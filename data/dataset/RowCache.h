@@ -4,11 +4,16 @@
 
 #include <QVariant>
 #include <QVector>
+#include <memory>
+#include <vector>
 
 using Row = QVector<QVariant>;
 
 // The rows a dataset holds and the edit buffer of the one row being edited or inserted.
-// Rows are stored packed (PackedRow.h) and decoded cell by cell as they are read.
+// Rows are stored packed (PackedRow.h), one after another in large blocks, and decoded cell
+// by cell as they are read: a row costs its packed bytes and one pointer. A row is never
+// split between blocks; one larger than a block gets a block of its own. A row written again
+// (a saved edit) is packed anew at the end and its old bytes stay unused until reset().
 // No database and no Qt model in here: plain data, tested on its own.
 class RowCache
 {
@@ -19,9 +24,14 @@ public:
     int columnCount() const { return m_columns; }
     int size() const { return int(m_rows.size()); }
 
+    // Largest block; a dataset's first blocks are smaller, so a short list stays small.
+    static constexpr int BlockSize = 1 << 20;
+
+    // A row of up to columnCount() cells (missing ones are null, extra ones dropped).
     void append(const Row& row);
-    // A row packed by the caller (the fetch path writes cells straight from the database).
-    void appendPacked(QByteArray row) { m_rows.append(std::move(row)); }
+    // A row packed by the caller, exactly columnCount() cells of `size` bytes (the fetch path
+    // writes cells straight from the database). The bytes are copied.
+    void appendPacked(const char* row, int size);
     Row row(int i) const;
     void setRow(int i, Row row);
     void remove(int i);
@@ -43,8 +53,20 @@ public:
     // Drops the buffer; a row being inserted disappears. Returns that row's index or -1.
     int cancel();
 
+    // Bytes held in blocks, used or not (for measurements and tests).
+    qint64 blockBytes() const { return m_blockBytes; }
+
 private:
-    QVector<QByteArray> m_rows;
+    const char* store(const char* row, int size);
+    const char* store(const Row& row);
+
+    QVector<const char*> m_rows; // into the blocks; nullptr: a row of nulls being inserted
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    char* m_free = nullptr; // the free tail of the block being filled
+    int m_freeSize = 0;
+    int m_nextBlock = 0;
+    qint64 m_blockBytes = 0;
+    QByteArray m_scratch; // a row being packed before it is stored
     int m_columns = 0;
     Mode m_mode = None;
     int m_editRow = -1;
