@@ -8,13 +8,69 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <future>
+#include <mutex>
 #include <thread>
 
 namespace BusyRunner {
 
 namespace {
 bool running = false; // touched on the application's thread only
+
+// One worker thread, started on the first long call and kept: a list opens many times a
+// session, and starting a thread each time cost more than most opens themselves.
+class Worker
+{
+public:
+    static Worker& instance()
+    {
+        static Worker w;
+        return w;
+    }
+    // Runs `job` on the worker (one at a time: callers wait for theirs to end).
+    void post(std::function<void()> job)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_job = std::move(job);
+        }
+        m_wake.notify_one();
+    }
+
+private:
+    Worker() : m_thread([this] { loop(); }) {}
+    ~Worker()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+    void loop()
+    {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_stop || m_job; });
+                if (m_stop) return;
+                job = std::move(m_job);
+                m_job = nullptr;
+            }
+            job();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::function<void()> m_job;
+    bool m_stop = false;
+    std::thread m_thread;
+};
 
 QProgressDialog* makeIndicator()
 {
@@ -47,24 +103,28 @@ void run(const std::function<void()>& call, int indicatorDelayMs)
         indicator->show();
     });
 
-    std::thread worker([&] {
+    std::promise<void> ended;
+    std::future<void> workerDone = ended.get_future();
+    Worker::instance().post([&] {
         try {
             call();
         } catch (...) {
             error = std::current_exception();
         }
         done.store(true);
-        QMetaObject::invokeMethod(&waker, [] {}, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &waker, [] {}, Qt::QueuedConnection);
+        ended.set_value(); // the last thing it touches here
     });
-    // whatever happens here, the worker ends before anything it uses goes away
+    // whatever happens here, the worker is done with this call before anything it uses goes away
     struct Finish
     {
-        std::thread& worker;
+        std::future<void>& workerDone;
         QTimer& later;
         QPointer<QProgressDialog>& indicator;
         ~Finish()
         {
-            worker.join();
+            workerDone.wait();
             later.stop();
             delete indicator.data();
             QApplication::restoreOverrideCursor();
@@ -72,7 +132,7 @@ void run(const std::function<void()>& call, int indicatorDelayMs)
         }
     };
     {
-        Finish finish{worker, later, indicator};
+        Finish finish{workerDone, later, indicator};
         running = true;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         later.start(indicatorDelayMs);
