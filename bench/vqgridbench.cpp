@@ -53,7 +53,8 @@ template <typename Action> Step timed(Grid& g, Action action)
 struct Figures
 {
     int rows = 0;
-    Step sort, resortName, resort, sortAgain, filter, filterNext, unfilter, resize, scroll;
+    Step sort, resortName, otherName, resort, sortAgain, filter, filterNext, unfilter, resize,
+        scroll;
 };
 
 Figures measure(Session& s, int rows)
@@ -72,6 +73,7 @@ Figures measure(Session& s, int rows)
     f.rows = ds.rowCount();
     f.resortName = timed(
         g, [&] { g.sortByField(QStringLiteral("NomCompletParticipant"), Qt::DescendingOrder); });
+    f.otherName = timed(g, [&] { g.sortByField(QStringLiteral("PrenomParticipant")); });
     f.resort =
         timed(g, [&] { g.sortByField(QStringLiteral("NoEntreprise"), Qt::DescendingOrder); });
     f.sortAgain =
@@ -115,6 +117,7 @@ int main(int argc, char** argv)
     };
     row("sort by a name right after opening (reads every row)", small.sort, large.sort);
     row("sort by the name, descending", small.resortName, large.resortName);
+    row("sort by another name (rows read)", small.otherName, large.otherName);
     row("sort by a number, descending", small.resort, large.resort);
     row("the same sort again", small.sortAgain, large.sortAgain);
     row("instant filter, first key", small.filter, large.filter);

@@ -175,11 +175,25 @@ private slots:
         const QStringList shown = column(&p);
         QCOMPARE(shown, expected);
         QCOMPARE(p.mapToSource(kept).row(), 17); // follows its row
-        // equal names keep their first order: the number column rises within each name
-        for (int r = 1; r < p.rowCount(); ++r)
-            if (shown[r] == shown[r - 1])
-                QVERIFY(p.index(r, 1).data(Qt::EditRole).toInt() >
-                        p.index(r - 1, 1).data(Qt::EditRole).toInt());
+        // equal names keep their first order: the number column rises within each name,
+        // also when the same column is turned the other way
+        for (Qt::SortOrder order : {Qt::DescendingOrder, Qt::AscendingOrder}) {
+            p.sort(0, order);
+            p.finish();
+            const QStringList now = column(&p);
+            QStringList names = expected;
+            if (order == Qt::AscendingOrder) {
+                // the empty ones first, then the others the other way round
+                const auto firstName = std::stable_partition(
+                    names.begin(), names.end(), [](const QString& n) { return n.isEmpty(); });
+                std::reverse(firstName, names.end());
+            }
+            QCOMPARE(now, names);
+            for (int r = 1; r < p.rowCount(); ++r)
+                if (now[r] == now[r - 1])
+                    QVERIFY(p.index(r, 1).data(Qt::EditRole).toInt() >
+                            p.index(r - 1, 1).data(Qt::EditRole).toInt());
+        }
     }
 
     void rowsChangingDuringTheWork()

@@ -215,8 +215,18 @@ bool GridFilterProxy::work(const QDeadlineTimer& deadline)
                 if ((r & 127) == 127 && deadline.hasExpired()) return false;
             }
         }
-        if (m_sortedCol != m_sortCol || m_sortedOrder != m_order) {
-            if (!m_sorter.started()) m_sorter.start(n);
+        if (m_sortedCol == m_sortCol && m_sortedOrder != m_order) {
+            // the same column the other way: no need to sort again
+            if (m_sortedOrder == Qt::AscendingOrder)
+                m_sorter.reverse([this](int a, int b) { return m_keys.less(a, b); });
+            else
+                m_sorter.reverse([this](int a, int b) { return m_keys.less(b, a); });
+            m_sortedOrder = m_order;
+        } else if (m_sortedCol != m_sortCol || m_sortedOrder != m_order) {
+            if (!m_sorter.started()) {
+                m_sorter.start(n);
+                m_sortedCol = -1; // that order is being overwritten
+            }
             const bool sorted =
                 m_order == Qt::AscendingOrder
                     ? m_sorter.run([this](int a, int b) { return m_keys.less(a, b); }, deadline)

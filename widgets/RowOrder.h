@@ -109,6 +109,26 @@ public:
         return done();
     }
 
+    // Turns a complete order the other way round in one pass; rows that compare equal keep
+    // their order, as a sort the other way would leave them.
+    template <typename Less> void reverse(Less less)
+    {
+        QVector<int> out;
+        out.reserve(m_n);
+        for (int end = m_n; end > 0;) {
+            int begin = end - 1;
+            while (begin > 0 && !less(m_a[begin - 1], m_a[begin]))
+                --begin;
+            for (int k = begin; k < end; ++k)
+                out.append(m_a[k]);
+            end = begin;
+        }
+        m_a = std::move(out);
+        m_width = std::max(m_n, 1);
+        m_merging = false;
+        m_started = true;
+    }
+
 private:
     static constexpr int Run = 512;
     QVector<int> m_a, m_b;
