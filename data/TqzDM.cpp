@@ -37,8 +37,7 @@ TqzDM* qzDM()
 }
 
 TqzDM::TqzDM(const QString& programDir, QObject* parent)
-    : QObject(parent),
-      MonSQL(&m_session),
+    : QObject(parent), MonSQL(&m_session),
       m_programDir(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir)
 {
     setObjectName(QStringLiteral("qzDM"));
@@ -94,7 +93,8 @@ void TqzDM::defineDatasets()
                     QString::fromLatin1(tbl), QString::fromLatin1(key));
     };
     auto byOwner = [](const char* col) -> QString {
-        return QStringLiteral("WHERE ") + q(col) + QStringLiteral(" = :") + QString::fromLatin1(col);
+        return QStringLiteral("WHERE ") + q(col) + QStringLiteral(" = :") +
+               QString::fromLatin1(col);
     };
     auto list = [this](const char* name, const char* dsName, const QStringList& sql) {
         return make(QString::fromLatin1(name), QString::fromLatin1(dsName), sql);
@@ -102,14 +102,15 @@ void TqzDM::defineDatasets()
 
     // Lists used as lookup sources come first so lookups resolve as soon as rows show.
     // Datasets over one table
-    SeminairesDS = table("SeminairesDS", "dsSeminairesDS", "tblSeminaires", "NoSeminaire",
-                         QStringLiteral("WHERE \"DateDebut\" >= CURRENT_DATE - 30 ORDER BY \"DateDebut\""));
+    SeminairesDS =
+        table("SeminairesDS", "dsSeminairesDS", "tblSeminaires", "NoSeminaire",
+              QStringLiteral("WHERE \"DateDebut\" >= CURRENT_DATE - 30 ORDER BY \"DateDebut\""));
     DetailSeminaireDS = table("DetailSeminaireDS", "dsDetailSeminaireDS", "tblDetailSeminaire",
                               "NoDetail", byOwner("NoSeminaire"));
     EntrepriseDS = table("EntrepriseDS", "dsEntrepriseDS", "tblEntreprise", "NoEntreprise",
                          byOwner("NoSeminaire"));
-    ParticipantsDS = table("ParticipantsDS", "dsParticipantsDS", "tblParticipants",
-                           "NoParticipant", byOwner("NoEntreprise"));
+    ParticipantsDS = table("ParticipantsDS", "dsParticipantsDS", "tblParticipants", "NoParticipant",
+                           byOwner("NoEntreprise"));
     CatalogueDS = table("CatalogueDS", "dsCatalogueDS", "tblCatalogue", "NoCours");
     PlansCoursDS = table("PlansCoursDS", "dsPlansCoursDS", "tblPlanCours", "NoPlanCours");
     MaterielPedagogiqueDS = table("MaterielPedagogiqueDS", "dsMaterielPedagogiqueDS",
@@ -124,20 +125,20 @@ void TqzDM::defineDatasets()
     AbsencesDS = table("AbsencesDS", "dsAbsencesDs", "tblAbsences", "NoAbsence");
     PersonnelDS = table("PersonnelDS", "dsPersonnelDS", "tblPersonnel", "NoMatricule");
     FeuilleTempsDS = table("FeuilleTempsDS", "dsFeuilleTempsDS", "tblFeuilleTemps", "NoFeuille");
-    CorresPersonnelDS = table("CorresPersonnelDS", "dsCorresPersonnelDS", "tblCorresPersonnel",
-                              "NoCorrespondance");
+    CorresPersonnelDS =
+        table("CorresPersonnelDS", "dsCorresPersonnelDS", "tblCorresPersonnel", "NoCorrespondance");
     ContactsDS = table("ContactsDS", "dsContactsDS", "tblContacts", "NoContact");
     AppelsDS = table("AppelsDS", "dsAppelsDS", "tblAppels", "NoAppel", byOwner("NoContact"));
     SuiviDS = table("SuiviDS", "dsSuiviDS", "tblSuivi", "NoSuivi", byOwner("NoAppel"));
     SupportDS = table("SupportDS", "dsSupportDS", "tblSupport", "NoDemande");
-    DetailSupportDS = table("DetailSupportDS", "dsDetailSupportDS", "tblDetailSupport",
-                            "NoDetail", byOwner("NoDemande"));
+    DetailSupportDS = table("DetailSupportDS", "dsDetailSupportDS", "tblDetailSupport", "NoDetail",
+                            byOwner("NoDemande"));
     DepensesDS = table("DepensesDS", "dsDepensesDS", "tblDepenses", "NoDepenses");
     CommandesDS = table("CommandesDS", "dsCommandesDS", "tblCommandes", "NoCommande");
     DetailCommandeDS = table("DetailCommandeDS", "dsDetailCommandeDS", "tblDetailCommande",
                              "NoDetail", byOwner("NoCommande"));
-    FournisseursDS = table("FournisseursDS", "dsFournisseursDS", "tblFournisseurs",
-                           "NoFournisseur");
+    FournisseursDS =
+        table("FournisseursDS", "dsFournisseursDS", "tblFournisseurs", "NoFournisseur");
     ModelesDS = table("ModelesDS", "dsModelesDS", "tblModeles", "TID");
     UsersDS = table("UsersDS", "dsUserDS", "tblUsers", "NoUser");
     CFormationDS = table("CFormationDS", "dsCFormationDS", "tblCFormation", "NoCentre");
@@ -149,27 +150,28 @@ void TqzDM::defineDatasets()
     NiveauDS = table("NiveauDS", "dsNiveauDS", "tblNiveau", "NoNiveau");
     CategorieDS = table("CategorieDS", "dsCategorieDS", "tblCategorieCours", "NoCategorie");
     ListeCoursDS = table("ListeCoursDS", "dsListeCoursDS", "tblListeCours", "NoCours");
-    TitreCoursDS = table("TitreCoursDS", "dsTitreCoursDS", "tblTitreCours", "NoID",
-                         byOwner("NoCours"));
+    TitreCoursDS =
+        table("TitreCoursDS", "dsTitreCoursDS", "tblTitreCours", "NoID", byOwner("NoCours"));
     ProgrammeDS = table("ProgrammeDS", "dsProgrammeDS", "tblProgrammeFormation", "Nom");
-    ModePaiementDS = table("ModePaiementDS", "dsModePaiementDS", "tblModePaiement",
-                           "NoModePaiement");
-    TypeEntrepriseDS = table("TypeEntrepriseDS", "dsTypeEntrepriseDS", "tblTypeEntreprise",
-                             "NoType");
+    ModePaiementDS =
+        table("ModePaiementDS", "dsModePaiementDS", "tblModePaiement", "NoModePaiement");
+    TypeEntrepriseDS =
+        table("TypeEntrepriseDS", "dsTypeEntrepriseDS", "tblTypeEntreprise", "NoType");
     TypeMaterielDS = table("TypeMaterielDS", "dsTypeMaterielDS", "tblTypeMateriel", "NoType");
-    StatutEmployeDS = table("StatutEmployeDS", "dsStatutEmploye", "tblStatutEmploye",
-                            "NoStatutEmploye");
+    StatutEmployeDS =
+        table("StatutEmployeDS", "dsStatutEmploye", "tblStatutEmploye", "NoStatutEmploye");
     FonctionDS = table("FonctionDS", "dsFonctionDS", "tblFonction", "NoPoste");
     CatDepensesDS = table("CatDepensesDS", "dsCatDepensesDS", "tblCatDepenses", "NoCat");
     LangueDS = table("LangueDS", "dsLangueDS", "tblLangue", "NoLangue");
     PeriodeDS = table("PeriodeDS", "dsPeriodeDS", "tblPeriode", "NoPeriode");
 
     // Lists and views
-    VueSeminaireDS = list("VueSeminaireDS", "dsVueSeminaireDS",
-                          selectAll("VueSeminaires", QStringLiteral("WHERE \"NoSeminaire\" = :NoSeminaire")));
+    VueSeminaireDS =
+        list("VueSeminaireDS", "dsVueSeminaireDS",
+             selectAll("VueSeminaires", QStringLiteral("WHERE \"NoSeminaire\" = :NoSeminaire")));
     VueSeminaireDS->setParam(QStringLiteral("NoSeminaire"), -1);
-    SemDatesSallesDS = list("SemDatesSallesDS", "dsSemDatesSallesDS",
-                            selectAll("VueSeminairesDatesSalles"));
+    SemDatesSallesDS =
+        list("SemDatesSallesDS", "dsSemDatesSallesDS", selectAll("VueSeminairesDatesSalles"));
     VueSemDatesParticipantsDS = list("VueSemDatesParticipantsDS", "dsVueSemDateParticipantsDS",
                                      selectAll("VueSemDatesParticipants"));
     VueHoraireDS = list("VueHoraireDS", "dsVueHoraireDS",
@@ -179,8 +181,9 @@ void TqzDM::defineDatasets()
                                         "\"HreFin\" FROM \"VueSeminairesDatesSalles\""),
                          QStringLiteral("WHERE \"NoSeminaire\" = :NoSeminaire")});
     VueHoraireDS->setParam(QStringLiteral("NoSeminaire"), -1);
-    VueConfirmationDS = list("VueConfirmationDS", "dsVueConfirmationDS",
-                             selectAll("VueSeminaires", QStringLiteral("WHERE \"NoSeminaire\" = :NoSeminaire")));
+    VueConfirmationDS =
+        list("VueConfirmationDS", "dsVueConfirmationDS",
+             selectAll("VueSeminaires", QStringLiteral("WHERE \"NoSeminaire\" = :NoSeminaire")));
     VueConfirmationDS->setParam(QStringLiteral("NoSeminaire"), -1);
     VueListeCoursDS = list("VueListeCoursDS", "dsVueListeCours", selectAll("VueListeCours"));
     ListesPersonnelDS = list(
@@ -189,36 +192,41 @@ void TqzDM::defineDatasets()
                         "P.\"Nom\", P.\"Prenom\", P.\"NomComplet\", C.\"Competence\", "
                         "C.\"DetailCompetence\", C.\"NiveauCompetence\" FROM \"tblPersonnel\" P "
                         "JOIN \"tblCompetences\" C ON C.\"NoMatricule\" = P.\"NoMatricule\"")});
-    CodeCoursDS = list("CodeCoursDS", "",
-                       {QStringLiteral("SELECT \"NoCours\", \"CodeCours\", \"NomCours\", \"TitreCours\", "
-                                       "\"Niveau\", \"DureeEnHres\", \"DureeEnJours\", \"Langue\", "
-                                       "\"CoutHoraire\", \"CoutJour\" FROM \"tblCatalogue\"")});
-    NomCompletPersonnelDS = list("NomCompletPersonnelDS", "",
-                                 {QStringLiteral("SELECT \"NoMatricule\", \"NomComplet\" FROM \"tblPersonnel\"")});
+    CodeCoursDS =
+        list("CodeCoursDS", "",
+             {QStringLiteral("SELECT \"NoCours\", \"CodeCours\", \"NomCours\", \"TitreCours\", "
+                             "\"Niveau\", \"DureeEnHres\", \"DureeEnJours\", \"Langue\", "
+                             "\"CoutHoraire\", \"CoutJour\" FROM \"tblCatalogue\"")});
+    NomCompletPersonnelDS =
+        list("NomCompletPersonnelDS", "",
+             {QStringLiteral("SELECT \"NoMatricule\", \"NomComplet\" FROM \"tblPersonnel\"")});
     FormateurDS = list("FormateurDS", "dsFormateurDS",
                        {QStringLiteral("Select distinct \"NomComplet\" from \"VuePersonnel\"")});
     DesignationDS = list("DesignationDS", "dsDesignationDS",
                          {QStringLiteral("SELECT \"Designation\" FROM \"VueMaterielCours\""),
                           QStringLiteral("WHERE \"NomCours\" = :NomCours")});
-    lkCatCoursDS = list("lkCatCoursDS", "dsCatCoursDS",
-                        {QStringLiteral("Select distinct \"CategorieCours\" from \"VueListeCours\"")});
+    lkCatCoursDS =
+        list("lkCatCoursDS", "dsCatCoursDS",
+             {QStringLiteral("Select distinct \"CategorieCours\" from \"VueListeCours\"")});
     lkListeCoursDS = list("lkListeCoursDS", "",
                           {QStringLiteral("Select distinct \"NomCours\" from \"VueListeCours\"")});
-    lkTitreCoursDS = list("lkTitreCoursDS", "",
-                          {QStringLiteral("Select distinct \"TitreCours\" from \"VueListeCours\"")});
+    lkTitreCoursDS =
+        list("lkTitreCoursDS", "",
+             {QStringLiteral("Select distinct \"TitreCours\" from \"VueListeCours\"")});
     // GROUP BY walks the name index in order: the first names come without sorting them all
     lkNomEntrepriseDS = list("lkNomEntrepriseDS", "dsNomEntrepriseDS",
                              {QStringLiteral("SELECT \"NomEntreprise\" FROM \"tblEntreprise\" "
                                              "GROUP BY \"NomEntreprise\"")});
-    // each name costs a visit to every registration of that company: at start-up read one,
-    // the drop-down reads the rest as it scrolls
-    lkNomEntrepriseDS->setInitialFetch(1);
-    lkRespFormationDS = list(
-        "lkRespFormationDS", "dsRespFormationDS",
-        {QStringLiteral("SELECT DISTINCT \"Adresse\", \"Ville\", \"CodePostal\", \"AdresseFac\", "
-                        "\"VilleFac\", \"CodePostalFac\", \"RespFormation\", \"TelResponsable\", "
-                        "\"EmailContact\", \"PosteTelContact\", \"Telecopie\" FROM \"tblEntreprise\""),
-         QStringLiteral("WHERE \"NomEntreprise\" = :NomEntreprise")});
+    // each name costs a visit to every registration of that company: start-up opens the
+    // cursor only, and the drop-down (read anew as it opens) reads names as it scrolls
+    lkNomEntrepriseDS->setInitialFetch(0);
+    lkRespFormationDS =
+        list("lkRespFormationDS", "dsRespFormationDS",
+             {QStringLiteral(
+                  "SELECT DISTINCT \"Adresse\", \"Ville\", \"CodePostal\", \"AdresseFac\", "
+                  "\"VilleFac\", \"CodePostalFac\", \"RespFormation\", \"TelResponsable\", "
+                  "\"EmailContact\", \"PosteTelContact\", \"Telecopie\" FROM \"tblEntreprise\""),
+              QStringLiteral("WHERE \"NomEntreprise\" = :NomEntreprise")});
 
     // Master/detail pairs
     DetailSeminaireDS->setMaster(SeminairesDS);
@@ -233,8 +241,8 @@ void TqzDM::defineDatasets()
     TitreCoursDS->setMaster(ListeCoursDS);
 
     // Lookup fields: choices are stored by name, so key and result are mostly the same column
-    auto lk = [](Dataset* ds, const char* name, const char* key, Dataset* src,
-                 const char* srcKey, const char* result) {
+    auto lk = [](Dataset* ds, const char* name, const char* key, Dataset* src, const char* srcKey,
+                 const char* result) {
         ds->addLookupField(QString::fromLatin1(name), QString::fromLatin1(key), src,
                            QString::fromLatin1(srcKey), QString::fromLatin1(result));
     };
@@ -264,12 +272,10 @@ void TqzDM::defineDatasets()
     lk(CompetencesDS, "lkCompetence", "Competence", lkListeCoursDS, "NomCours", "NomCours");
     lk(CompteRenduDS, "lkpNomComplet", "EffectuePar", NomCompletPersonnelDS, "NomComplet",
        "NomComplet");
-    lk(AbsencesDS, "lkNomComplet", "NomComplet", NomCompletPersonnelDS, "NomComplet",
-       "NomComplet");
+    lk(AbsencesDS, "lkNomComplet", "NomComplet", NomCompletPersonnelDS, "NomComplet", "NomComplet");
     lk(AbsencesDS, "lkPeriode", "Periode", PeriodeDS, "Periode", "Periode");
     lk(PersonnelDS, "lkFonction", "PosteOccupe", FonctionDS, "NomPoste", "NomPoste");
-    lk(PersonnelDS, "lkStatutEmploye", "Statut", StatutEmployeDS, "StatutEmploye",
-       "StatutEmploye");
+    lk(PersonnelDS, "lkStatutEmploye", "Statut", StatutEmployeDS, "StatutEmploye", "StatutEmploye");
     lk(DepensesDS, "lkCatDepenses", "Categorie", CatDepensesDS, "Categorie", "Categorie");
     lk(CommandesDS, "lkFournisseur", "Fournisseur", FournisseursDS, "NomFournisseur",
        "NomFournisseur");
@@ -458,7 +464,9 @@ void TqzDM::DepensesDSCalcFields(Dataset& ds, int row)
     // Amounts are read as fixed-point with four decimals; a missing value counts as 0.
     auto fixed4 = [&](const char* col) {
         const QVariant v = ds.value(row, QString::fromLatin1(col));
-        return v.isNull() ? 0.0L : static_cast<long double>(std::llround(v.toDouble() * 10000.0)) / 10000.0L;
+        return v.isNull()
+                   ? 0.0L
+                   : static_cast<long double>(std::llround(v.toDouble() * 10000.0)) / 10000.0L;
     };
     const long double ht = fixed4("MontantHT");
     const long double tauxA = fixed4("TauxTaxesA");

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Field.h"
-#include "Session.h"
 #include "RowCache.h"
+#include "Session.h"
 #include "SqlParams.h"
 #include "fb/Error.h"
 
@@ -31,7 +31,13 @@ class Dataset : public QObject
 {
     Q_OBJECT
 public:
-    enum State { Inactive, Browse, Edit, Insert };
+    enum State
+    {
+        Inactive,
+        Browse,
+        Edit,
+        Insert
+    };
     Q_ENUM(State)
 
     explicit Dataset(Session* session, QObject* parent = nullptr);
@@ -80,7 +86,8 @@ public:
     void fetchAll();
     static constexpr int InitialFetch = 64;
     // Rows fetched by open() (at least one, for the current row); the rest come as views ask.
-    void setInitialFetch(int rows) { m_initialFetch = qMax(1, rows); }
+    // rows read by open(); 0 opens the cursor only (a list read when first shown)
+    void setInitialFetch(int rows) { m_initialFetch = qMax(0, rows); }
 
     int currentRow() const { return m_current; }
     // Moves the cursor row; an edited row is posted first (a failed post keeps the row).

@@ -37,22 +37,38 @@ struct RowDef
 };
 // the inspector's rows, in the order shown
 const RowDef kRows[] = {
-    {"insInscriptionZadaruvorudTypeEntreprise", "lkTypeEntreprise", InspectorRow::Lookup, false, QT_TRANSLATE_NOOP("InscriptionsPage", "Company type")},
-    {"insInscriptionZadaruvorudNomEntreprise", "NomEntreprise", InspectorRow::PopupGrid, false, QT_TRANSLATE_NOOP("InscriptionsPage", "Company")},
-    {"insInscriptionZadaruvorudAdresse", "Adresse", InspectorRow::Text, false, QT_TRANSLATE_NOOP("InscriptionsPage", "Address")},
-    {"insInscriptionZadaruvorudVille", "Ville", InspectorRow::Text, false, QT_TRANSLATE_NOOP("InscriptionsPage", "City")},
-    {"insInscriptionZadaruvorudCodePostal", "CodePostal", InspectorRow::Text, false, QT_TRANSLATE_NOOP("InscriptionsPage", "Postal code")},
-    {"insInscriptionZadaruvorudAdresseFac", "AdresseFac", InspectorRow::Text, false, QT_TRANSLATE_NOOP("InscriptionsPage", "Billing address")},
-    {"insInscriptionZadaruvorudVilleFac", "VilleFac", InspectorRow::Text, false, QT_TRANSLATE_NOOP("InscriptionsPage", "Billing city")},
-    {"insInscriptionZadaruvorudCodePostalFac", "CodePostalFac", InspectorRow::Text, false, QT_TRANSLATE_NOOP("InscriptionsPage", "Billing postal code")},
-    {"insInscriptionZadaruvorudRespFormation", "RespFormation", InspectorRow::PopupGrid, true, QT_TRANSLATE_NOOP("InscriptionsPage", "Training manager")},
-    {"insInscriptionZadaruvorudTelResponsable", "TelResponsable", InspectorRow::Text, false, QT_TRANSLATE_NOOP("InscriptionsPage", "Manager's telephone")},
-    {"insInscriptionZadaruvorudPosteTelContact", "PosteTelContact", InspectorRow::Text, false, QT_TRANSLATE_NOOP("InscriptionsPage", "Manager's extension")},
-    {"insInscriptionZadaruvorudEmailContact", "EmailContact", InspectorRow::Text, false, QT_TRANSLATE_NOOP("InscriptionsPage", "Manager's e-mail")},
-    {"insInscriptionZadaruvorudTelecopie", "Telecopie", InspectorRow::Text, false, QT_TRANSLATE_NOOP("InscriptionsPage", "Fax")},
-    {"insInscriptionZadaruvorudMontantPaye", "MontantPaye", InspectorRow::Currency, false, QT_TRANSLATE_NOOP("InscriptionsPage", "Amount paid")},
-    {"insInscriptionZadaruvorudSoldeRestant", "SoldeRestant", InspectorRow::Currency, true, QT_TRANSLATE_NOOP("InscriptionsPage", "Balance due")},
-    {"insInscriptionZadaruvorudModePaiement", "lkModePaiement", InspectorRow::Lookup, false, QT_TRANSLATE_NOOP("InscriptionsPage", "Payment method")},
+    {"insInscriptionZadaruvorudTypeEntreprise", "lkTypeEntreprise", InspectorRow::Lookup, false,
+     QT_TRANSLATE_NOOP("InscriptionsPage", "Company type")},
+    {"insInscriptionZadaruvorudNomEntreprise", "NomEntreprise", InspectorRow::PopupGrid, false,
+     QT_TRANSLATE_NOOP("InscriptionsPage", "Company")},
+    {"insInscriptionZadaruvorudAdresse", "Adresse", InspectorRow::Text, false,
+     QT_TRANSLATE_NOOP("InscriptionsPage", "Address")},
+    {"insInscriptionZadaruvorudVille", "Ville", InspectorRow::Text, false,
+     QT_TRANSLATE_NOOP("InscriptionsPage", "City")},
+    {"insInscriptionZadaruvorudCodePostal", "CodePostal", InspectorRow::Text, false,
+     QT_TRANSLATE_NOOP("InscriptionsPage", "Postal code")},
+    {"insInscriptionZadaruvorudAdresseFac", "AdresseFac", InspectorRow::Text, false,
+     QT_TRANSLATE_NOOP("InscriptionsPage", "Billing address")},
+    {"insInscriptionZadaruvorudVilleFac", "VilleFac", InspectorRow::Text, false,
+     QT_TRANSLATE_NOOP("InscriptionsPage", "Billing city")},
+    {"insInscriptionZadaruvorudCodePostalFac", "CodePostalFac", InspectorRow::Text, false,
+     QT_TRANSLATE_NOOP("InscriptionsPage", "Billing postal code")},
+    {"insInscriptionZadaruvorudRespFormation", "RespFormation", InspectorRow::PopupGrid, true,
+     QT_TRANSLATE_NOOP("InscriptionsPage", "Training manager")},
+    {"insInscriptionZadaruvorudTelResponsable", "TelResponsable", InspectorRow::Text, false,
+     QT_TRANSLATE_NOOP("InscriptionsPage", "Manager's telephone")},
+    {"insInscriptionZadaruvorudPosteTelContact", "PosteTelContact", InspectorRow::Text, false,
+     QT_TRANSLATE_NOOP("InscriptionsPage", "Manager's extension")},
+    {"insInscriptionZadaruvorudEmailContact", "EmailContact", InspectorRow::Text, false,
+     QT_TRANSLATE_NOOP("InscriptionsPage", "Manager's e-mail")},
+    {"insInscriptionZadaruvorudTelecopie", "Telecopie", InspectorRow::Text, false,
+     QT_TRANSLATE_NOOP("InscriptionsPage", "Fax")},
+    {"insInscriptionZadaruvorudMontantPaye", "MontantPaye", InspectorRow::Currency, false,
+     QT_TRANSLATE_NOOP("InscriptionsPage", "Amount paid")},
+    {"insInscriptionZadaruvorudSoldeRestant", "SoldeRestant", InspectorRow::Currency, true,
+     QT_TRANSLATE_NOOP("InscriptionsPage", "Balance due")},
+    {"insInscriptionZadaruvorudModePaiement", "lkModePaiement", InspectorRow::Lookup, false,
+     QT_TRANSLATE_NOOP("InscriptionsPage", "Payment method")},
 };
 
 // The registrations of the current seminar, as the data module defines them.
@@ -156,7 +172,8 @@ InscriptionsPage::InscriptionsPage(SeminairesPage* seminaires, QWidget* parent)
     m_ins->setDividerPos(140);
     m_ins->setDataSource(src);
     for (const RowDef& r : kRows)
-        m_ins->addRow(QString::fromLatin1(r.name), QString::fromLatin1(r.field), QString(), r.kind, r.button);
+        m_ins->addRow(QString::fromLatin1(r.name), QString::fromLatin1(r.field), QString(), r.kind,
+                      r.button);
     // a new company's name and a new training manager are typed; known ones are picked
     for (const QString& name : {kRowNom, kRowResp}) {
         LookupBox* box = m_ins->row(name)->lookupBox();
@@ -185,7 +202,11 @@ InscriptionsPage::InscriptionsPage(SeminairesPage* seminaires, QWidget* parent)
     le->addWidget(m_nav);
 
     m_participants = new InscriptionParticipants(
-        [this] { return m_seminaires ? m_seminaires->record()->texteRangee(QStringLiteral("insSeminairesNomCours")) : QString(); },
+        [this] {
+            return m_seminaires ? m_seminaires->record()->texteRangee(
+                                      QStringLiteral("insSeminairesNomCours"))
+                                : QString();
+        },
         [this] { return NomEntrepriseAffiche(); }, split2);
     split2->setStretchFactor(0, 1);
     split2->setStretchFactor(1, 1);
@@ -199,12 +220,16 @@ InscriptionsPage::InscriptionsPage(SeminairesPage* seminaires, QWidget* parent)
     split->setStretchFactor(1, 3);
 
     connect(m_ins, &RecordInspector::popup, this, [this](const QString& row) {
-        if (row == kRowNom) insInscriptionZadaruvorudNomEntreprisePopup();
-        else if (row == kRowResp) insInscriptionZadaruvorudRespFormationPopup();
+        if (row == kRowNom)
+            insInscriptionZadaruvorudNomEntreprisePopup();
+        else if (row == kRowResp)
+            insInscriptionZadaruvorudRespFormationPopup();
     });
     connect(m_ins, &RecordInspector::editButtonClicked, this, [this](const QString& row) {
-        if (row == kRowResp) insInscriptionZadaruvorudRespFormationEditButtonClick();
-        else if (row == kRowSolde) insInscriptionZadaruvorudSoldeRestantEditButtonClick();
+        if (row == kRowResp)
+            insInscriptionZadaruvorudRespFormationEditButtonClick();
+        else if (row == kRowSolde)
+            insInscriptionZadaruvorudSoldeRestantEditButtonClick();
     });
     connect(m_ins, &RecordInspector::closeUp, this, [this](const QString& row, bool chosen) {
         if (row == kRowResp) insInscriptionZadaruvorudRespFormationCloseUp(chosen);
@@ -212,10 +237,14 @@ InscriptionsPage::InscriptionsPage(SeminairesPage* seminaires, QWidget* parent)
     // the contact picked, before writing the manager's name reloads the box
     connect(m_ins->row(kRowResp)->lookupBox(), qOverload<int>(&QComboBox::activated), this,
             [this](int i) { m_contactChoisi = i; });
-    connect(m_btnAfficher, &QPushButton::clicked, this, &InscriptionsPage::btnAfficherZadaruvorudClick);
-    connect(m_btnImprimer, &QPushButton::clicked, this, &InscriptionsPage::btnImprimerListeZadaruvorudClick);
-    connect(m_btnExporter, &QPushButton::clicked, this, &InscriptionsPage::btnExporterZadaruvorudClick);
-    connect(m_pgRech, &QTabWidget::currentChanged, this, &InscriptionsPage::PgRechZadaruvorudChange);
+    connect(m_btnAfficher, &QPushButton::clicked, this,
+            &InscriptionsPage::btnAfficherZadaruvorudClick);
+    connect(m_btnImprimer, &QPushButton::clicked, this,
+            &InscriptionsPage::btnImprimerListeZadaruvorudClick);
+    connect(m_btnExporter, &QPushButton::clicked, this,
+            &InscriptionsPage::btnExporterZadaruvorudClick);
+    connect(m_pgRech, &QTabWidget::currentChanged, this,
+            &InscriptionsPage::PgRechZadaruvorudChange);
     connect(m_liste, &Grid::doubleClicked, this, &InscriptionsPage::GrilleListeZadaruvorudDblClick);
 
     // participants belong to a saved company registration
@@ -229,8 +258,10 @@ InscriptionsPage::InscriptionsPage(SeminairesPage* seminaires, QWidget* parent)
     majParticipants();
     dm->EntrepriseDS->onNewRecord = [this](Dataset&) { rattacherAuSeminaire(); };
 
-    TComponentPrinter::instance()->addLink(QStringLiteral("ImprimerGrilleListeZadaruvorud"), m_liste);
-    TComponentPrinter::instance()->addLink(QStringLiteral("ImprimerGrilleListeAllZadaruvorud"), m_listeToutes);
+    TComponentPrinter::instance()->addLink(QStringLiteral("ImprimerGrilleListeZadaruvorud"),
+                                           m_liste);
+    TComponentPrinter::instance()->addLink(QStringLiteral("ImprimerGrilleListeAllZadaruvorud"),
+                                           m_listeToutes);
     PgRechZadaruvorudChange(m_pgRech->currentIndex());
     retranslateUi();
 }
@@ -243,7 +274,8 @@ InscriptionsPage::~InscriptionsPage()
 void InscriptionsPage::retranslateUi()
 {
     for (const RowDef& r : kRows)
-        if (InspectorRow* row = m_ins->row(QString::fromLatin1(r.name))) row->setCaption(tr(r.caption));
+        if (InspectorRow* row = m_ins->row(QString::fromLatin1(r.name)))
+            row->setCaption(tr(r.caption));
     m_btnAfficher->setText(tr("Show"));
     m_btnImprimer->setText(tr("Print"));
     m_btnExporter->setText(tr("Export"));
@@ -287,6 +319,9 @@ void InscriptionsPage::insInscriptionZadaruvorudNomEntreprisePopup()
 {
     try {
         dm->RefreshCombo(dm->lkNomEntrepriseDS);
+        // the list opens its cursor only: a screenful of names for the drop-down to show,
+        // the rest as it scrolls
+        dm->lkNomEntrepriseDS->fetchMore(2 * m_ins->row(kRowNom)->lookupBox()->maxVisibleItems());
     } catch (const fb::Error&) {
         // the list stays as it was read last
     }
@@ -294,11 +329,14 @@ void InscriptionsPage::insInscriptionZadaruvorudNomEntreprisePopup()
 
 void InscriptionsPage::contactsEntreprise(bool toutesColonnes)
 {
-    const QString select = toutesColonnes
-        ? QStringLiteral("SELECT * FROM \"tblEntreprise\"")
-        : QStringLiteral("SELECT DISTINCT \"Adresse\", \"Ville\", \"CodePostal\", \"AdresseFac\", \"VilleFac\", "
-                         "\"CodePostalFac\", \"RespFormation\", \"TelResponsable\", \"EmailContact\", "
-                         "\"PosteTelContact\", \"Telecopie\" FROM \"tblEntreprise\"");
+    const QString select =
+        toutesColonnes
+            ? QStringLiteral("SELECT * FROM \"tblEntreprise\"")
+            : QStringLiteral(
+                  "SELECT DISTINCT \"Adresse\", \"Ville\", \"CodePostal\", \"AdresseFac\", "
+                  "\"VilleFac\", "
+                  "\"CodePostalFac\", \"RespFormation\", \"TelResponsable\", \"EmailContact\", "
+                  "\"PosteTelContact\", \"Telecopie\" FROM \"tblEntreprise\"");
     Dataset* lk = dm->lkRespFormationDS;
     const QStringList sqlAvant = lk->sql();
     const QVariant nomAvant = lk->param(QStringLiteral("NomEntreprise"));
@@ -394,8 +432,9 @@ void InscriptionsPage::btnAfficherZadaruvorudClick()
 
 void InscriptionsPage::btnImprimerListeZadaruvorudClick()
 {
-    ImprimerLien(m_pgRech->currentIndex() == 0 ? QStringLiteral("ImprimerGrilleListeZadaruvorud")
-                                               : QStringLiteral("ImprimerGrilleListeAllZadaruvorud"));
+    ImprimerLien(m_pgRech->currentIndex() == 0
+                     ? QStringLiteral("ImprimerGrilleListeZadaruvorud")
+                     : QStringLiteral("ImprimerGrilleListeAllZadaruvorud"));
 }
 
 void InscriptionsPage::btnExporterZadaruvorudClick()
