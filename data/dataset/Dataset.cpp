@@ -219,7 +219,8 @@ int Dataset::fetchMore(int n, int maxMs)
     // the batch is packed into one buffer first: views learn of the rows before they exist
     QByteArray batch;
     QVector<int> ends;
-    batch.reserve(qMin(n, 4096) * m_rowBytes);
+    // sized from the last batch, up to 16 MB (a list of long memos grows past it as needed)
+    batch.reserve(qsizetype(qMin<qint64>(qint64(qMin(n, 4096)) * m_rowBytes, 16 << 20)));
     ends.reserve(qMin(n, 4096));
     QElapsedTimer timer;
     timer.start();
