@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QCollator>
 #include <QRandomGenerator>
 #include <QStandardItemModel>
 #include <QTest>
@@ -167,7 +168,10 @@ private slots:
         QTRY_VERIFY(!p.isBusy());
         QVERIFY(!QApplication::overrideCursor());
         QStringList expected = names;
-        QCollator c = gridCollator();
+        // the user's collation, as people expect names to sort
+        QCollator c(QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale());
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        c.setNumericMode(true);
         std::stable_sort(expected.begin(), expected.end(), [&](const QString& a, const QString& b) {
             if (a.isEmpty() || b.isEmpty()) return !b.isEmpty() ? false : !a.isEmpty();
             return c.compare(b, a) < 0;

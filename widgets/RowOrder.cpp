@@ -9,18 +9,7 @@
 
 #include <cstring>
 
-const QCollator& gridCollator()
-{
-    static const QCollator c = [] {
-        QCollator col(QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale());
-        col.setCaseSensitivity(Qt::CaseInsensitive);
-        col.setNumericMode(true);
-        return col;
-    }();
-    return c;
-}
-
-// The same order as gridCollator(): case ignored (secondary strength), digits by value.
+// Case ignored (secondary strength), digits by value.
 SortKeys::SortKeys()
 {
     const QLocale loc = QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QByteArrayMatcher>
-#include <QCollator>
 #include <QDeadlineTimer>
 #include <QHash>
 #include <QVariant>
@@ -15,12 +14,9 @@
 // stop after any step and go on between events. Nothing here reads the rows itself: the
 // caller hands over one value or one text a row.
 
-// Names sort as people expect: without regard to case, accents after their letter, numbers
-// inside texts by value.
-const QCollator& gridCollator();
-
 // One sort key a row: empty values first, then numbers, dates and times by value, then texts
-// by collation (the collator's key bytes, kept in one block; most comparisons are settled by
+// by collation as people expect (case ignored, accents after their letter, numbers inside
+// texts by value: the collator's key bytes, kept in one block; most comparisons are settled by
 // their first eight bytes), then anything else.
 class SortKeys
 {
