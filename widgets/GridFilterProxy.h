@@ -11,10 +11,10 @@
 // case, the shown text of any of the given columns.
 //
 // Both read every row: a list not read to its end is read first, a batch at a time. The rows'
-// sort keys and searchable texts are made once and kept until
-// the rows change, and the work is done in slices of at most SliceMs between events: a big
-// list keeps scrolling and painting while it sorts, and the new order replaces the old one in
-// one step when it is ready (a busy cursor shows meanwhile). A small list is done at once.
+// sort keys and searchable texts are made once and kept until the rows change, and the work
+// is done in slices of at most SliceMs between events: a big list keeps scrolling and
+// painting while it sorts, and the new order replaces the old one in one step when it is
+// ready (a busy cursor shows meanwhile). A small list is done at once.
 // Like a spreadsheet's sort, the order is not kept up by later edits: rows edited, inserted
 // or deleted stay where they are until the next sort or filter.
 class GridFilterProxy : public QAbstractProxyModel
