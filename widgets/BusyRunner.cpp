@@ -12,6 +12,7 @@
 #include <exception>
 #include <future>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace BusyRunner {
@@ -92,6 +93,14 @@ void run(const std::function<void()>& call, int indicatorDelayMs)
         return;
     }
 
+    Worker* worker = nullptr;
+    try {
+        worker = &Worker::instance();
+    } catch (const std::system_error&) {
+        call(); // no thread to be had: the call waits here, as without the runner
+        return;
+    }
+
     QObject waker; // the worker's last word wakes this thread's event loop
     std::atomic<bool> done{false};
     std::exception_ptr error;
@@ -105,7 +114,7 @@ void run(const std::function<void()>& call, int indicatorDelayMs)
 
     std::promise<void> ended;
     std::future<void> workerDone = ended.get_future();
-    Worker::instance().post([&] {
+    worker->post([&] {
         try {
             call();
         } catch (...) {
