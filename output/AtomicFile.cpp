@@ -68,8 +68,8 @@ bool AtomicFile::create()
             stem + QLatin1Char('.') +
             QString::number(QRandomGenerator::global()->generate() & 0xFFFFFF, 36) +
             QStringLiteral(".part");
-        const int fd = ::open(native(candidate).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd =
+            ::open(native(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             ::close(fd);
             m_temp = candidate;
@@ -88,8 +88,7 @@ bool AtomicFile::commit()
     struct stat old;
     if (::stat(native(m_target).constData(), &old) == 0 && S_ISREG(old.st_mode))
         ::chmod(native(m_temp).constData(), old.st_mode & 07777); // a replaced file keeps its mode
-    if (::rename(native(m_temp).constData(), native(m_target).constData()) != 0)
-        return fail(errno);
+    if (::rename(native(m_temp).constData(), native(m_target).constData()) != 0) return fail(errno);
     m_temp.clear();
     m_committed = true;
     syncPath(QFileInfo(m_target).absolutePath(), O_RDONLY | O_DIRECTORY);
@@ -114,5 +113,19 @@ bool AtomicFile::writeAll(QFile& file, QByteArray& buf, QString* error)
         }
     }
     buf.clear();
+    return true;
+}
+
+bool AtomicFile::close(QFile& file, QString* error)
+{
+    if (!file.flush()) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
+        if (error) *error = file.errorString();
+        return false;
+    }
     return true;
 }

@@ -31,6 +31,8 @@ public:
     static QString systemText(int errnum);
     // Writes `buf` to `file` and empties it; false with the system's reason in `error`.
     static bool writeAll(QFile& file, QByteArray& buf, QString* error);
+    // Flushes and closes `file`; false with the system's reason in `error`.
+    static bool close(QFile& file, QString* error);
 
 private:
     bool fail(int errnum);

@@ -34,11 +34,11 @@ QByteArray xfRecord(quint8 font, quint8 format, bool style)
     QByteArray b;
     b.append(char(font));
     b.append(char(format));
-    put16(b, style ? 0xFFF5 : 0x0001); // locked; style XF: style flag and parent 0xFFF
-    b.append(char(0x20));              // general horizontal, bottom vertical
+    put16(b, style ? 0xFFF5 : 0x0001);   // locked; style XF: style flag and parent 0xFFF
+    b.append(char(0x20));                // general horizontal, bottom vertical
     b.append(char(style ? 0x00 : 0x1C)); // cell XF: format, font and alignment are its own
-    put16(b, 0xCE00);                  // no fill: window text on window background
-    put32(b, 0);                       // no borders
+    put16(b, 0xCE00);                    // no fill: window text on window background
+    put32(b, 0);                         // no borders
     return b;
 }
 
@@ -92,7 +92,7 @@ bool Biff4Writer::begin(const QString& path, const SheetLayout& layout)
     m_buf.reserve(72 * 1024);
 
     QByteArray b;
-    put16(b, 0); // version: not used in BIFF4
+    put16(b, 0);      // version: not used in BIFF4
     put16(b, 0x0010); // worksheet
     put16(b, 0);
     record(BOF, b);
@@ -126,10 +126,10 @@ bool Biff4Writer::begin(const QString& path, const SheetLayout& layout)
         record(FORMAT, b);
     }
 
-    record(XF, xfRecord(0, 0, true));   // Normal style
-    record(XF, xfRecord(0, 0, false));  // general cell
-    record(XF, xfRecord(1, 0, false));  // bold heading
-    record(XF, xfRecord(0, 1, false));  // integer
+    record(XF, xfRecord(0, 0, true));  // Normal style
+    record(XF, xfRecord(0, 0, false)); // general cell
+    record(XF, xfRecord(1, 0, false)); // bold heading
+    record(XF, xfRecord(0, 1, false)); // integer
     QHash<int, quint16> xfOfDecimals;
     quint16 nextXf = kXfInteger + 1;
     for (auto it = formatOfDecimals.cbegin(); it != formatOfDecimals.cend(); ++it) {
@@ -147,7 +147,8 @@ bool Biff4Writer::begin(const QString& path, const SheetLayout& layout)
     for (int c = 0; c < m_columns; ++c) {
         const SheetColumn& col = layout.columns[c];
         quint16 xf = kXfGeneral;
-        if (col.type == SheetCell::Integer) xf = kXfInteger;
+        if (col.type == SheetCell::Integer)
+            xf = kXfInteger;
         else if (col.type == SheetCell::Number && col.decimals >= 0)
             xf = xfOfDecimals.value(col.decimals);
         m_xfOfColumn << xf;
@@ -177,7 +178,8 @@ bool Biff4Writer::begin(const QString& path, const SheetLayout& layout)
         ++m_row;
     }
     if (layout.headings) {
-        for (int c = 0; c < m_columns; ++c) label(int(m_row), c, kXfBold, layout.columns[c].title);
+        for (int c = 0; c < m_columns; ++c)
+            label(int(m_row), c, kXfBold, layout.columns[c].title);
         ++m_row;
     }
     return flush();
@@ -239,12 +241,17 @@ bool Biff4Writer::addRow(const QVector<SheetCell>& cells)
     for (int c = 0; c < n; ++c) {
         const SheetCell& cell = cells[c];
         switch (cell.type) {
-        case SheetCell::Empty: break;
-        case SheetCell::Integer: integer(row, c, m_xfOfColumn[c], cell.integer); break;
+        case SheetCell::Empty:
+            break;
+        case SheetCell::Integer:
+            integer(row, c, m_xfOfColumn[c], cell.integer);
+            break;
         case SheetCell::Number:
             if (std::isfinite(cell.number)) number(row, c, m_xfOfColumn[c], cell.number);
             break;
-        case SheetCell::Text: label(row, c, kXfGeneral, cell.text); break;
+        case SheetCell::Text:
+            label(row, c, kXfGeneral, cell.text);
+            break;
         }
     }
     return !failed();
@@ -259,15 +266,5 @@ bool Biff4Writer::finish()
     put32(b, 0);      // grid colour (default)
     record(WINDOW2, b);
     record(EOF_, QByteArray());
-    if (!flush()) return false;
-    if (!m_file.flush()) {
-        m_error = m_file.errorString();
-        return false;
-    }
-    m_file.close();
-    if (m_file.error() != QFileDevice::NoError) {
-        m_error = m_file.errorString();
-        return false;
-    }
-    return true;
+    return flush() && AtomicFile::close(m_file, &m_error);
 }

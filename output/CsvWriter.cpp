@@ -62,7 +62,8 @@ bool CsvWriter::begin(const QString& path, const SheetLayout& layout)
     }
     m_columns = int(layout.columns.size());
     m_decimals.clear();
-    for (const SheetColumn& c : layout.columns) m_decimals << c.decimals;
+    for (const SheetColumn& c : layout.columns)
+        m_decimals << c.decimals;
     m_buf = "\xEF\xBB\xBF";
     if (!layout.bands.isEmpty()) {
         QStringList row(m_columns);
@@ -92,15 +93,20 @@ bool CsvWriter::addRow(const QVector<SheetCell>& cells)
         if (c >= cells.size()) continue;
         const SheetCell& cell = cells[c];
         switch (cell.type) {
-        case SheetCell::Empty: break;
-        case SheetCell::Integer: m_buf += QByteArray::number(cell.integer); break;
+        case SheetCell::Empty:
+            break;
+        case SheetCell::Integer:
+            m_buf += QByteArray::number(cell.integer);
+            break;
         case SheetCell::Number:
             if (!std::isfinite(cell.number)) break;
             m_buf += m_decimals[c] >= 0
                          ? QByteArray::number(cell.number, 'f', qMin(m_decimals[c], 15))
                          : QByteArray::number(cell.number, 'g', QLocale::FloatingPointShortest);
             break;
-        case SheetCell::Text: field(cell.text, true); break;
+        case SheetCell::Text:
+            field(cell.text, true);
+            break;
         }
     }
     endRecord();
@@ -109,15 +115,5 @@ bool CsvWriter::addRow(const QVector<SheetCell>& cells)
 
 bool CsvWriter::finish()
 {
-    if (!flush()) return false;
-    if (!m_file.flush()) {
-        m_error = m_file.errorString();
-        return false;
-    }
-    m_file.close();
-    if (m_file.error() != QFileDevice::NoError) {
-        m_error = m_file.errorString();
-        return false;
-    }
-    return true;
+    return flush() && AtomicFile::close(m_file, &m_error);
 }

@@ -3,6 +3,7 @@
 // A grid over a small table with every kind of column, shared by the export and the print
 // tests.
 #include "Grid.h"
+#include "Progress.h"
 #include "Session.h"
 #include "TestDb.h"
 #include "dataset/DataSource.h"
@@ -45,8 +46,9 @@ SET TERM ; ^
 )"_s.arg(n);
 }
 
-inline const QStringList kColumns{u"Ville"_s, u"Nom"_s,  u"NoO"_s,  u"Places"_s, u"MontantPaye"_s,
-                           u"DateDebut"_s, u"Taux"_s, u"Gros"_s, u"Memo"_s};
+inline const QStringList kColumns{u"Ville"_s,  u"Nom"_s,         u"NoO"_s,
+                                  u"Places"_s, u"MontantPaye"_s, u"DateDebut"_s,
+                                  u"Taux"_s,   u"Gros"_s,        u"Memo"_s};
 
 // A grid over "tblO" as a page would show it: chosen columns in screen order, one hidden,
 // one heading renamed.
@@ -78,10 +80,25 @@ struct Fixture
     ~Fixture() { grid.reset(); }
 };
 
+// Records the progress shown; can stop the operation at a chosen report.
+class RecordingProgress : public ProgressHandler
+{
+public:
+    RecordingProgress() { Progress::install(this); }
+    ~RecordingProgress() override { Progress::install(nullptr); }
+    QStringList labels;
+    int updates = 0, ends = 0;
+    int stopAt = -1; // the report at which the user presses Cancel; -1: never
+    void begin(const QString& label, qint64) override { labels << label; }
+    bool update(qint64, qint64) override { return ++updates != stopAt; }
+    void end() override { ++ends; }
+};
+
 // The names in a folder, hidden ones included.
 inline QStringList entriesOf(const QString& dir)
 {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                               QDir::NoDotAndDotDot);
 }
 
 // The system's text for an errno value.

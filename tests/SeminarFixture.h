@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordingDialogs.h"
+#include "TestDb.h"
 #include "SeminairesPage.h"
 #include "TqzDM.h"
 #include "fb/Connection.h"

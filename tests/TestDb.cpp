@@ -26,14 +26,25 @@ void TestDb::exec(const QString& script) const
 
 QVariant TestDb::scalar(const QString& sql) const
 {
-    fb::Connection conn;
-    conn.attach(m_path);
+    return scalarAt(m_path, sql);
+}
+
+QVariant TestDb::scalarOn(fb::Connection& conn, const QString& sql, const QVariant& param)
+{
     fb::Transaction tx(conn, fb::TxOptions::browse());
     fb::Statement st(conn);
     st.prepare(tx, sql);
+    if (st.paramCount() > 0) st.setParam(0, param);
     st.open(tx);
-    QVariant v = st.fetch() ? st.value(0) : QVariant();
+    const QVariant v = st.fetch() ? st.value(0) : QVariant();
     st.free();
     tx.commit();
     return v;
+}
+
+QVariant TestDb::scalarAt(const QString& path, const QString& sql, const QVariant& param)
+{
+    fb::Connection conn;
+    conn.attach(path);
+    return scalarOn(conn, sql, param);
 }

@@ -146,20 +146,6 @@ ReadBack readBack(const QString& path)
     return rb;
 }
 
-// Records the progress shown; can stop the operation at a chosen report.
-class RecordingProgress : public ProgressHandler
-{
-public:
-    RecordingProgress() { Progress::install(this); }
-    ~RecordingProgress() override { Progress::install(nullptr); }
-    QStringList labels;
-    int updates = 0, ends = 0;
-    int stopAt = -1; // the report at which the user presses Cancel; -1: never
-    void begin(const QString& label, qint64) override { labels << label; }
-    bool update(qint64, qint64) override { return ++updates != stopAt; }
-    void end() override { ++ends; }
-};
-
 enum class Expect { Empty, Integer, Number, Text };
 struct Cell
 {

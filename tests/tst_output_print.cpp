@@ -61,20 +61,6 @@ public:
     }
 };
 
-// Records the progress shown; can stop the operation at a chosen report.
-class RecordingProgress : public ProgressHandler
-{
-public:
-    RecordingProgress() { Progress::install(this); }
-    ~RecordingProgress() override { Progress::install(nullptr); }
-    QStringList labels;
-    int updates = 0, ends = 0;
-    int stopAt = -1; // the report at which the user presses Cancel; -1: never
-    void begin(const QString& label, qint64) override { labels << label; }
-    bool update(qint64, qint64) override { return ++updates != stopAt; }
-    void end() override { ++ends; }
-};
-
 } // namespace
 
 // Print links: the pages a link lays out, read back from PDF.

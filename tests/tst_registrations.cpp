@@ -77,17 +77,7 @@ QString centre()
 // The database as another workstation reads it.
 QVariant lire(const QString& path, const QString& sql, const QVariant& p = QVariant())
 {
-    fb::Connection c;
-    c.attach(path);
-    fb::Transaction tx(c, fb::TxOptions::browse());
-    fb::Statement st(c);
-    st.prepare(tx, sql);
-    if (st.paramCount() > 0) st.setParam(0, p);
-    st.open(tx);
-    const QVariant v = st.fetch() ? st.value(0) : QVariant();
-    st.free();
-    tx.commit();
-    return v;
+    return TestDb::scalarAt(path, sql, p);
 }
 
 struct Page

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordingDialogs.h"
+#include "TestDb.h"
 #include "fb/Connection.h"
 #include "fb/Statement.h"
 #include "fb/Transaction.h"
@@ -48,19 +49,7 @@ struct ShellInstall
     }
 
     // The first column of the first row, through a connection of its own.
-    QVariant scalar(const QString& sql) const
-    {
-        fb::Connection conn;
-        conn.attach(dbPath);
-        fb::Transaction tx(conn, fb::TxOptions::browse());
-        fb::Statement st(conn);
-        st.prepare(tx, sql);
-        st.open(tx);
-        QVariant v = st.fetch() ? st.value(0) : QVariant();
-        st.free();
-        tx.commit();
-        return v;
-    }
+    QVariant scalar(const QString& sql) const { return TestDb::scalarAt(dbPath, sql); }
 };
 
 // Every message and every window shown, in the order the user would see them:

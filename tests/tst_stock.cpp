@@ -57,15 +57,7 @@ struct Poste
     explicit Poste(const QString& path) { c.attach(path); }
     QVariant scalar(const QString& sql, const QVariant& p = QVariant())
     {
-        fb::Transaction tx(c, fb::TxOptions::browse());
-        fb::Statement st(c);
-        st.prepare(tx, sql);
-        if (st.paramCount() > 0) st.setParam(0, p);
-        st.open(tx);
-        const QVariant v = st.fetch() ? st.value(0) : QVariant();
-        st.free();
-        tx.commit();
-        return v;
+        return TestDb::scalarOn(c, sql, p);
     }
     // Runs one statement in a write transaction of its own, committed.
     void exec(const QString& sql, const QVariant& p = QVariant())
