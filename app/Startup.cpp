@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "Application.h"
+#include "SystemQuit.h"
 #include "TMainDemoNetAng.h"
 #include "TqzDM.h"
 #include "TqzRptDM.h"
@@ -15,6 +16,7 @@ Velmarin::Velmarin() = default;
 
 Velmarin::~Velmarin()
 {
+    m_systemQuit.reset();
     m_main.reset();
     m_rptDm.reset();
     m_translation.reset();
@@ -32,6 +34,8 @@ bool Velmarin::start(const QString& programDir)
     m_rptDm = std::make_unique<TqzRptDM>();
     m_main = std::make_unique<TMainDemoNetAng>();
     if (!m_main->FormCreate()) return false;
+    // after the database client set its own handlers at attaching
+    m_systemQuit = std::make_unique<SystemQuit>([this] { m_main->quitAtSystemRequest(); });
     m_main->show();
     return true;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+class SystemQuit;
 class TMainDemoNetAng;
 class TqzDM;
 class TqzRptDM;
@@ -35,4 +36,5 @@ private:
     std::unique_ptr<TranslationSwitch> m_translation;
     std::unique_ptr<TqzRptDM> m_rptDm;
     std::unique_ptr<TMainDemoNetAng> m_main;
+    std::unique_ptr<SystemQuit> m_systemQuit;
 };

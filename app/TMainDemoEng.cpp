@@ -3,7 +3,9 @@
 #include "Artwork.h"
 #include "Dialogs.h"
 #include "HelpViewer.h"
+#include "SaveEdits.h"
 #include "TqzDM.h"
+#include "dataset/Dataset.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -13,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <cstdio>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -154,8 +157,29 @@ void TMainDemoEng::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // what is being edited is saved first; a save refused keeps the user in the program
+    if (m_dm->qzDatabase()->isConnected() && !saveAllEdits(*m_dm->qzDatabase())) {
+        event->ignore();
+        return;
+    }
     m_closing = true;
     event->accept();
+    FormClose();
+}
+
+void TMainDemoEng::quitAtSystemRequest()
+{
+    // logout, shutdown or kill: no question can be asked, nobody will answer
+    if (m_closing) return;
+    m_closing = true;
+    try {
+        m_dm->qzDatabase()->saveAllEdits();
+    } catch (const fb::Error& e) {
+        std::fprintf(stderr, "velmarin: an edit could not be saved before ending: %s\n",
+                     qPrintable(e.text()));
+        const QList<Dataset*> all = m_dm->findChildren<Dataset*>();
+        for (Dataset* ds : all) ds->discardEdits();
+    }
     FormClose();
 }
 

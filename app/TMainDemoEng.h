@@ -35,6 +35,9 @@ class TMainDemoEng : public QMainWindow
 {
     Q_OBJECT
 public:
+    // The system asks the program to end (SIGTERM, SIGINT): edits are saved, everything is
+    // committed and the program ends, without a question.
+    void quitAtSystemRequest();
     explicit TMainDemoEng(QWidget* parent = nullptr);
     ~TMainDemoEng() override;
 

@@ -66,6 +66,12 @@ void Session::unregisterDataset(Dataset* ds)
     m_datasets.removeAll(ds);
 }
 
+void Session::saveAllEdits()
+{
+    const QList<Dataset*> all = m_datasets;
+    for (Dataset* ds : all) ds->checkBrowseMode();
+}
+
 void Session::closeAllDatasets()
 {
     const QList<Dataset*> all = m_datasets;

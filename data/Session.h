@@ -37,6 +37,9 @@ public:
     void registerDataset(Dataset* ds);
     void unregisterDataset(Dataset* ds);
     void closeAllDatasets();
+    // Saves what any dataset is editing (see Dataset::checkBrowseMode()); throws at the first
+    // save refused, leaving that dataset editing.
+    void saveAllEdits();
 
 private:
     fb::Connection m_conn;

@@ -180,8 +180,16 @@ void ExporterListe(Grid* grid)
         ListExport::filters(), &filter);
     if (path.isEmpty()) return;
     SheetFormat format = ListExport::formatFor(path, filter);
+    const QString typed = path;
     path = ListExport::withExtension(path, format);
     g_lastDir = QFileInfo(path).absolutePath();
+    // the file dialog asked about the name as typed: the one written may be another
+    if (path != typed) {
+        if (!QFileInfo(typed).suffix().isEmpty() &&
+            !Dialogs::confirm(outtext::saveWithExtension(QFileInfo(typed).fileName(), path)))
+            return;
+        if (QFileInfo::exists(path) && !Dialogs::confirm(outtext::replaceFile(path))) return;
+    }
 
     try {
         if (!GridContent::fetchAll(grid, outtext::readingRows())) return;

@@ -61,6 +61,22 @@ QString printFailed(const QString& reason)
         .arg(reason);
 }
 
+QString replaceFile(const QString& path)
+{
+    return tr2("\"%1\" already exists. Do you want to replace it?",
+               "« %1 » existe déjà. Voulez-vous le remplacer ?")
+        .arg(shown(path));
+}
+
+QString saveWithExtension(const QString& typed, const QString& path)
+{
+    return tr2("\"%1\" is not the name of a spreadsheet file of the chosen type. Save the list "
+               "as \"%2\"?",
+               "« %1 » n'est pas le nom d'un fichier du type de classeur choisi. Enregistrer la "
+               "liste sous « %2 » ?")
+        .arg(shown(typed), shown(path));
+}
+
 QString tooManyRows(qint64 rows, qint64 maxRows, const QString& xlsxPath, bool replaces)
 {
     QString t = tr2("The list has %1 rows with its headings, more than the %2 an Excel 4.0 "

@@ -15,6 +15,10 @@ QString filterCsv();
 QString exportFailed(const QString& path, const QString& reason);
 QString printFailed(const QString& reason);
 // A list larger than an Excel 4.0 worksheet: offers the workbook `xlsxPath` instead.
+// The extension of the chosen type was added to the typed name: asked before a file is
+// replaced, or before a name with another extension gets a second one.
+QString replaceFile(const QString& path);
+QString saveWithExtension(const QString& typed, const QString& path);
 QString tooManyRows(qint64 rows, qint64 maxRows, const QString& xlsxPath, bool replaces);
 QString tooManyColumns(int columns, int maxColumns, const QString& xlsxPath, bool replaces);
 QString textsCut(int count, int maxChars);

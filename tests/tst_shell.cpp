@@ -321,7 +321,8 @@ private slots:
         Velmarin app;
         QVERIFY(app.start(inst.bin));
         QPointer<QWidget> seen;
-        QTimer::singleShot(0, [&seen] {
+        QObject thisCase; // a timer left over must not reach a later case's stack
+        QTimer::singleShot(0, &thisCase, [&seen] {
             seen = QApplication::activeModalWidget();
             if (seen) seen->close();
         });

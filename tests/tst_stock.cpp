@@ -164,7 +164,7 @@ private slots:
         QTest::addRow("stock at zero: run out, still confirmed") << QStringLiteral("Clé Excel") << QList<int>{0} << QStringList{epuise} << QStringLiteral("N");
         QTest::addRow("designation with no material row") << QStringLiteral("Retiré du catalogue") << QList<int>{} << QStringList{epuise} << QStringLiteral("N");
         QTest::addRow("no material chosen") << QString() << QList<int>{} << QStringList{QStringLiteral("No supplies have been selected for this participant")} << QStringLiteral("N");
-        QTest::addRow("same designation on two rows: both move") << QStringLiteral("Cahier") << QList<int>{2, 3} << QStringList{} << QStringLiteral("O");
+        QTest::addRow("same designation on two rows: one stock, the first row gives") << QStringLiteral("Cahier") << QList<int>{2, 4} << QStringList{} << QStringLiteral("O");
     }
     void confirmTakesOneUnitWhenThereIsOne()
     {
@@ -241,7 +241,7 @@ private slots:
         Poste autre(p.f.dbPath);
         QCOMPARE(autre.stock(QStringLiteral("Clé Excel")), QList<int>{0});
         QCOMPARE(autre.stock(QStringLiteral("Cahier")), (QList<int>{3, 4}));
-        QCOMPARE(stock.LireStock(QStringLiteral("Cahier")), 3);
+        QCOMPARE(stock.LireStock(QStringLiteral("Cahier")), 7); // both rows are one stock
         QCOMPARE(stock.LireStock(QStringLiteral("Inconnu")), 0);
         QVERIFY(p.f.dlg.shown.isEmpty());
     }
@@ -367,7 +367,7 @@ private slots:
         // the new material is the one confirming takes
         p.parts()->btnConfirmerInscriptionClick();
         Poste autre(p.f.dbPath);
-        QCOMPARE(autre.stock(QStringLiteral("Cahier")), (QList<int>{2, 3}));
+        QCOMPARE(autre.stock(QStringLiteral("Cahier")), (QList<int>{2, 4}));
         QCOMPARE(autre.stock(QStringLiteral("Manuel Excel")), QList<int>{5});
     }
 
@@ -399,7 +399,7 @@ private slots:
         QCOMPARE(autre.stock(QStringLiteral("Manuel Excel")), QList<int>{5});
         // the session goes on: the next movement is committed
         p.confirmer(QStringLiteral("Marc Blanc"));
-        QCOMPARE(autre.stock(QStringLiteral("Cahier")), (QList<int>{2, 3}));
+        QCOMPARE(autre.stock(QStringLiteral("Cahier")), (QList<int>{2, 4}));
     }
 
     void lockedMaterialRowIsToldAndLeavesTheParticipant()

@@ -7,6 +7,19 @@ bool activeRow(FieldLink* l)
 {
     return l->dataset() && l->dataset()->isActive() && l->dataset()->currentRow() >= 0;
 }
+
+// The user's first change puts the record into edit state, as in the grid: the navigator
+// then offers Post and Cancel.
+void startEdit(FieldLink* l)
+{
+    if (l->isLoading()) return;
+    if (l->dataset() && !l->dataset()->isEditing() && l->canEdit()) l->dataSource()->edit();
+}
+
+QVariant textOrNull(const QString& t)
+{
+    return t.isEmpty() ? QVariant() : QVariant(t);
+}
 } // namespace
 
 DbEdit::DbEdit(QWidget* parent) : QLineEdit(parent), m_link(new FieldLink(this))
@@ -18,16 +31,14 @@ DbEdit::DbEdit(QWidget* parent) : QLineEdit(parent), m_link(new FieldLink(this))
         setReadOnly(!m_link->canEdit());
         setEnabled(activeRow(m_link));
     });
-    connect(this, &QLineEdit::textEdited, this, [this] {
-        // the first keystroke puts the record into edit state, as in the grid
-        if (m_link->dataset() && !m_link->dataset()->isEditing() && m_link->canEdit())
-            m_link->dataSource()->edit();
-    });
+    connect(this, &QLineEdit::textEdited, this, [this] { startEdit(m_link); });
     connect(this, &QLineEdit::editingFinished, this, [this] {
         if (!isModified()) return;
         setModified(false);
-        m_link->write(text().isEmpty() ? QVariant() : QVariant(text()));
+        m_link->write(textOrNull(text()));
     });
+    m_link->setPending({[this] { return isModified(); }, [this] { return textOrNull(text()); },
+                        [this] { setModified(false); }});
 }
 
 void DbEdit::bind(DataSource* src, const QString& field)
@@ -44,6 +55,12 @@ DbMemo::DbMemo(QWidget* parent) : QPlainTextEdit(parent), m_link(new FieldLink(t
         setReadOnly(!m_link->canEdit());
         setEnabled(activeRow(m_link));
     });
+    connect(document(), &QTextDocument::modificationChanged, this, [this](bool on) {
+        if (on) startEdit(m_link);
+    });
+    m_link->setPending({[this] { return document()->isModified(); },
+                        [this] { return textOrNull(toPlainText()); },
+                        [this] { document()->setModified(false); }});
 }
 
 void DbMemo::bind(DataSource* src, const QString& field)
@@ -56,7 +73,7 @@ void DbMemo::focusOutEvent(QFocusEvent* e)
 {
     if (document()->isModified()) {
         document()->setModified(false);
-        m_link->write(toPlainText().isEmpty() ? QVariant() : QVariant(toPlainText()));
+        m_link->write(textOrNull(toPlainText()));
     }
     QPlainTextEdit::focusOutEvent(e);
 }
@@ -100,6 +117,14 @@ DbDateEdit::DbDateEdit(QWidget* parent) : DateEdit(parent), m_link(new FieldLink
     });
     connect(this, &DateEdit::dateEdited, this,
             [this](const QDate& d) { m_link->write(d.isValid() ? QVariant(d) : QVariant()); });
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { startEdit(m_link); });
+    // typed text the dataset cannot read is refused with its reason, not dropped
+    m_link->setPending({[this] { return lineEdit()->isModified(); },
+                        [this]() -> QVariant {
+                            const QDate d = parse(text());
+                            return d.isValid() ? QVariant(d) : textOrNull(text().trimmed());
+                        },
+                        [this] { lineEdit()->setModified(false); }});
 }
 
 void DbDateEdit::bind(DataSource* src, const QString& field)
@@ -116,11 +141,23 @@ DbTimeEdit::DbTimeEdit(QWidget* parent) : QTimeEdit(parent), m_link(new FieldLin
         const QTime t = m_link->value().toTime();
         setTime(t.isValid() ? t : QTime(0, 0));
         setEnabled(activeRow(m_link) && m_link->canEdit());
+        m_dirty = false;
         m_loading = false;
     });
-    connect(this, &QTimeEdit::editingFinished, this, [this] {
-        if (!m_loading) m_link->write(time());
+    connect(this, &QTimeEdit::timeChanged, this, [this] {
+        if (m_loading) return;
+        m_dirty = true;
+        startEdit(m_link);
     });
+    // only a time the user set is written: passing through the box leaves an empty column
+    // empty (it shows 00:00)
+    connect(this, &QTimeEdit::editingFinished, this, [this] {
+        if (m_loading || !m_dirty) return;
+        m_dirty = false;
+        m_link->write(time());
+    });
+    m_link->setPending({[this] { return m_dirty; }, [this] { return QVariant(time()); },
+                        [this] { m_dirty = false; }});
 }
 
 void DbTimeEdit::bind(DataSource* src, const QString& field)
@@ -137,11 +174,22 @@ DbNumberEdit::DbNumberEdit(QWidget* parent) : QDoubleSpinBox(parent), m_link(new
         m_loading = true;
         setValue(m_link->value().toDouble());
         setEnabled(activeRow(m_link) && m_link->canEdit());
+        m_dirty = false;
         m_loading = false;
     });
-    connect(this, &QDoubleSpinBox::editingFinished, this, [this] {
-        if (!m_loading && m_link->value().toDouble() != value()) m_link->write(value());
+    connect(this, &QDoubleSpinBox::valueChanged, this, [this] {
+        if (m_loading) return;
+        m_dirty = true;
+        startEdit(m_link);
     });
+    connect(this, &QDoubleSpinBox::editingFinished, this, [this] {
+        if (m_loading || !m_dirty) return;
+        m_dirty = false;
+        if (m_link->value().toDouble() != value() || m_link->value().isNull())
+            m_link->write(value());
+    });
+    m_link->setPending({[this] { return m_dirty; }, [this] { return QVariant(value()); },
+                        [this] { m_dirty = false; }});
 }
 
 void DbNumberEdit::bind(DataSource* src, const QString& field)

@@ -78,6 +78,7 @@ public:
 private:
     FieldLink* m_link;
     bool m_loading = false;
+    bool m_dirty = false; // the user changed the value since it was loaded
 };
 
 class DbNumberEdit : public QDoubleSpinBox
@@ -91,4 +92,5 @@ public:
 private:
     FieldLink* m_link;
     bool m_loading = false;
+    bool m_dirty = false; // the user changed the value since it was loaded
 };

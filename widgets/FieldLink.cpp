@@ -32,7 +32,19 @@ void FieldLink::bindDataset(Dataset* ds)
             if (s == Dataset::Browse || s == Dataset::Inactive) reload();
         });
         m_conns << connect(ds, &Dataset::rowChanged, this, [this](int row) {
-            if (m_bound && row == m_bound->currentRow()) reload();
+            if (!m_bound || row != m_bound->currentRow()) return;
+            // another column was set (a control handing over its text, a copied value):
+            // text typed here and not yet written stays
+            const int col = m_bound->changingColumn();
+            if (col >= 0 && !ownsColumn(col) && hasPending()) return;
+            reload();
+        });
+        m_conns << connect(ds, &Dataset::updateRecordRequested, this, [this] {
+            try {
+                commitPending();
+            } catch (const fb::Error& e) {
+                if (m_bound) m_bound->reportUpdateError(e);
+            }
         });
     }
     reload();
@@ -61,6 +73,26 @@ bool FieldLink::canEdit() const
     if (!m_bound || !m_bound->isActive() || m_bound->isReadOnly()) return false;
     const Field* f = field();
     return f && (f->writable || f->role == Field::Lookup);
+}
+
+bool FieldLink::ownsColumn(int col) const
+{
+    if (!m_bound) return false;
+    if (m_bound->fieldIndex(m_field) == col) return true;
+    const Field* f = field();
+    return f && f->role == Field::Lookup && m_bound->fieldIndex(f->keyField) == col;
+}
+
+void FieldLink::commitPending()
+{
+    if (m_loading || !hasPending() || !canEdit()) return;
+    const QVariant v = m_pending.value ? m_pending.value() : QVariant();
+    const QVariant old = value();
+    if (!(old.isNull() == v.isNull() && old == v)) {
+        if (m_source && !m_bound->isEditing()) m_source->edit();
+        m_bound->setValue(m_field, v); // a refused value throws; the editor keeps its text
+    }
+    if (m_pending.stored) m_pending.stored();
 }
 
 bool FieldLink::write(const QVariant& v)

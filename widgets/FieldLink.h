@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 // Binds one editor to one field of the current row of a data source. The editor reloads on
 // loadRequested() (a programmatic load: never marks the record modified) and writes through
@@ -25,6 +26,21 @@ public:
     QVariant value() const;
     // The user changed the editor: store the value (edit state first). False when refused.
     bool write(const QVariant& v);
+
+    // The editor's side of the update-record step: whether it holds a user change not yet
+    // written, that change as a value, and what to do once it is stored (clear the flag).
+    // Before the dataset posts, moves, refreshes or closes, a pending change is written; a
+    // value the dataset refuses stops that action, and the editor keeps its text.
+    struct Pending
+    {
+        std::function<bool()> has;
+        std::function<QVariant()> value;
+        std::function<void()> stored;
+    };
+    void setPending(Pending p) { m_pending = std::move(p); }
+    bool hasPending() const { return m_pending.has && m_pending.has(); }
+    // Writes a pending change now; throws fb::Error when the dataset refuses it.
+    void commitPending();
     bool canEdit() const;
     bool isLoading() const { return m_loading; }
 
@@ -39,6 +55,9 @@ private:
     QPointer<DataSource> m_source;
     QPointer<Dataset> m_bound;
     QString m_field;
+    bool ownsColumn(int col) const;
+
     QList<QMetaObject::Connection> m_conns;
+    Pending m_pending;
     bool m_loading = false;
 };

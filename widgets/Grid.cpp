@@ -55,10 +55,21 @@ private:
 class GridDelegate : public QStyledItemDelegate
 {
 public:
-    explicit GridDelegate(Grid* g) : QStyledItemDelegate(g), m_grid(g) {}
+    explicit GridDelegate(Grid* g) : QStyledItemDelegate(g), m_grid(g)
+    {
+        connect(this, &QAbstractItemDelegate::closeEditor, g, [g] { g->m_editor = nullptr; });
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& opt,
                           const QModelIndex& index) const override
+    {
+        QWidget* w = makeEditor(parent, opt, index);
+        m_grid->m_editor = w;
+        m_grid->m_editorIndex = index;
+        return w;
+    }
+    QWidget* makeEditor(QWidget* parent, const QStyleOptionViewItem& opt,
+                        const QModelIndex& index) const
     {
         const QString field = m_grid->fieldAt(index.column());
         Dataset* ds = m_grid->dataset();
@@ -96,19 +107,24 @@ public:
                       const QModelIndex& index) const override
     {
         try {
-            if (auto* cb = qobject_cast<QComboBox*>(editor)) {
-                model->setData(index, cb->currentText().isEmpty() ? QVariant()
-                                                                  : QVariant(cb->currentText()));
-                return;
-            }
-            if (auto* le = qobject_cast<QLineEdit*>(editor); le && le->text().isEmpty()) {
-                model->setData(index, QVariant());
-                return;
-            }
-            QStyledItemDelegate::setModelData(editor, model, index);
+            store(editor, model, index);
         } catch (const fb::Error& e) {
             Dialogs::message(e.text());
         }
+    }
+    // Writes the editor's value; a value the dataset refuses throws.
+    void store(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+    {
+        if (auto* cb = qobject_cast<QComboBox*>(editor)) {
+            model->setData(index,
+                           cb->currentText().isEmpty() ? QVariant() : QVariant(cb->currentText()));
+            return;
+        }
+        if (auto* le = qobject_cast<QLineEdit*>(editor); le && le->text().isEmpty()) {
+            model->setData(index, QVariant());
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
     }
     void paint(QPainter* p, const QStyleOptionViewItem& opt,
                const QModelIndex& index) const override
@@ -271,11 +287,30 @@ void Grid::bind()
     if (ds) {
         disconnect(ds, &Dataset::currentRowChanged, this, nullptr);
         connect(ds, &Dataset::currentRowChanged, this, &Grid::syncFromDataset);
+        disconnect(ds, &Dataset::updateRecordRequested, this, nullptr);
+        connect(ds, &Dataset::updateRecordRequested, this, &Grid::commitEditor);
     }
     m_proxy->sort(-1);
     m_view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     applyColumns();
     if (ds) syncFromDataset(ds->currentRow());
+}
+
+void Grid::commitEditor()
+{
+    // the "update record" step: a cell being typed in hands its text to the row, then
+    // closes (the row may be about to move under it)
+    QWidget* editor = m_editor;
+    if (!editor || !m_editorIndex.isValid()) return;
+    auto* delegate = static_cast<GridDelegate*>(m_view->itemDelegate());
+    try {
+        delegate->store(editor, m_view->model(), m_editorIndex);
+    } catch (const fb::Error& e) {
+        if (Dataset* ds = dataset()) ds->reportUpdateError(e);
+        return;
+    }
+    m_editor = nullptr;
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 QString Grid::fieldAt(int column) const

@@ -91,6 +91,7 @@ private:
     QString fieldAt(int column) const;
     void updateSpans();
     void updateFooter();
+    void commitEditor();
 
     QTableView* m_view;
     QLineEdit* m_filter;
@@ -110,6 +111,8 @@ private:
     mutable QHash<QString, double> m_footerSums;
     QString m_keyField;
     QString m_groupField;
+    mutable QPointer<QWidget> m_editor; // the open in-place editor, if any
+    mutable QPersistentModelIndex m_editorIndex;
     bool m_syncing = false;
     bool m_autoSized = false;
     bool m_reapplyQueued = false;

@@ -70,11 +70,24 @@ void LookupBox::setDataField(DataSource* src, const QString& field)
     }
     m_link->setDataSource(src);
     m_link->setField(field);
-    if (isEditable())
+    if (isEditable()) {
         connect(lineEdit(), &QLineEdit::editingFinished, this, [this] {
-            if (m_link && !m_popupOpen)
+            if (m_link && !m_popupOpen && lineEdit()->isModified()) {
+                lineEdit()->setModified(false);
                 m_link->write(currentText().isEmpty() ? QVariant() : QVariant(currentText()));
+            }
         });
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+            Dataset* ds = m_link->dataset();
+            if (ds && !ds->isEditing() && m_link->canEdit()) m_link->dataSource()->edit();
+        });
+        m_link->setPending(
+            {[this] { return lineEdit() && lineEdit()->isModified(); },
+             [this] { return currentText().isEmpty() ? QVariant() : QVariant(currentText()); },
+             [this] {
+                 if (lineEdit()) lineEdit()->setModified(false);
+             }});
+    }
 }
 
 void LookupBox::load()

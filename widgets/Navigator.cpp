@@ -114,7 +114,8 @@ bool Navigator::trigger(Button b)
         }
         case Insert: ds->insert(); break;
         case Delete:
-            if (!Dialogs::confirm(deleteQuestion())) return false;
+            if (!Dialogs::confirm(deleteQuestionFor ? deleteQuestionFor() : deleteQuestion()))
+                return false;
             ds->deleteRecord();
             break;
         case Edit: ds->edit(); break;

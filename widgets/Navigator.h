@@ -26,6 +26,9 @@ public:
     // Runs a button's action as a click would; false when refused or cancelled.
     bool trigger(Button b);
     // Called before an action; returning false cancels it.
+    // The question asked before a delete, when the default one says too little (a delete
+    // that takes other rows with it).
+    std::function<QString()> deleteQuestionFor;
     std::function<bool(Button)> beforeAction;
 
     static QString deleteQuestion();

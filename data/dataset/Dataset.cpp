@@ -4,6 +4,7 @@
 #include "fb/Statement.h"
 #include "fb/Transaction.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QLocale>
@@ -144,12 +145,13 @@ void Dataset::open()
     // The runner may open the cursor on another thread while this one handles events: the
     // transaction starts here, and the statement stays alive should this dataset be deleted
     // meanwhile.
-    fb::Transaction& tx = m_session->browseTx();
+    fb::Transaction& tx = m_writeCursor ? m_session->writeTx() : m_session->browseTx();
     const std::shared_ptr<fb::Statement> select = m_select;
     const QPointer<Dataset> self(this);
     m_opening = true;
     try {
-        if (longCallRunner()) longCallRunner()([&select, &tx] { select->open(tx); });
+        if (longCallRunner() && !m_writeCursor)
+            longCallRunner()([&select, &tx] { select->open(tx); });
         else select->open(tx);
     } catch (...) {
         if (self) m_opening = false;
@@ -181,9 +183,28 @@ void Dataset::open()
     if (afterOpen) afterOpen(*this);
 }
 
+void Dataset::openForUpdate()
+{
+    m_writeCursor = true;
+    open();
+}
+
 void Dataset::close()
 {
     if (!isActive()) return;
+    checkBrowseMode();
+    closeCursor();
+}
+
+void Dataset::discardEdits()
+{
+    if (!isActive()) return;
+    if (isEditing()) cancel();
+    closeCursor();
+}
+
+void Dataset::closeCursor()
+{
     emit aboutToReset();
     if (m_select) m_select->closeCursor();
     m_rows.reset(0);
@@ -201,8 +222,9 @@ void Dataset::close()
 
 void Dataset::refresh()
 {
+    checkBrowseMode(); // saves first: the row number is read after an insert was posted
     const int row = m_current;
-    close();
+    if (isActive()) closeCursor();
     open();
     if (row > 0) {
         while (m_rows.size() <= row && !m_allFetched) fetchMore();
@@ -261,8 +283,17 @@ void Dataset::setCurrentRow(int row)
     while (row >= m_rows.size() && !m_allFetched) fetchMore();
     row = m_rows.size() == 0 ? -1 : qBound(0, row, m_rows.size() - 1);
     if (row == m_current) return;
-    if (isEditing()) post();
-    // posting an insert keeps row numbers; a cancelled one would have shifted them
+    const int before = m_rows.size();
+    const bool inserting = m_state == Insert;
+    const int insertedAt = m_current;
+    checkBrowseMode();
+    // an untouched new row was dropped: the rows after it moved up by one
+    if (inserting && m_rows.size() < before && row > insertedAt) --row;
+    row = m_rows.size() == 0 ? -1 : qBound(0, row, m_rows.size() - 1);
+    if (row == m_current) {
+        emit currentRowChanged(m_current);
+        return;
+    }
     m_current = row;
     emit currentRowChanged(m_current);
 }
@@ -502,7 +533,47 @@ void Dataset::setValue(int col, const QVariant& v)
     if (!isEditing()) edit();
     m_rows.setValue(col, stored);
     ++m_generation; // calculated and lookup values of the edited row follow
+    const int was = m_changingColumn;
+    m_changingColumn = col;
     emit rowChanged(m_rows.editRow());
+    m_changingColumn = was;
+}
+
+void Dataset::updateRecord()
+{
+    if (!isActive() || m_updatingRecord) return;
+    m_updatingRecord = true;
+    m_updateError.reset();
+    emit updateRecordRequested();
+    m_updatingRecord = false;
+    if (m_updateError) {
+        const fb::Error e = *m_updateError;
+        m_updateError.reset();
+        throw e;
+    }
+}
+
+void Dataset::reportUpdateError(const fb::Error& e)
+{
+    if (!m_updateError) m_updateError = std::make_unique<fb::Error>(e);
+}
+
+void Dataset::checkDetailsBrowseMode()
+{
+    for (const QPointer<Dataset>& d : std::as_const(m_details))
+        if (d && d->m_master == this && d->isActive()) d->checkBrowseMode();
+}
+
+void Dataset::checkBrowseMode()
+{
+    if (!isActive()) return;
+    checkDetailsBrowseMode();
+    updateRecord();
+    if (!isEditing()) return;
+    if (m_rows.isModified())
+        post();
+    else
+        cancel();
 }
 
 void Dataset::edit()
@@ -520,6 +591,8 @@ void Dataset::edit()
 void Dataset::insert()
 {
     if (!isActive()) throw fb::Error(QStringLiteral("Dataset not open"));
+    checkDetailsBrowseMode();
+    updateRecord();
     if (isEditing()) post();
     const int at = qMax(0, m_current);
     emit rowsAboutToBeInserted(at, at);
@@ -535,6 +608,8 @@ void Dataset::insert()
 void Dataset::append()
 {
     if (!isActive()) throw fb::Error(QStringLiteral("Dataset not open"));
+    checkDetailsBrowseMode();
+    updateRecord();
     if (isEditing()) post();
     const int at = m_rows.size();
     emit rowsAboutToBeInserted(at, at);
@@ -596,39 +671,88 @@ void Dataset::doUpdate()
 {
     const int keyCol = fieldIndex(m_key);
     if (keyCol < 0) throw fb::Error(QStringLiteral("Key column '%1' not selected").arg(m_key));
-    QStringList sets;
-    QVector<QVariant> vals;
+    // Only the modified columns are written, and only where they still hold what this
+    // workstation read: two workstations editing different columns both keep their edit,
+    // and a column changed meanwhile is never overwritten blindly.
+    const Row original = m_rows.row(m_rows.editRow());
+    QStringList sets, checks;
+    QVector<QVariant> vals, olds;
     for (int c = 0; c < m_dbColumns; ++c) {
         const Field& f = m_fields[c];
         if (!f.writable || !m_rows.isColumnModified(c) || f.origin == m_key) continue;
         sets << quoted(f.origin) + QStringLiteral(" = ?");
         vals << m_rows.buffer().at(c);
+        checks << QStringLiteral(" AND ") + quoted(f.origin) +
+                      QStringLiteral(" IS NOT DISTINCT FROM ?");
+        olds << original.at(c);
     }
     if (sets.isEmpty()) return;
     const QString sql = QStringLiteral("UPDATE ") + quoted(m_table) + QStringLiteral(" SET ") +
                         sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
-                        quoted(m_key) + QStringLiteral(" = ?");
+                        quoted(m_key) + QStringLiteral(" = ?") + checks.join(QString());
     ensureDml(m_dml, m_dmlText, sql);
-    for (int i = 0; i < vals.size(); ++i) m_dml->setParam(i, vals[i]);
-    m_dml->setParam(int(vals.size()), m_rows.row(m_rows.editRow()).at(keyCol));
+    int p = 0;
+    for (const QVariant& v : std::as_const(vals)) m_dml->setParam(p++, v);
+    m_dml->setParam(p++, original.at(keyCol));
+    for (const QVariant& v : std::as_const(olds)) m_dml->setParam(p++, v);
     m_dml->execute(m_session->writeTx());
+    if (m_dml->affectedRows() == 0) throwRowGone(false);
+}
+
+QString Dataset::changedByOtherUserText()
+{
+    return QCoreApplication::translate("Dataset", "This record was changed by another user");
+}
+
+QString Dataset::deletedByOtherUserText()
+{
+    return QCoreApplication::translate("Dataset", "This record was deleted by another user");
+}
+
+void Dataset::throwRowGone(bool deleting)
+{
+    // tell a row changed meanwhile from one deleted meanwhile
+    bool exists = false;
+    if (!deleting) {
+        const int keyCol = fieldIndex(m_key);
+        const int row = isEditing() ? m_rows.editRow() : m_current;
+        fb::Statement st(m_session->connection());
+        st.prepare(m_session->writeTx(), QStringLiteral("SELECT 1 FROM ") + quoted(m_table) +
+                                             QStringLiteral(" WHERE ") + quoted(m_key) +
+                                             QStringLiteral(" = ?"));
+        st.setParam(0, m_rows.row(row).at(keyCol));
+        st.open(m_session->writeTx());
+        exists = st.fetch();
+        st.closeCursor();
+    }
+    throw fb::Error(exists ? changedByOtherUserText() : deletedByOtherUserText());
 }
 
 void Dataset::post()
 {
+    updateRecord(); // a control's pending text may start the edit
     if (!isEditing()) return;
     if (beforePost) beforePost(*this);
     if (m_table.isEmpty()) throw fb::Error(QStringLiteral("The dataset cannot be modified"));
     if (!m_session || !m_session->isConnected())
         throw fb::Error(QStringLiteral("Not connected to a database"));
+    bool written = false;
     try {
         if (m_state == Insert)
             doInsert();
         else
             doUpdate();
+        written = true;
         m_session->commitWrites();
     } catch (const fb::Error&) {
-        // the statement had no effect; keep the edit so nothing typed is lost
+        // A refused statement had no effect; a failed commit is rolled back, so that saving
+        // again cannot write the row twice. Either way the edit stays: nothing typed is lost.
+        if (written) {
+            try {
+                m_session->rollbackWrites();
+            } catch (const fb::Error&) {
+            }
+        }
         m_dml.reset();
         m_dmlText.clear();
         throw;
@@ -671,15 +795,25 @@ void Dataset::deleteRecord()
     if (m_table.isEmpty()) throw fb::Error(QStringLiteral("The dataset cannot be modified"));
     const int keyCol = fieldIndex(m_key);
     if (keyCol < 0) throw fb::Error(QStringLiteral("Key column '%1' not selected").arg(m_key));
-    if (beforeDelete) beforeDelete(*this);
-    std::unique_ptr<fb::Statement> st = std::make_unique<fb::Statement>(m_session->connection());
-    st->prepare(m_session->writeTx(),
-                QStringLiteral("DELETE FROM ") + quoted(m_table) + QStringLiteral(" WHERE ") +
-                    quoted(m_key) + QStringLiteral(" = ?"));
-    st->setParam(0, m_rows.row(m_current).at(keyCol));
-    st->execute(m_session->writeTx());
-    st.reset();
-    m_session->commitWrites();
+    // What beforeDelete writes (rows that belong to this one, stock given back) is committed
+    // with the delete, or rolled back with it.
+    try {
+        if (beforeDelete) beforeDelete(*this);
+        fb::Statement st(m_session->connection());
+        st.prepare(m_session->writeTx(), QStringLiteral("DELETE FROM ") + quoted(m_table) +
+                                             QStringLiteral(" WHERE ") + quoted(m_key) +
+                                             QStringLiteral(" = ?"));
+        st.setParam(0, m_rows.row(m_current).at(keyCol));
+        st.execute(m_session->writeTx());
+        if (st.affectedRows() == 0) throwRowGone(true);
+        m_session->commitWrites();
+    } catch (const fb::Error&) {
+        try {
+            m_session->rollbackWrites();
+        } catch (const fb::Error&) {
+        }
+        throw;
+    }
     const int row = m_current;
     emit rowsAboutToBeRemoved(row, row);
     m_rows.remove(row);
@@ -694,8 +828,10 @@ void Dataset::deleteRecord()
 void Dataset::setMaster(Dataset* master)
 {
     for (auto& c : m_masterConn) QObject::disconnect(c);
+    if (m_master) m_master->m_details.removeAll(this);
     m_master = master;
     if (!master) return;
+    master->m_details.append(this);
     m_masterConn[0] = connect(master, &Dataset::currentRowChanged, this, &Dataset::masterChanged);
     m_masterConn[1] = connect(master, &Dataset::posted, this, &Dataset::masterChanged);
     m_masterConn[2] = connect(master, &Dataset::closed, this, &Dataset::masterChanged);
@@ -714,20 +850,23 @@ void Dataset::masterChanged()
         params.insert(p, v);
     }
     if (!changed) return;
-    if (isEditing()) {
-        try {
-            post();
-        } catch (const fb::Error& e) {
-            emit failed(e.text()); // the edit stays; the detail follows at the next move
-            return;
-        }
+    // A move of the master already brought this detail to browse state (or was refused);
+    // what is left here is an edit the master's own save overtook.
+    try {
+        checkBrowseMode();
+    } catch (const fb::Error& e) {
+        // never left showing the previous master row's rows
+        discardEdits();
+        m_params = params;
+        emit failed(e.text());
+        return;
     }
     m_params = params;
     try {
         close();
         open();
     } catch (const fb::Error& e) {
-        close();
+        discardEdits();
         emit failed(e.text());
     }
 }

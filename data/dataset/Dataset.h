@@ -71,7 +71,13 @@ public:
     // Opens the cursor and fetches the first rows. A call while the cursor is being opened
     // (from an event handled meanwhile) does nothing.
     void open();
+    // Opens the cursor in the pending write transaction instead of the browsing one: for a
+    // SELECT ... WITH LOCK whose rows the same transaction then changes.
+    void openForUpdate();
+    // Saves the row being edited first (see checkBrowseMode()): a refused save throws and
+    // leaves the dataset open, still editing. discardEdits() closes without saving.
     void close();
+    void discardEdits();
     void refresh(); // close and open, keeping the current row number when possible
     bool isActive() const { return m_state != Inactive; }
     State state() const { return m_state; }
@@ -124,11 +130,31 @@ public:
     void setValue(const QString& name, const QVariant& v);
     void setValue(int col, const QVariant& v);
     bool isModified() const { return m_rows.isModified(); }
+    bool isFieldModified(const QString& name) const
+    {
+        return m_rows.isColumnModified(fieldIndex(name));
+    }
+    // What a save says when another workstation changed or deleted the row meanwhile.
+    static QString changedByOtherUserText();
+    static QString deletedByOtherUserText();
     // A value as the field stores it: typed text is read in the user's number and date
     // formats (or the C/ISO ones); text that cannot be read throws fb::Error.
     static QVariant coerce(const Field& f, const QVariant& v);
 
     // --- editing
+    // The "update record" step: every bound control hands its pending text to the current
+    // row (updateRecordRequested). Runs before each post, move, refresh and close; a value a
+    // control cannot store throws, with the control keeping its text.
+    void updateRecord();
+    // Controls answering updateRecordRequested report a refused value here.
+    void reportUpdateError(const fb::Error& e);
+    // Leaves edit state the safe way: pending text is taken, then a modified row is posted
+    // (throws when refused) and an untouched one cancelled. Details bound to this dataset
+    // are brought to browse state first.
+    void checkBrowseMode();
+    // The column being set by setValue() while its rowChanged() is emitted, else -1: a
+    // control holding text of its own for another column keeps it.
+    int changingColumn() const { return m_changingColumn; }
     void edit();
     void insert(); // a new row before the current one
     void append(); // a new row after the last fetched one
@@ -173,6 +199,8 @@ signals:
     void posted();
     // A detail failed to reopen after its master moved (the detail is then closed).
     void failed(const QString& message);
+    // Bound controls write their pending text now (see updateRecord()).
+    void updateRecordRequested();
 
 private:
     void setState(State s);
@@ -185,6 +213,9 @@ private:
     void doInsert();
     void doUpdate();
     void copyMasterValues();
+    void checkDetailsBrowseMode();
+    void closeCursor();
+    [[noreturn]] void throwRowGone(bool deleting);
 
     QPointer<Session> m_session;
     QStringList m_sql;
@@ -204,13 +235,18 @@ private:
     int m_current = -1;
     bool m_allFetched = true;
     bool m_resetting = false;
-    bool m_opening = false; // the cursor is being opened through the long-call runner
+    bool m_opening = false;
+    bool m_writeCursor = false; // the cursor lives in the write transaction // the cursor is being opened through the long-call runner
     int m_initialFetch = InitialFetch;
     CalcHandler m_calc;
     mutable Row m_calcValues;
     mutable int m_calcRow = -1;
     mutable quint64 m_calcGen = 0;
     QPointer<Dataset> m_master;
+    QList<QPointer<Dataset>> m_details;
+    int m_changingColumn = -1;
+    bool m_updatingRecord = false;
+    std::unique_ptr<fb::Error> m_updateError;
     QMetaObject::Connection m_masterConn[3];
     quint64 m_generation = 0;
     // per lookup field: the lookup dataset generation it was built from, key -> result

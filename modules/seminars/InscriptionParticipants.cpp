@@ -218,10 +218,14 @@ void InscriptionParticipants::afficherMateriel()
 
 void InscriptionParticipants::formerNomComplet()
 {
-    // the full name is the participant's identity in lists and searches: never left empty
-    // when a name was typed
+    // the full name is the participant's identity in lists, searches and absence counts: it
+    // follows the first and last names, and is never left empty when a name was typed
     Dataset* p = dm->ParticipantsDS;
-    if (!p->value(kNomComplet).toString().trimmed().isEmpty()) return;
+    // (a full name typed in the same edit is the user's own and stays)
+    const bool namesChanged = (p->isFieldModified(QStringLiteral("PrenomParticipant")) ||
+                               p->isFieldModified(QStringLiteral("NomParticipant"))) &&
+                              !p->isFieldModified(kNomComplet);
+    if (!namesChanged && !p->value(kNomComplet).toString().trimmed().isEmpty()) return;
     const QString prenom = p->value(QStringLiteral("PrenomParticipant")).toString().simplified();
     const QString nom = p->value(QStringLiteral("NomParticipant")).toString().simplified();
     const QString complet = QString(prenom + QLatin1Char(' ') + nom).trimmed();
@@ -276,6 +280,19 @@ void InscriptionParticipants::btnConfirmerInscriptionClick()
         Dialogs::message(cat::strInscriptionConfirmee);
         return;
     }
+    // what another workstation did meanwhile counts, not what this one read earlier: no
+    // unit is taken for a participant already confirmed or cancelled there
+    switch (etatEnBase()) {
+    case EtatEnBase::Supprime:
+        Dialogs::message(Dataset::deletedByOtherUserText());
+        relireParticipants();
+        return;
+    case EtatEnBase::Confirme:
+        Dialogs::message(cat::strInscriptionConfirmee);
+        relireParticipants();
+        return;
+    case EtatEnBase::Inchange: break;
+    }
     using S = StockMateriel;
     const QString m = MaterielAffiche();
     bool pris = false;
@@ -304,13 +321,43 @@ void InscriptionParticipants::btnConfirmerInscriptionClick()
             Dialogs::message(cat::strException);
             return;
         }
-        // not saved: the unit goes back so the stock and the registrations still agree
+        // not saved: the unit goes back so the stock and the registrations still agree (a
+        // give-back that fails says so itself)
+        Dialogs::message(e.text());
         if (pris) m_stock->ModifierStock(m, S::Sens::Rendre);
         try {
             p->setValue(kConfirme, confirmeAvant);
             p->setValue(kConfirm, confirmAvant);
         } catch (const fb::Error&) {
         }
+    }
+}
+
+InscriptionParticipants::EtatEnBase InscriptionParticipants::etatEnBase()
+{
+    const QVariant no = dm->ParticipantsDS->value(QStringLiteral("NoParticipant"));
+    if (no.isNull()) return EtatEnBase::Inchange; // not saved yet: nobody else knows it
+    try {
+        Dataset q(dm->qzDatabase());
+        q.setSql({QStringLiteral("SELECT \"Confirme\" FROM \"tblParticipants\""),
+                  QStringLiteral("WHERE \"NoParticipant\" = :NoParticipant")});
+        q.setParam(QStringLiteral("NoParticipant"), no);
+        q.open();
+        if (q.isEmpty()) return EtatEnBase::Supprime;
+        return DbCheckBox::isChecked(q.value(kConfirme), 1) ? EtatEnBase::Confirme
+                                                             : EtatEnBase::Inchange;
+    } catch (const fb::Error&) {
+        return EtatEnBase::Inchange; // the save itself checks again, and says why it fails
+    }
+}
+
+void InscriptionParticipants::relireParticipants()
+{
+    Dataset* p = dm->ParticipantsDS;
+    try {
+        if (p->isEditing()) p->cancel();
+        p->refresh();
+    } catch (const fb::Error& e) {
         Dialogs::message(e.text());
     }
 }
@@ -321,22 +368,14 @@ void InscriptionParticipants::btnAnnulerInscriptionClick()
         Dialogs::message(cat::strAnnulationAbandonnee);
         return;
     }
-    using S = StockMateriel;
     Dataset* p = dm->ParticipantsDS;
-    const bool ligne = hasRow(p);
-    const QString m = MaterielAffiche();
-    // only a unit taken at confirmation goes back
-    const bool rendre = ligne && !m.isEmpty() && estConfirme() &&
-                        p->value(kConfirm).toString() == QLatin1String("O");
-    if (rendre && m_stock->ModifierStock(m, S::Sens::Rendre) == S::Resultat::Echec) return;
-    if (!ligne) return;
+    if (!hasRow(p)) return;
     try {
-        dm->EditerSource(dm->dataSource(QStringLiteral("dsParticipantsDS")));
+        // the delete gives back the unit the participant took, as stored now, in the same
+        // transaction (SuppressionsInscriptions)
         p->deleteRecord();
     } catch (const fb::Error& e) {
-        // the participant stays registered, so the unit stays with it
-        if (rendre) m_stock->ModifierStock(m, S::Sens::Prendre);
-        Dialogs::message(e.text());
+        Dialogs::message(e.text()); // the participant stays registered, the unit with it
         return;
     }
     Dialogs::message(cat::strInscriptionAnnulee);

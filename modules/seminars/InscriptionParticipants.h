@@ -60,6 +60,10 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    enum class EtatEnBase { Inchange, Confirme, Supprime };
+    // The participant as stored now (another workstation may have confirmed or cancelled it).
+    EtatEnBase etatEnBase();
+    void relireParticipants();
     bool estConfirme() const;
     void afficherMateriel();
     void formerNomComplet();

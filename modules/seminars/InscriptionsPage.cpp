@@ -1,5 +1,8 @@
 #include "InscriptionsPage.h"
 
+#include "SaveEdits.h"
+#include "SuppressionsInscriptions.h"
+
 #include "CalculatricePopup.h"
 #include "Catalogue.h"
 #include "DbControls.h"
@@ -85,17 +88,6 @@ bool hasRow(const Dataset* ds)
 }
 
 // A pending edit is saved before the list is reloaded, so nothing typed is lost.
-bool enregistrer(Dataset* ds)
-{
-    if (!ds->isEditing()) return true;
-    try {
-        ds->post();
-        return true;
-    } catch (const fb::Error& e) {
-        Dialogs::message(e.text());
-        return false;
-    }
-}
 } // namespace
 
 InscriptionsPage::InscriptionsPage(SeminairesPage* seminaires, QWidget* parent)
@@ -199,6 +191,7 @@ InscriptionsPage::InscriptionsPage(SeminairesPage* seminaires, QWidget* parent)
     m_nav = new Navigator(entreprise);
     m_nav->setObjectName(QStringLiteral("NavZadaruvorud"));
     m_nav->setDataSource(src);
+    m_nav->deleteQuestionFor = &SuppressionsInscriptions::questionEntreprise;
     le->addWidget(m_nav);
 
     m_participants = new InscriptionParticipants(
@@ -420,12 +413,12 @@ void InscriptionsPage::insInscriptionZadaruvorudSoldeRestantEditButtonClick()
 void InscriptionsPage::btnAfficherZadaruvorudClick()
 {
     Dataset* e = dm->EntrepriseDS;
-    if (!enregistrer(e)) return;
+    if (!saveEdits(e)) return;
     try {
         dm->RemplacerSQL(e, QStringLiteral("SELECT * FROM \"tblEntreprise\""));
         e->open();
     } catch (const fb::Error&) {
-        e->close();
+        e->discardEdits();
         Dialogs::message(cat::strException);
     }
 }
@@ -448,12 +441,12 @@ void InscriptionsPage::PgRechZadaruvorudChange(int index)
     if (index != 0) return;
     // back on the seminar's companies: the list follows the current seminar again
     Dataset* e = dm->EntrepriseDS;
-    if (e->sql() == sqlParSeminaire() || !enregistrer(e)) return;
+    if (e->sql() == sqlParSeminaire() || !saveEdits(e)) return;
     try {
         dm->RemplacerSQL(e, sqlParSeminaire().at(0), sqlParSeminaire().at(1));
         e->open();
     } catch (const fb::Error&) {
-        e->close();
+        e->discardEdits();
         Dialogs::message(cat::strException);
     }
 }

@@ -116,7 +116,7 @@ void SeminaireDates::cboFormateurEnter()
     }
 }
 
-void SeminaireDates::cboFormateurCloseUp()
+void SeminaireDates::cboFormateurCloseUp(bool withChoice)
 {
     try {
         dm->RemplacerSQL(dm->FormateurDS, QStringLiteral("Select distinct \"NomComplet\" from \"VuePersonnel\""));
@@ -124,22 +124,53 @@ void SeminaireDates::cboFormateurCloseUp()
     } catch (const fb::Error&) {
         Dialogs::message(cat::strException);
     }
+    // an instructor chosen after the day is checked against that day
+    if (!withChoice) return;
+    const QString day = jourDeLaRangee();
+    if (!dayMissing(day)) VerifierConflitHoraire(valeurDeLaRangee(QStringLiteral("Formateur")), day, noSeminaire());
+}
+
+QString SeminaireDates::valeurDeLaRangee(const QString& column) const
+{
+    // the row's value: the box shows nothing when its narrowed list lacks the stored name
+    Dataset* ds = dm->DetailSeminaireDS;
+    if (!ds->isActive() || ds->currentRow() < 0) return QString();
+    return ds->value(column).toString();
+}
+
+QString SeminaireDates::jourDeLaRangee() const
+{
+    Dataset* ds = dm->DetailSeminaireDS;
+    if (!ds->isActive() || ds->currentRow() < 0) return QString();
+    return DateEdit::format(ds->value(QStringLiteral("DateSeminaire")).toDate());
+}
+
+int SeminaireDates::noSeminaire() const
+{
+    Dataset* ds = dm->DetailSeminaireDS;
+    if (ds->isActive() && ds->currentRow() >= 0) {
+        const QVariant v = ds->value(QStringLiteral("NoSeminaire"));
+        if (!v.isNull()) return v.toInt();
+    }
+    return m_record->numeroSeminaire();
 }
 
 void SeminaireDates::cboDateSeminaireDateChange()
 {
     const QString day = DateEdit::format(m_date->date());
     if (dayMissing(day)) return;
-    VerifierConflitHoraire(m_formateur->currentText(), day, m_record->numeroSeminaire());
+    // a new day is checked for the row's instructor and for its room
+    const QString formateur = valeurDeLaRangee(QStringLiteral("Formateur"));
+    const QString salle = valeurDeLaRangee(QStringLiteral("Salle"));
+    if (!formateur.isEmpty()) VerifierConflitHoraire(formateur, day, noSeminaire());
+    if (!salle.isEmpty()) VerifierConflitSalle(salle, day, noSeminaire());
 }
 
 void SeminaireDates::GrilleDatesSeminaireClick()
 {
-    Dataset* ds = dm->DetailSeminaireDS;
-    if (!ds->isActive() || ds->currentRow() < 0) return;
-    const QString day = DateEdit::format(ds->value(QStringLiteral("DateSeminaire")).toDate());
+    const QString day = jourDeLaRangee();
     if (dayMissing(day)) return;
-    VerifierConflitHoraire(m_formateur->currentText(), day, m_record->numeroSeminaire());
+    VerifierConflitHoraire(valeurDeLaRangee(QStringLiteral("Formateur")), day, noSeminaire());
 }
 
 void SeminaireDates::cboSalleCloseUp()
@@ -149,7 +180,7 @@ void SeminaireDates::cboSalleCloseUp()
         Dialogs::message(cat::strPromptDate);
         return;
     }
-    VerifierConflitSalle(m_salle->currentText(), day, m_record->numeroSeminaire());
+    VerifierConflitSalle(valeurDeLaRangee(QStringLiteral("Salle")), day, noSeminaire());
 }
 
 void SeminaireDates::VerifierConflitHoraire(const QString& formateur, const QString& day,

@@ -27,7 +27,8 @@ public:
     void VerifierConflitSalle(const QString& salle, const QString& day, int noSeminaire);
 
     void cboFormateurEnter();
-    void cboFormateurCloseUp();
+    // Widens the list again; a choice made is checked against the row's day.
+    void cboFormateurCloseUp(bool withChoice = false);
     void cboDateSeminaireDateChange();
     void GrilleDatesSeminaireClick();
     void cboSalleCloseUp();
@@ -41,6 +42,9 @@ private:
     void verifier(const QString& column, const QString& value, const QString& day, int no,
                   const QString& message);
     static bool dayMissing(const QString& day);
+    QString valeurDeLaRangee(const QString& column) const;
+    QString jourDeLaRangee() const;
+    int noSeminaire() const;
 
     TqzDM* dm;
     SeminaireRecord* m_record;

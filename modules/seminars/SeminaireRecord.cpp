@@ -1,5 +1,7 @@
 #include "SeminaireRecord.h"
 
+#include "SuppressionsInscriptions.h"
+
 #include "Catalogue.h"
 #include "DbControls.h"
 #include "Dialogs.h"
@@ -94,6 +96,7 @@ SeminaireRecord::SeminaireRecord(QWidget* parent) : QWidget(parent), dm(qzDM())
     m_nav = new Navigator(this);
     m_nav->setObjectName(QStringLiteral("NavSeminaire"));
     m_nav->setDataSource(src);
+    m_nav->deleteQuestionFor = &SuppressionsInscriptions::questionSeminaire;
     lay->addWidget(m_nav);
 
     connect(m_ins, &RecordInspector::editButtonClicked, this, [this](const QString& row) {

@@ -1,5 +1,8 @@
 #include "SeminairesPage.h"
 
+#include "SaveEdits.h"
+#include "SuppressionsInscriptions.h"
+
 #include "Catalogue.h"
 #include "DateEdit.h"
 #include "Dialogs.h"
@@ -130,6 +133,9 @@ SeminairesPage::SeminairesPage(QWidget* parent) : QWidget(parent), dm(qzDM())
     connect(m_btnExporter, &QPushButton::clicked, this, &SeminairesPage::btnExporterSeminairesClick);
     connect(m_liste, &Grid::clicked, this, &SeminairesPage::GrilleListeSeminairesClick);
     connect(m_liste, &Grid::currentRowChanged, this, &SeminairesPage::GrilleListeSeminairesChangeNode);
+    // a new seminar gets its number when saved: its registrations open then
+    connect(dm->SeminairesDS, &Dataset::posted, this, &SeminairesPage::GrilleListeSeminairesChangeNode);
+    m_suppressions = std::make_unique<SuppressionsInscriptions>(dm);
     connect(m_liste, &Grid::doubleClicked, this, &SeminairesPage::GrilleListeSeminairesDblClick);
     connect(m_classe, &Grid::doubleClicked, m_inscriptions, &InscriptionsPage::GrilleListeClasseDblClick);
     connect(m_dateDebut, &DateEdit::dropDown, this, &SeminairesPage::cboDateDebutSeminaireDropDown);
@@ -172,6 +178,8 @@ void SeminairesPage::changeEvent(QEvent* e)
     if (e->type() == QEvent::LanguageChange) retranslateUi();
     QWidget::changeEvent(e);
 }
+
+SeminairesPage::~SeminairesPage() = default;
 
 int SeminairesPage::NoSeminaireCourant() const
 {
@@ -220,6 +228,7 @@ void SeminairesPage::btnAfficherSeminairesClick()
     else
         sqlWhere = QStringLiteral("WHERE \"DateDebut\" BETWEEN :DateDebut AND :DateFin");
     Dataset* ds = dm->SeminairesDS;
+    if (!saveEdits(ds)) return; // the seminar being edited is saved, or the list stays
     try {
         dm->RemplacerSQL(ds, sqlSelect, sqlWhere);
         if (!hasD) ds->setParam(QStringLiteral("LaDate"), f);
@@ -233,7 +242,7 @@ void SeminairesPage::btnAfficherSeminairesClick()
         OuvrirVueSeminaire(n);
         ActiverInscriptions(n >= 0);
     } catch (const fb::Error&) {
-        ds->close();
+        ds->discardEdits();
         Dialogs::message(cat::strException);
     }
 }
@@ -270,6 +279,12 @@ void SeminairesPage::GrilleListeSeminairesChangeNode()
 
 void SeminairesPage::GrilleListeSeminairesDblClick()
 {
+    // registrations belong to a saved seminar: a new one is saved first, or they stay shut
+    if (NoSeminaireCourant() < 0) {
+        if (!saveEdits(dm->SeminairesDS)) return;
+        if (NoSeminaireCourant() < 0) return;
+        GrilleListeSeminairesChangeNode();
+    }
     m_pgInscriptions->setCurrentWidget(m_tabInscriptions);
     m_pgInscriptions->setTabEnabled(m_pgInscriptions->indexOf(m_tabInscriptions), true);
     m_tabInscriptions->setEnabled(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 class Grid;
 class DateEdit;
@@ -12,6 +13,7 @@ class SeminaireRecord;
 class SeminaireDates;
 class InscriptionsPage;
 class TqzDM;
+class SuppressionsInscriptions;
 
 // The seminar module page: the seminar list by start date (its current row is the current
 // seminar), the class list of that seminar, and the page control with the seminar record,
@@ -21,6 +23,7 @@ class SeminairesPage : public QWidget
     Q_OBJECT
 public:
     explicit SeminairesPage(QWidget* parent = nullptr);
+    ~SeminairesPage() override;
 
     // --- operations shared by the seminar pages
     // NoSeminaire of the current seminar, -1 when none (empty list, unsaved seminar).
@@ -64,4 +67,5 @@ private:
     SeminaireRecord* m_record;
     SeminaireDates* m_dates;
     InscriptionsPage* m_inscriptions;
+    std::unique_ptr<SuppressionsInscriptions> m_suppressions;
 };

@@ -11,7 +11,7 @@ int StockMateriel::LireStock(const QString& designation)
     try {
         dm->NouvelleRequete();
         Dataset* q = dm->MaRequete;
-        dm->RemplacerSQL(q, QStringLiteral("Select \"QuantiteEnStock\" From \"tblMaterielPedagogique\""),
+        dm->RemplacerSQL(q, QStringLiteral("Select Sum(\"QuantiteEnStock\") As \"QuantiteEnStock\" From \"tblMaterielPedagogique\""),
                          QStringLiteral("Where \"Designation\" = :Designation"));
         q->setParam(QStringLiteral("Designation"), designation);
         q->open();
@@ -29,10 +29,11 @@ StockMateriel::Resultat StockMateriel::ModifierStock(const QString& designation,
     SqlCommand& cmd = dm->MonSQL;
     if (sens == Sens::Prendre)
         cmd.setSql({QStringLiteral("UPDATE \"VueMaterielPedagogique\" SET \"QuantiteEnStock\" = \"QuantiteEnStock\" - 1"),
-                    QStringLiteral("WHERE \"Designation\" = :Designation AND \"QuantiteEnStock\" > 0")});
+                    QStringLiteral("WHERE \"NoReference\" = (SELECT FIRST 1 \"NoReference\" FROM \"tblMaterielPedagogique\" "
+                                   "WHERE \"Designation\" = :Designation AND \"QuantiteEnStock\" > 0 ORDER BY \"NoReference\") "
+                                   "AND \"QuantiteEnStock\" > 0")});
     else
-        cmd.setSql({QStringLiteral("UPDATE \"VueMaterielPedagogique\" SET \"QuantiteEnStock\" = \"QuantiteEnStock\" + 1"),
-                    QStringLiteral("WHERE \"Designation\" = :Designation")});
+        cmd.setSql(sqlRendre());
     cmd.setParam(QStringLiteral("Designation"), designation);
     qint64 changed = 0;
     try {
@@ -54,5 +55,23 @@ StockMateriel::Resultat StockMateriel::ModifierStock(const QString& designation,
         return Resultat::Echec;
     }
     if (sens == Sens::Prendre && changed == 0) return Resultat::StockEpuise;
+    if (sens == Sens::Rendre && changed == 0) {
+        Dialogs::message(texteRenduImpossible(designation));
+        return Resultat::Echec;
+    }
     return Resultat::Fait;
+}
+
+QStringList StockMateriel::sqlRendre()
+{
+    return {QStringLiteral("UPDATE \"VueMaterielPedagogique\" SET \"QuantiteEnStock\" = COALESCE(\"QuantiteEnStock\", 0) + 1"),
+            QStringLiteral("WHERE \"NoReference\" = (SELECT FIRST 1 \"NoReference\" FROM \"tblMaterielPedagogique\" "
+                           "WHERE \"Designation\" = :Designation ORDER BY \"NoReference\")")};
+}
+
+QString StockMateriel::texteRenduImpossible(const QString& designation)
+{
+    return tr("The unit of \"%1\" cannot go back to stock: no material bears that designation "
+              "any more. Nothing was changed.")
+        .arg(designation);
 }

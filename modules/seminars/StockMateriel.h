@@ -6,7 +6,8 @@
 class TqzDM;
 
 // The stock of pedagogical material, read and moved one unit at a time. A material is known
-// by its designation; every material row bearing that designation moves together.
+// by its designation, and all rows bearing one designation are one stock: their units add
+// up, a unit is taken from the first row that has one and given back to the first row.
 //
 // Each movement is one UPDATE relative to the stored value through MonSQL on the view
 // VueMaterielPedagogique, committed at once; a failed movement rolls back only what is
@@ -25,15 +26,21 @@ public:
     explicit StockMateriel(TqzDM* dm);
     virtual ~StockMateriel() = default;
 
-    // Units in stock of the designation: 0 when no row, a null stock, or a failure (shown as
-    // strException). The first row counts when several bear the designation.
+    // Units in stock of the designation, all its rows together: 0 when no row, a null stock,
+    // or a failure (shown as strException).
     virtual int LireStock(const QString& designation);
 
     // Takes one unit out or gives one back. Taking only touches rows whose stock is above
     // zero, so two workstations confirming the last unit at once cannot drive it below zero:
     // the second one finds nothing to take (StockEpuise). A lock conflict with another
     // workstation is told with the database's reason; any other failure shows strException.
+    // Giving back fails (told) when no row bears the designation any more.
     Resultat ModifierStock(const QString& designation, Sens sens);
+
+    // The give-back statement (parameter :Designation), for deletes that give units back in
+    // their own transaction, and what is said when it finds no row.
+    static QStringList sqlRendre();
+    static QString texteRenduImpossible(const QString& designation);
 
 private:
     TqzDM* dm;

@@ -1,0 +1,28 @@
+#include "SaveEdits.h"
+
+#include "Dialogs.h"
+#include "Session.h"
+#include "dataset/Dataset.h"
+
+bool saveEdits(Dataset* ds)
+{
+    if (!ds) return true;
+    try {
+        ds->checkBrowseMode();
+        return true;
+    } catch (const fb::Error& e) {
+        Dialogs::message(e.text());
+        return false;
+    }
+}
+
+bool saveAllEdits(Session& session)
+{
+    try {
+        session.saveAllEdits();
+        return true;
+    } catch (const fb::Error& e) {
+        Dialogs::message(e.text());
+        return false;
+    }
+}
