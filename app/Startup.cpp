@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "Application.h"
+#include "Dialogs.h"
 #include "SystemQuit.h"
 #include "TMainDemoNetAng.h"
 #include "TqzDM.h"
@@ -31,10 +32,13 @@ bool Velmarin::start(const QString& programDir)
     m_translation = std::make_unique<TranslationSwitch>();
     QObject::connect(m_dm.get(), &TqzDM::languageChanged, m_translation.get(),
                      &TranslationSwitch::apply);
+    // a list that follows another and could not follow it says why
+    QObject::connect(m_dm.get(), &TqzDM::datasetFailed, m_dm.get(),
+                     [](const QString&, const QString& text) { Dialogs::message(text); });
     m_rptDm = std::make_unique<TqzRptDM>();
     m_main = std::make_unique<TMainDemoNetAng>();
     if (!m_main->FormCreate()) return false;
-    // after the database client set its own handlers at attaching
+    // logout, shutdown or kill end the program the way Quit does, without a question
     m_systemQuit = std::make_unique<SystemQuit>([this] { m_main->quitAtSystemRequest(); });
     m_main->show();
     return true;

@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "BusyRunner.h"
 #include "Startup.h"
+#include "SystemQuit.h"
 #include "WidgetDialogs.h"
 
 #include <QStyleFactory>
@@ -11,6 +12,7 @@
 //                                    named PAGE (TabIntro, TabSeminaires, ...) to FILE (PNG)
 int main(int argc, char** argv)
 {
+    SystemQuit::blockSignals(); // before any thread starts: see SystemQuit.h
     Application app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     WidgetDialogs dialogs;

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
+#include <csignal>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -360,6 +361,59 @@ private slots:
         if (exitCode == 0) QVERIFY(image.width() >= 800 && image.height() >= 500);
     }
 
+    void systemRequestToEndSavesTheEditAndEnds()
+    {
+        // logout or shutdown while an edit is open: it is saved and committed, nothing asked
+        ShellInstall inst;
+        EventLog events;
+        Velmarin app;
+        QVERIFY(app.start(inst.bin));
+        Dataset* centre = app.dm()->CFormationDS;
+        centre->setValue(QStringLiteral("Ville"), QStringLiteral("Québec"));
+        ::raise(SIGTERM); // blocked by the program, read on its event loop
+        QTRY_VERIFY_WITH_TIMEOUT(!app.dm()->qzDatabase()->isConnected(), 5000);
+        QVERIFY(events.shown.isEmpty());
+        QCOMPARE(inst.scalar(QStringLiteral("SELECT \"Ville\" FROM \"tblCFormation\"")).toString(),
+                 QStringLiteral("Québec"));
+    }
+
+    void theRunningProgramEndsOnTermAndInterrupt_data()
+    {
+        QTest::addColumn<int>("sig");
+        QTest::addRow("SIGTERM") << int(SIGTERM);
+        QTest::addRow("SIGINT") << int(SIGINT);
+    }
+    void theRunningProgramEndsOnTermAndInterrupt()
+    {
+        QFETCH(int, sig);
+        ShellInstall inst;
+        const QString program = inst.bin + QStringLiteral("/velmarin");
+        QVERIFY(QFile::copy(QStringLiteral(VQ_BIN_DIR "/velmarin"), program));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.start(program, {});
+        QVERIFY(p.waitForStarted());
+        // up once it holds its database file open
+        const QString fds = QStringLiteral("/proc/%1/fd").arg(p.processId());
+        auto holdsDatabase = [&] {
+            const QDir dir(fds);
+            for (const QString& fd : dir.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+                if (QFile::symLinkTarget(dir.filePath(fd)) == QFileInfo(inst.dbPath).canonicalFilePath())
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(holdsDatabase(), 30000);
+        QTest::qWait(500); // start-up goes on behind the splash
+        QVERIFY(p.processId() > 0);
+        ::kill(pid_t(p.processId()), sig);
+        QVERIFY2(p.waitForFinished(10000), "the program kept running");
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        // the file is released and whole
+        QVERIFY(inst.scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblCFormation\"")).toInt() > 0);
+    }
 };
 
 QTEST_MAIN(TstShell)

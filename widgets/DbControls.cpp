@@ -133,31 +133,54 @@ void DbDateEdit::bind(DataSource* src, const QString& field)
     m_link->setField(field);
 }
 
-DbTimeEdit::DbTimeEdit(QWidget* parent) : QTimeEdit(parent), m_link(new FieldLink(this))
+DbTimeEdit::DbTimeEdit(QWidget* parent) : QLineEdit(parent), m_link(new FieldLink(this))
 {
-    setDisplayFormat(QStringLiteral("HH:mm"));
+    setPlaceholderText(QStringLiteral("hh:mm"));
+    setMaxLength(8);
     connect(m_link, &FieldLink::loadRequested, this, [this] {
-        m_loading = true;
-        const QTime t = m_link->value().toTime();
-        setTime(t.isValid() ? t : QTime(0, 0));
+        setTime(m_link->value().toTime());
         setEnabled(activeRow(m_link) && m_link->canEdit());
-        m_dirty = false;
-        m_loading = false;
     });
-    connect(this, &QTimeEdit::timeChanged, this, [this] {
-        if (m_loading) return;
-        m_dirty = true;
-        startEdit(m_link);
+    connect(this, &QLineEdit::textEdited, this, [this] { startEdit(m_link); });
+    // only a time the user typed is written: passing through leaves an empty column empty
+    connect(this, &QLineEdit::editingFinished, this, [this] {
+        if (!isModified()) return;
+        setModified(false);
+        if (m_link->write(typedValue())) setTime(m_link->value().toTime());
     });
-    // only a time the user set is written: passing through the box leaves an empty column
-    // empty (it shows 00:00)
-    connect(this, &QTimeEdit::editingFinished, this, [this] {
-        if (m_loading || !m_dirty) return;
-        m_dirty = false;
-        m_link->write(time());
-    });
-    m_link->setPending({[this] { return m_dirty; }, [this] { return QVariant(time()); },
-                        [this] { m_dirty = false; }});
+    m_link->setPending({[this] { return isModified(); }, [this] { return typedValue(); },
+                        [this] { setModified(false); }});
+}
+
+void DbTimeEdit::setTime(const QTime& t)
+{
+    setText(t.isValid() ? t.toString(QStringLiteral("HH:mm")) : QString());
+}
+
+QTime DbTimeEdit::parse(const QString& text)
+{
+    QString t = text.trimmed();
+    if (t.isEmpty()) return QTime();
+    t.replace(QLatin1Char('h'), QLatin1Char(':'), Qt::CaseInsensitive);
+    t.replace(QLatin1Char('.'), QLatin1Char(':'));
+    if (!t.contains(QLatin1Char(':'))) {
+        if (t.size() <= 2) t += QStringLiteral(":00");            // "9" is 9:00
+        else t.insert(t.size() - 2, QLatin1Char(':'));              // "0930" is 9:30
+    }
+    if (t.endsWith(QLatin1Char(':'))) t += QStringLiteral("00"); // "9h" is 9:00
+    for (const char* f : {"H:mm", "H:mm:ss"}) {
+        const QTime r = QTime::fromString(t, QLatin1String(f));
+        if (r.isValid()) return r;
+    }
+    return QTime();
+}
+
+QVariant DbTimeEdit::typedValue() const
+{
+    if (text().trimmed().isEmpty()) return QVariant();
+    const QTime t = time();
+    // unreadable text goes to the row as typed, which refuses it with its reason
+    return t.isValid() ? QVariant(t) : QVariant(text().trimmed());
 }
 
 void DbTimeEdit::bind(DataSource* src, const QString& field)

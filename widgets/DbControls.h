@@ -7,7 +7,7 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTimeEdit>
+#include <QTime>
 
 // Edit controls bound to one field of a data source's current row. Each shows the value on
 // every row change and writes it back when the user finishes an edit.
@@ -67,18 +67,23 @@ private:
     FieldLink* m_link;
 };
 
-class DbTimeEdit : public QTimeEdit
+// A time box that may be left empty (no time): "9:30", "09:30", "0930", "9h30" and "9" are
+// read; the time is shown as HH:mm.
+class DbTimeEdit : public QLineEdit
 {
     Q_OBJECT
 public:
     explicit DbTimeEdit(QWidget* parent = nullptr);
     void bind(DataSource* src, const QString& field);
     FieldLink* link() const { return m_link; }
+    QTime time() const { return parse(text()); } // invalid when empty or unreadable
+    void setTime(const QTime& t);
+    static QTime parse(const QString& text);
 
 private:
+    QVariant typedValue() const;
+
     FieldLink* m_link;
-    bool m_loading = false;
-    bool m_dirty = false; // the user changed the value since it was loaded
 };
 
 class DbNumberEdit : public QDoubleSpinBox

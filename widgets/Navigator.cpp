@@ -84,16 +84,17 @@ void Navigator::updateButtons()
     const bool editing = active && ds->isEditing();
     const bool writable = active && !ds->isReadOnly();
     const bool hasRow = active && ds->currentRow() >= 0;
-    m_buttons[First]->setEnabled(active && !editing && !ds->bof());
-    m_buttons[Prior]->setEnabled(active && !editing && !ds->bof());
-    m_buttons[Next]->setEnabled(active && !editing && !ds->eof());
-    m_buttons[Last]->setEnabled(active && !editing && !ds->eof());
+    // moving and refreshing save the edit first (a refused save keeps the user on it)
+    m_buttons[First]->setEnabled(active && !ds->bof());
+    m_buttons[Prior]->setEnabled(active && !ds->bof());
+    m_buttons[Next]->setEnabled(active && (!ds->eof() || editing));
+    m_buttons[Last]->setEnabled(active && (!ds->eof() || editing));
     m_buttons[Insert]->setEnabled(writable);
     m_buttons[Delete]->setEnabled(writable && hasRow);
     m_buttons[Edit]->setEnabled(writable && hasRow && !editing);
     m_buttons[Post]->setEnabled(editing);
     m_buttons[Cancel]->setEnabled(editing);
-    m_buttons[Refresh]->setEnabled(active && !editing);
+    m_buttons[Refresh]->setEnabled(active);
 }
 
 bool Navigator::trigger(Button b)

@@ -282,7 +282,8 @@ void Dataset::setCurrentRow(int row)
     if (!isActive()) return;
     while (row >= m_rows.size() && !m_allFetched) fetchMore();
     row = m_rows.size() == 0 ? -1 : qBound(0, row, m_rows.size() - 1);
-    if (row == m_current) return;
+    // a move saves the edit even when there is nowhere to go (Next on the last row)
+    if (row == m_current && !isEditing()) return;
     const int before = m_rows.size();
     const bool inserting = m_state == Insert;
     const int insertedAt = m_current;
@@ -290,10 +291,7 @@ void Dataset::setCurrentRow(int row)
     // an untouched new row was dropped: the rows after it moved up by one
     if (inserting && m_rows.size() < before && row > insertedAt) --row;
     row = m_rows.size() == 0 ? -1 : qBound(0, row, m_rows.size() - 1);
-    if (row == m_current) {
-        emit currentRowChanged(m_current);
-        return;
-    }
+    if (row == m_current) return; // (a dropped new row told its own move)
     m_current = row;
     emit currentRowChanged(m_current);
 }
