@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Catalogue.h"
-#include "Session.h"
+#include "dataset/Session.h"
 #include "dataset/DataSource.h"
 #include "dataset/Dataset.h"
 #include "dataset/SqlCommand.h"
