@@ -45,9 +45,19 @@ bool TMainDemoEng::FormCreate()
 
 bool TMainDemoEng::AcInitApplicationExecute()
 {
-    CheminBaseDonnees = m_dm->CheminBD(); // shows its own message when the file is missing
-    if (CheminBaseDonnees.isEmpty()) return false;
-    if (!m_dm->ConnecterBD(CheminBaseDonnees)) return true; // it said why; go on without data
+    CheminBaseDonnees = m_dm->CheminBD();
+    if (CheminBaseDonnees.isEmpty()) {
+        Dialogs::message(cat::strBaseDonneeAbsente);
+        return false;
+    }
+    if (!m_dm->ConnecterBD(CheminBaseDonnees)) {
+        // say why, then go on without data
+        QString text = cat::strConnexionBDError;
+        if (m_dm->connectError() && m_dm->connectError()->isFileInUse())
+            text += QLatin1Char('\n') + cat::strFichierOccupe;
+        Dialogs::message(text);
+        return true;
+    }
     guarded([this] { m_dm->ChangerLangue(m_dm->LireLangue()); });
     chargerDonnees();
     return true;

@@ -21,10 +21,9 @@ class Grid;
 // menu, tool bar), never by visible tabs.
 //
 // Plugging a module page in: every module page has a content panel (pnlSeminaires,
-// pnlRessources, ...) that holds an empty QVBoxLayout without margins. A module adds its
-// own widget to it, in the constructor of TMainDemoEng so that it exists before the
-// creation handler opens the datasets:
-//     pnlSeminaires->layout()->addWidget(new TSeminairesPage(pnlSeminaires));
+// pnlRessources, ...) that holds an empty QVBoxLayout without margins. installModules()
+// (MainModules.cpp), run by the constructor so that the pages exist before the creation
+// handler opens the datasets, has each module put its widgets there (SeminairesModule).
 // Its widgets keep their objectName (insSeminaires, PgPersonnel, ...): the module commands
 // find them by name.
 //

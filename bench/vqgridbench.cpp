@@ -4,7 +4,7 @@
 //
 //   vqgridbench FILE [ROWS]     FILE: a generated scale file (tblParticipants); ROWS: 300000
 #include "Grid.h"
-#include "Session.h"
+#include "dataset/Session.h"
 #include "dataset/DataSource.h"
 #include "dataset/Dataset.h"
 

@@ -1,7 +1,6 @@
 #include "TqzDM.h"
 
 #include "DatabaseIni.h"
-#include "Dialogs.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -23,12 +22,6 @@ QStringList selectAll(const char* table, const QString& where = QString())
     if (!where.isEmpty()) l << where;
     return l;
 }
-
-bool isFileInUse(const fb::Error& e)
-{
-    return e.text().contains(QLatin1String("already opened"), Qt::CaseInsensitive) ||
-           e.text().contains(QLatin1String("\"lock\" operation"), Qt::CaseInsensitive);
-}
 } // namespace
 
 TqzDM* qzDM()
@@ -47,7 +40,7 @@ TqzDM::TqzDM(const QString& programDir, QObject* parent)
     // the settings file's name is looked up in lower case
     DatabaseIni::apply(QDir(m_programDir).filePath(QStringLiteral("vq.ini")), m_params);
     defineDatasets();
-    // DataModuleCreate
+    // DataModuleCreate. Nothing is connected yet, so InitialiserBD has nothing that can fail.
     UpdateStrings();
     InitialiserBD();
 }
@@ -309,13 +302,12 @@ DataSource* TqzDM::dataSource(const QString& name) const
 
 bool TqzDM::ConnecterBD(const QString& path)
 {
+    m_connectError.reset();
     try {
         m_session.connect(path, DatabaseIni::toConnectParams(m_params));
         return true;
     } catch (const fb::Error& e) {
-        QString text = cat::strConnexionBDError;
-        if (isFileInUse(e)) text += QLatin1Char('\n') + cat::strFichierOccupe;
-        Dialogs::message(text);
+        m_connectError = e;
         return false;
     }
 }
@@ -326,12 +318,13 @@ void TqzDM::DeconnecterBD()
     m_session.disconnect();
 }
 
-void TqzDM::InitialiserBD()
+bool TqzDM::InitialiserBD()
 {
     try {
         DeconnecterBD();
+        return true;
     } catch (const fb::Error&) {
-        Dialogs::message(cat::strException);
+        return false;
     }
 }
 
@@ -340,11 +333,7 @@ QString TqzDM::CheminBD()
     QString dir = m_programDir;
     if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
     const QString path = QDir::cleanPath(dir + cat::localPath(cat::strDatabaseName));
-    if (!QFileInfo(path).isFile()) {
-        Dialogs::message(cat::strBaseDonneeAbsente);
-        return QString();
-    }
-    return path;
+    return QFileInfo(path).isFile() ? path : QString();
 }
 
 void TqzDM::TerminerApp()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Catalogue.h"
-#include "Session.h"
+#include "dataset/Session.h"
 #include "dataset/DataSource.h"
 #include "dataset/Dataset.h"
 #include "dataset/SqlCommand.h"
@@ -10,10 +10,14 @@
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 // The data module: the one owner of the database session and of every dataset the windows
 // show or edit, and the small set of query operations every module handler uses.
 // Exactly one instance, reachable through qzDM().
+//
+// It never talks to the user: an operation that fails says so by its result (or throws the
+// database's error), and the window that called it decides what to show.
 class TqzDM : public QObject
 {
     Q_OBJECT
@@ -33,9 +37,16 @@ public:
     DataSource* dataSource(const QString& name) const;
 
     // --- operations
+    // Connects to `path` and starts the session. False when the connection or the
+    // transaction could not start: nothing is connected then, and connectError() says why.
     bool ConnecterBD(const QString& path);
+    // The database's reason for the last failed ConnecterBD (none after a success).
+    const std::optional<fb::Error>& connectError() const { return m_connectError; }
     void DeconnecterBD();
-    void InitialiserBD();
+    // False when ending the session failed; the connection is left as it was.
+    bool InitialiserBD();
+    // The database file the catalogue names beside the program's folder; empty when there is
+    // no such file.
     QString CheminBD();
     void TerminerApp();
     void ValiderTransaction();
@@ -99,6 +110,7 @@ private:
     QString m_programDir;
     QStringList m_params;
     Session m_session;
+    std::optional<fb::Error> m_connectError;
     Dictionary m_dictionary;
     int m_language = cat::English; // the dispatcher's start language
     QList<Dataset*> m_datasets;

@@ -3,15 +3,21 @@
 # Idempotent: does nothing when all packages are already present.
 set -euo pipefail
 
+# Each package is here for something the build, the tests or the scripts use; packages that
+# these pull in themselves (OpenGL headers for Qt Gui, ...) are left to apt.
 PACKAGES=(
-  cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-tools-dev qt6-tools-dev-tools
-  qt6-l10n-tools
-  libqt6help6 libqt6svg6 libgl-dev
-  firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
-  libxlsxwriter-dev libicu-dev
-  fonts-dejavu-core poppler-utils python3 python3-xlrd
-  xvfb
+  # build
+  cmake ninja-build g++ pkg-config clang-format
+  qt6-base-dev qt6-base-dev-tools
+  qt6-base-private-dev                          # tst_busyrunner: the window system's key queue
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools  # lupdate, lrelease: the French texts
+  firebird-dev libfbclient2 firebird3.0-server-core  # client library and embedded engine
+  firebird3.0-utils                             # isql-fb: bench/ and inspecting a database
+  libxlsxwriter-dev libicu-dev                  # list export; grid sort keys
+  # tests
+  fonts-dejavu-core                             # text in printed PDF and screenshots
+  poppler-utils                                 # pdftotext reads printed lists back
+  python3 python3-xlrd                          # reads exported .xls back; add_translations.py
 )
 
 missing=()

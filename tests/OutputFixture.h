@@ -4,7 +4,7 @@
 // tests.
 #include "Grid.h"
 #include "Progress.h"
-#include "Session.h"
+#include "dataset/Session.h"
 #include "TestDb.h"
 #include "dataset/DataSource.h"
 

@@ -1,5 +1,5 @@
 #include "BusyRunner.h"
-#include "Session.h"
+#include "dataset/Session.h"
 #include "TestDb.h"
 #include "dataset/Dataset.h"
 

@@ -1,5 +1,4 @@
 #include "DatabaseIni.h"
-#include "RecordingDialogs.h"
 #include "TestDb.h"
 #include "TqzDM.h"
 
@@ -76,21 +75,18 @@ private slots:
     {
         Install inst;
         inst.writeIni("[Database Settings]\ndatabase=/nonexistent/other.fdb\n");
-        RecordingDialogs dlg;
         TqzDM dm(inst.bin);
         QCOMPARE(dm.CheminBD(), QDir::cleanPath(inst.dbPath));
         QVERIFY(dm.ConnecterBD(dm.CheminBD()));
-        QVERIFY(dlg.shown.isEmpty());
+        QVERIFY(!dm.connectError());
     }
 
     void missingDatabaseFile()
     {
         Install inst;
         QFile::remove(inst.dbPath);
-        RecordingDialogs dlg;
         TqzDM dm(inst.bin);
         QCOMPARE(dm.CheminBD(), QString());
-        QCOMPARE(dlg.shown, QStringList{QStringLiteral("Invald path or database not found")});
     }
 
     void unusableDatabaseFile_data()
@@ -107,10 +103,10 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(content);
         f.close();
-        RecordingDialogs dlg;
         TqzDM dm(inst.bin);
         QVERIFY(!dm.ConnecterBD(dm.CheminBD()));
-        QCOMPARE(dlg.shown.value(0), QStringLiteral("Unable to connect to database"));
+        QVERIFY(dm.connectError());
+        QVERIFY2(!dm.connectError()->isFileInUse(), qPrintable(dm.connectError()->text()));
         QVERIFY(!dm.qzDatabase()->isConnected());
     }
 
@@ -121,24 +117,23 @@ private slots:
         holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), inst.dbPath});
         QVERIFY(holder.waitForReadyRead(30000)); // it printed once attached
-        RecordingDialogs dlg;
         {
             TqzDM dm(inst.bin);
             QVERIFY(!dm.ConnecterBD(dm.CheminBD()));
+            QVERIFY(dm.connectError());
+            // told by the error code, whatever language the engine's text is in
+            QVERIFY2(dm.connectError()->isFileInUse(), qPrintable(dm.connectError()->text()));
+            QVERIFY(!dm.qzDatabase()->isConnected());
         }
         holder.kill();
         holder.waitForFinished();
-        QCOMPARE(dlg.shown.size(), 1);
-        QCOMPARE(dlg.shown.first(), QStringLiteral("Unable to connect to database\n") + cat::strFichierOccupe);
     }
 
     void terminerAppWithoutConnectionDoesNothing()
     {
         Install inst;
-        RecordingDialogs dlg;
         TqzDM dm(inst.bin);
         dm.TerminerApp();
-        QVERIFY(dlg.shown.isEmpty());
         QVERIFY(!dm.qzDatabase()->isConnected());
     }
 
@@ -176,7 +171,6 @@ private slots:
     void everyDatasetOpensOnTheDemoFile()
     {
         Install inst(QStringLiteral(VQ_DEMO_DB));
-        RecordingDialogs dlg;
         TqzDM dm(inst.bin);
         QVERIFY(dm.ConnecterBD(dm.CheminBD()));
         for (Dataset* ds : dm.datasets()) {
@@ -188,7 +182,6 @@ private slots:
         }
         QVERIFY(dm.SeminairesDS->rowCount() > 0);
         QVERIFY(dm.EntrepriseDS->isActive());
-        QVERIFY(dlg.shown.isEmpty());
         dm.TerminerApp();
         QVERIFY(!dm.qzDatabase()->isConnected());
     }

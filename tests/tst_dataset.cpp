@@ -1,4 +1,4 @@
-#include "Session.h"
+#include "dataset/Session.h"
 #include "TestDb.h"
 #include "dataset/DataSource.h"
 #include "dataset/Dataset.h"

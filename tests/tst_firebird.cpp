@@ -129,11 +129,13 @@ private slots:
             "SET TERM ^ ;\n"
             "EXECUTE BLOCK AS BEGIN INSERT INTO a VALUES (1); END^\n"
             "SET TERM ; ^\n"
-            "/* ; */ SELECT 1 FROM a;"));
-        QCOMPARE(s.size(), 4);
+            "/* ; */ SELECT 1 FROM a;\n"
+            "SELECT \"x;y\"/* a comment parts words */FROM a;"));
+        QCOMPARE(s.size(), 5);
         QCOMPARE(s.at(1), QStringLiteral("INSERT INTO a VALUES (';')"));
         QCOMPARE(s.at(2), QStringLiteral("EXECUTE BLOCK AS BEGIN INSERT INTO a VALUES (1); END"));
         QCOMPARE(s.at(3), QStringLiteral("SELECT 1 FROM a"));
+        QCOMPARE(s.at(4), QStringLiteral("SELECT \"x;y\" FROM a"));
     }
 };
 

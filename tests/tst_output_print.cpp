@@ -4,7 +4,7 @@
 #include "PrintLinks.h"
 #include "Progress.h"
 #include "RecordingDialogs.h"
-#include "Session.h"
+#include "dataset/Session.h"
 #include "TestDb.h"
 
 #include <QDir>

@@ -20,6 +20,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
 #include "RecordInspector.h"
 #include <QTimer>
 #include <QToolButton>
@@ -106,6 +107,26 @@ private slots:
         // and the window can be closed
         events.answers = {true};
         QVERIFY(w->close());
+    }
+
+    void databaseHeldByAnotherCopyIsSaidSo()
+    {
+        ShellInstall inst;
+        QProcess holder;
+        holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), inst.dbPath});
+        QVERIFY(holder.waitForReadyRead(30000)); // it printed once attached
+        EventLog events;
+        {
+            Velmarin app;
+            QVERIFY(app.start(inst.bin));
+            QCOMPARE(events.shown, QStringList{QStringLiteral("Unable to connect to database\n") +
+                                               cat::strFichierOccupe});
+            QVERIFY(app.mainWindow()->isVisible());
+            QVERIFY(activeDatasets(app.dm()).isEmpty());
+        }
+        holder.kill();
+        holder.waitForFinished();
     }
 
     void datasetThatFailsStopsTheLoadingOnly()
@@ -416,5 +437,19 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstShell)
+int main(int argc, char** argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--hold") == 0) {
+        // another running copy of the program, holding the database file
+        fb::Connection c;
+        c.attach(QString::fromLocal8Bit(argv[2]));
+        std::fputs("attached\n", stdout);
+        std::fflush(stdout);
+        for (;;) QThread::sleep(1);
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TstShell t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_shell.moc"

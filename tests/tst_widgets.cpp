@@ -5,7 +5,7 @@
 #include "Navigator.h"
 #include "RecordInspector.h"
 #include "RecordingDialogs.h"
-#include "Session.h"
+#include "dataset/Session.h"
 #include "TestDb.h"
 
 #include <QAbstractItemModelTester>

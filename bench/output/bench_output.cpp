@@ -11,7 +11,7 @@
 #include "ListExport.h"
 #include "PrintLinks.h"
 #include "Progress.h"
-#include "Session.h"
+#include "dataset/Session.h"
 #include "TestDb.h"
 
 #include <QApplication>

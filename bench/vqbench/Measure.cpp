@@ -1,6 +1,6 @@
 #include "Measure.h"
 
-#include "Session.h"
+#include "dataset/Session.h"
 #include "TqzDM.h"
 #include "dataset/Dataset.h"
 #include "dataset/SqlParams.h"

@@ -2,7 +2,7 @@
 // files. See bench/README.md.
 #include "Measure.h"
 
-#include "Session.h"
+#include "dataset/Session.h"
 #include "fb/Error.h"
 #include "fb/Statement.h"
 #include "fb/Transaction.h"

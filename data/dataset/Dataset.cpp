@@ -252,7 +252,7 @@ int Dataset::fetchMore(int n, int maxMs)
             m_allFetched = true;
             break;
         }
-        m_select->packRow(batch);
+        packed::appendRow(*m_select, batch);
         batch.append(extra, char(packed::Null));
         ends.append(int(batch.size()));
         if ((ends.size() & 63) == 0 && maxMs > 0 && timer.elapsed() > maxMs) break;

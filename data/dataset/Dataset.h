@@ -91,8 +91,9 @@ public:
     int fetchMore(int n = 256, int maxMs = 50);
     void fetchAll();
     static constexpr int InitialFetch = 64;
-    // Rows fetched by open() (at least one, for the current row); the rest come as views ask.
-    // rows read by open(); 0 opens the cursor only (a list read when first shown)
+    // Rows open() reads (InitialFetch unless set); the rest come as views ask. 0 opens the
+    // cursor only: the dataset has no row, and no current row, until a view fetches (a list
+    // read when first shown).
     void setInitialFetch(int rows) { m_initialFetch = qMax(0, rows); }
 
     int currentRow() const { return m_current; }

@@ -1,5 +1,7 @@
 #include "PackedRow.h"
 
+#include "fb/Statement.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -33,6 +35,37 @@ void Writer::variant(const QVariant& v)
         return text(u.constData(), qint32(u.size()));
     }
     }
+}
+
+namespace {
+class WriterSink : public fb::CellSink
+{
+public:
+    explicit WriterSink(QByteArray& out) : w(out) {}
+    void null() override { w.null(); }
+    void int32(qint32 v) override { w.int32(v); }
+    void int64(qint64 v) override { w.int64(v); }
+    void real(double v) override { w.real(v); }
+    void julianDay(qint32 jd) override { w.julianDay(jd); }
+    void msecsOfDay(qint32 ms) override { w.msecsOfDay(ms); }
+    void timestamp(qint32 jd, qint32 ms) override
+    {
+        w.dateTime(QDateTime(QDate::fromJulianDay(jd), QTime::fromMSecsSinceStartOfDay(ms))
+                       .toMSecsSinceEpoch());
+    }
+    void boolean(bool v) override { w.boolean(v); }
+    void text(const char* utf8, qint32 len) override { w.text(utf8, len); }
+    void bytes(const char* data, qint32 len) override { w.bytes(data, len); }
+
+private:
+    Writer w;
+};
+} // namespace
+
+void appendRow(const fb::Statement& statement, QByteArray& out)
+{
+    WriterSink sink(out);
+    statement.readRow(sink);
 }
 
 namespace {

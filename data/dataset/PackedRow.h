@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QVariant>
 
+namespace fb {
+class Statement;
+}
+
 // A row kept as one compact byte string: per cell a tag byte and its payload (texts as
 // UTF-8 after their length, written in 7-bit groups: one byte below 128). Two hundred
 // thousand rows of QVariants cost about eight times the values' own size; packed, little more
@@ -50,6 +54,10 @@ private:
     }
     QByteArray& m_out;
 };
+
+// Appends every cell of the statement's current output row, read straight from its message
+// buffer.
+void appendRow(const fb::Statement& statement, QByteArray& out);
 
 // The value of cell `col` of a packed row. The row must hold more than `col` cells; a null
 // row pointer reads as a row of nulls.

@@ -18,6 +18,9 @@ enum : int {
     UniqueViolation = 335544665,
     NotNullViolation = 335544347,
     IoError = 335544344,
+    // "Database already opened with engine instance, incompatible with current": another
+    // process's embedded engine holds the file.
+    AlreadyOpened = 335545107,
 };
 
 // A failure reported by the database, with its own text and every error code of the status
@@ -37,6 +40,9 @@ public:
     {
         return hasCode(LockConflict) || hasCode(Deadlock) || hasCode(UpdateConflict);
     }
+
+    // The database file is held by another running program (its own embedded engine).
+    bool isFileInUse() const { return hasCode(AlreadyOpened); }
 
 private:
     QString m_text;

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Error.h"
+#include "SqlLexer.h"
 #include "Statement.h"
 #include "Transaction.h"
 
@@ -14,7 +15,6 @@ QStringList splitScript(const QString& script)
     QStringList out;
     QString term = QStringLiteral(";");
     QString cur;
-    const int n = int(script.size());
     static const QRegularExpression setTerm(QStringLiteral("^\\s*SET\\s+TERM\\s+(\\S+)\\s*$"),
                                             QRegularExpression::CaseInsensitiveOption);
     auto flush = [&]() {
@@ -31,34 +31,28 @@ QStringList splitScript(const QString& script)
             return;
         out.append(s);
     };
-    for (int i = 0; i < n;) {
-        const QChar c = script.at(i);
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            const int start = i++;
-            while (i < n) {
-                if (script.at(i) == c) {
-                    if (i + 1 < n && script.at(i + 1) == c) {
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
+    SqlLexer lexer(script);
+    SqlPiece piece;
+    while (lexer.next(piece)) {
+        const QStringView text = lexer.text(piece);
+        switch (piece.kind) {
+        case SqlPiece::String:
+        case SqlPiece::QuotedName: cur += text; break;
+        case SqlPiece::LineComment: break; // its line break follows as plain text
+        case SqlPiece::BlockComment: cur += QLatin1Char(' '); break; // keeps words apart
+        case SqlPiece::Plain:
+            // SET TERM names the new terminator after the old one: look it up anew each time
+            for (qsizetype from = 0;;) {
+                const qsizetype at = text.indexOf(term, from);
+                if (at < 0) {
+                    cur += text.mid(from);
                     break;
                 }
-                ++i;
+                cur += text.mid(from, at - from);
+                from = at + term.size();
+                flush();
             }
-            cur += script.mid(start, i - start);
-        } else if (c == QLatin1Char('-') && i + 1 < n && script.at(i + 1) == QLatin1Char('-')) {
-            while (i < n && script.at(i) != QLatin1Char('\n')) ++i;
-        } else if (c == QLatin1Char('/') && i + 1 < n && script.at(i + 1) == QLatin1Char('*')) {
-            const int end = script.indexOf(QLatin1String("*/"), i + 2);
-            i = end < 0 ? n : end + 2;
-        } else if (script.mid(i, term.size()) == term) {
-            // SET TERM names the new terminator after the old one
-            i += int(term.size());
-            flush();
-        } else {
-            cur += c;
-            ++i;
+            break;
         }
     }
     flush();

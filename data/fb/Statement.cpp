@@ -3,7 +3,6 @@
 #include "Api.h"
 #include "Connection.h"
 #include "Transaction.h"
-#include "dataset/PackedRow.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -372,182 +371,119 @@ void Statement::closeCursor()
     rs->release();
 }
 
+namespace {
+// Builds the QVariant of one cell.
+class VariantSink : public CellSink
+{
+public:
+    QVariant v;
+    void null() override { v = QVariant(); }
+    void int32(qint32 x) override { v = int(x); }
+    void int64(qint64 x) override { v = qlonglong(x); }
+    void real(double x) override { v = x; }
+    void julianDay(qint32 jd) override { v = QDate::fromJulianDay(jd); }
+    void msecsOfDay(qint32 ms) override { v = QTime::fromMSecsSinceStartOfDay(ms); }
+    void timestamp(qint32 jd, qint32 ms) override
+    {
+        v = QDateTime(QDate::fromJulianDay(jd), QTime::fromMSecsSinceStartOfDay(ms));
+    }
+    void boolean(bool x) override { v = x; }
+    void text(const char* utf8, qint32 len) override { v = QString::fromUtf8(utf8, len); }
+    void bytes(const char* data, qint32 len) override { v = QByteArray(data, len); }
+};
+
+// ISC_DATE counts days from 17 November 1858, Julian day 2400001; ISC_TIME counts
+// ten-thousandths of a second.
+constexpr qint32 IscDateEpoch = 2400001;
+} // namespace
+
 QVariant Statement::value(int col) const
 {
-    return decode(col);
+    VariantSink sink;
+    readCell(col, sink);
+    return sink.v;
 }
 
-QVariant Statement::decode(int col) const
+void Statement::readRow(CellSink& sink) const
+{
+    for (int col = 0; col < m_columns.size(); ++col) readCell(col, sink);
+}
+
+void Statement::readCell(int col, CellSink& sink) const
 {
     const Column& c = m_columns.at(col);
     const char* data = m_outBuf.constData() + m_outOffsets[col];
     short nullInd;
     std::memcpy(&nullInd, m_outBuf.constData() + m_outNullOffsets[col], sizeof nullInd);
-    if (nullInd) return QVariant();
-    IUtil* util = master()->getUtilInterface();
+    if (nullInd) return sink.null();
     const double divisor = double(pow10(-c.scale));
     switch (c.sqlType) {
     case SQL_VARYING: {
         uint16_t len;
         std::memcpy(&len, data, 2);
-        return QString::fromUtf8(data + 2, len);
+        return sink.text(data + 2, len);
     }
     case SQL_TEXT: {
         int len = c.length;
         while (len > 0 && data[len - 1] == ' ') --len;
-        return QString::fromUtf8(data, len);
+        return sink.text(data, len);
     }
     case SQL_SHORT: {
         int16_t x;
         std::memcpy(&x, data, sizeof x);
-        return c.scale < 0 ? QVariant(x / divisor) : QVariant(int(x));
+        return c.scale < 0 ? sink.real(x / divisor) : sink.int32(x);
     }
     case SQL_LONG: {
         int32_t x;
         std::memcpy(&x, data, sizeof x);
-        return c.scale < 0 ? QVariant(x / divisor) : QVariant(int(x));
+        return c.scale < 0 ? sink.real(x / divisor) : sink.int32(x);
     }
     case SQL_INT64: {
         int64_t x;
         std::memcpy(&x, data, sizeof x);
-        return c.scale < 0 ? QVariant(double(x) / divisor) : QVariant(qlonglong(x));
+        return c.scale < 0 ? sink.real(double(x) / divisor) : sink.int64(x);
     }
     case SQL_FLOAT: {
         float x;
         std::memcpy(&x, data, sizeof x);
-        return double(x);
+        return sink.real(double(x));
     }
     case SQL_DOUBLE:
     case SQL_D_FLOAT: {
         double x;
         std::memcpy(&x, data, sizeof x);
-        return x;
+        return sink.real(x);
     }
     case SQL_TYPE_DATE: {
         ISC_DATE x;
         std::memcpy(&x, data, sizeof x);
-        unsigned y, m, d;
-        util->decodeDate(x, &y, &m, &d);
-        return QDate(int(y), int(m), int(d));
+        return sink.julianDay(qint32(x) + IscDateEpoch);
     }
     case SQL_TYPE_TIME: {
         ISC_TIME x;
         std::memcpy(&x, data, sizeof x);
-        unsigned h, m, s, f;
-        util->decodeTime(x, &h, &m, &s, &f);
-        return QTime(int(h), int(m), int(s), int(f / 10));
+        return sink.msecsOfDay(qint32(x / 10));
     }
     case SQL_TIMESTAMP: {
         ISC_TIMESTAMP x;
         std::memcpy(&x, data, sizeof x);
-        unsigned y, mo, d, h, mi, s, f;
-        util->decodeDate(x.timestamp_date, &y, &mo, &d);
-        util->decodeTime(x.timestamp_time, &h, &mi, &s, &f);
-        return QDateTime(QDate(int(y), int(mo), int(d)), QTime(int(h), int(mi), int(s), int(f / 10)));
+        return sink.timestamp(qint32(x.timestamp_date) + IscDateEpoch,
+                              qint32(x.timestamp_time / 10));
     }
     case SQL_BOOLEAN: {
         FB_BOOLEAN x;
         std::memcpy(&x, data, sizeof x);
-        return bool(x);
+        return sink.boolean(x != 0);
     }
     case SQL_BLOB: {
         ISC_QUAD id;
         std::memcpy(&id, data, sizeof id);
-        if (!m_cursorTx || !m_cursorTx->isActive()) return QVariant();
-        const QByteArray bytes = readBlob(m_conn.handle(), m_cursorTx->handle(), id);
-        if (c.kind == Column::TextBlob) return QString::fromUtf8(bytes);
-        return bytes;
+        if (!m_cursorTx || !m_cursorTx->isActive()) return sink.null();
+        const QByteArray b = readBlob(m_conn.handle(), m_cursorTx->handle(), id);
+        if (c.kind == Column::TextBlob) return sink.text(b.constData(), qint32(b.size()));
+        return sink.bytes(b.constData(), qint32(b.size()));
     }
-    default: return QVariant();
-    }
-}
-
-} // namespace fb
-
-namespace fb {
-
-void Statement::packRow(QByteArray& out) const
-{
-    packed::Writer w(out);
-    for (int col = 0; col < m_columns.size(); ++col) {
-        const Column& c = m_columns.at(col);
-        const char* data = m_outBuf.constData() + m_outOffsets[col];
-        short nullInd;
-        std::memcpy(&nullInd, m_outBuf.constData() + m_outNullOffsets[col], sizeof nullInd);
-        if (nullInd) {
-            w.null();
-            continue;
-        }
-        const double divisor = double(pow10(-c.scale));
-        switch (c.sqlType) {
-        case SQL_VARYING: {
-            uint16_t len;
-            std::memcpy(&len, data, 2);
-            w.text(data + 2, len);
-            break;
-        }
-        case SQL_TEXT: {
-            int len = c.length;
-            while (len > 0 && data[len - 1] == ' ') --len;
-            w.text(data, len);
-            break;
-        }
-        case SQL_SHORT: {
-            int16_t x;
-            std::memcpy(&x, data, sizeof x);
-            if (c.scale < 0) w.real(x / divisor);
-            else w.int32(x);
-            break;
-        }
-        case SQL_LONG: {
-            int32_t x;
-            std::memcpy(&x, data, sizeof x);
-            if (c.scale < 0) w.real(x / divisor);
-            else w.int32(x);
-            break;
-        }
-        case SQL_INT64: {
-            int64_t x;
-            std::memcpy(&x, data, sizeof x);
-            if (c.scale < 0) w.real(double(x) / divisor);
-            else w.int64(x);
-            break;
-        }
-        case SQL_FLOAT: {
-            float x;
-            std::memcpy(&x, data, sizeof x);
-            w.real(double(x));
-            break;
-        }
-        case SQL_DOUBLE:
-        case SQL_D_FLOAT: {
-            double x;
-            std::memcpy(&x, data, sizeof x);
-            w.real(x);
-            break;
-        }
-        case SQL_TYPE_DATE: {
-            ISC_DATE x; // days since 17 November 1858, Julian day 2400001
-            std::memcpy(&x, data, sizeof x);
-            w.julianDay(qint32(x) + 2400001);
-            break;
-        }
-        case SQL_TYPE_TIME: {
-            ISC_TIME x; // ten-thousandths of a second
-            std::memcpy(&x, data, sizeof x);
-            w.msecsOfDay(qint32(x / 10));
-            break;
-        }
-        case SQL_BOOLEAN: {
-            FB_BOOLEAN x;
-            std::memcpy(&x, data, sizeof x);
-            w.boolean(x != 0);
-            break;
-        }
-        case SQL_TIMESTAMP:
-        case SQL_BLOB:
-        default: w.variant(decode(col)); break;
-        }
+    default: return sink.null();
     }
 }
 

@@ -31,6 +31,25 @@ struct Column
     bool nullable = true;
 };
 
+// Receives the cells of a result row as Statement::readRow decodes them from the message
+// buffer, one call per cell. Dates are Julian days, times milliseconds since midnight; a
+// timestamp is both, as local time.
+class CellSink
+{
+public:
+    virtual ~CellSink() = default;
+    virtual void null() = 0;
+    virtual void int32(qint32 v) = 0;
+    virtual void int64(qint64 v) = 0;
+    virtual void real(double v) = 0;
+    virtual void julianDay(qint32 jd) = 0;
+    virtual void msecsOfDay(qint32 ms) = 0;
+    virtual void timestamp(qint32 jd, qint32 ms) = 0;
+    virtual void boolean(bool v) = 0;
+    virtual void text(const char* utf8, qint32 len) = 0;
+    virtual void bytes(const char* data, qint32 len) = 0;
+};
+
 // A prepared SQL statement with positional parameters ("?"). Prepared once, executed as often
 // as needed in any transaction of its connection. A cursor stays open until closeCursor(),
 // a new execution or the end of its transaction.
@@ -68,14 +87,14 @@ public:
 
     // Values of the current output row (after fetch() or a RETURNING execute()).
     QVariant value(int col) const;
-    // Appends every cell of the current output row to a packed row (dataset/PackedRow.h),
-    // straight from the message buffer: the fetch path makes no QVariant.
-    void packRow(QByteArray& out) const;
+    // Passes every cell of the current output row, in column order, straight from the
+    // message buffer: the fetch path makes no QVariant.
+    void readRow(CellSink& sink) const;
 
 private:
     void describe();
     void fillInput();
-    QVariant decode(int col) const;
+    void readCell(int col, CellSink& sink) const;
 
     Connection& m_conn;
     Transaction* m_cursorTx = nullptr;

@@ -1,6 +1,6 @@
 #include "Session.h"
 
-#include "dataset/Dataset.h"
+#include "Dataset.h"
 
 Session::Session(QObject* parent) : QObject(parent) {}
 
