@@ -7,7 +7,7 @@
 #include "PrintLinks.h"
 #include "RecordingDialogs.h"
 #include "SaveEdits.h"
-#include "Session.h"
+#include "dataset/Session.h"
 #include "TestDb.h"
 #include "fb/Connection.h"
 #include "fb/Statement.h"

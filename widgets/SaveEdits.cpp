@@ -1,7 +1,7 @@
 #include "SaveEdits.h"
 
 #include "Dialogs.h"
-#include "Session.h"
+#include "dataset/Session.h"
 #include "dataset/Dataset.h"
 
 bool saveEdits(Dataset* ds)
