@@ -251,6 +251,87 @@ QJsonArray readAsSpreadsheet(const QString& path, const QString& sep, const QStr
     return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
 }
 
+// The first sheet of a workbook as [[kind, value]...] per row, as the spreadsheet reader above
+// prints it: dates by the cell's date format.
+const QString kCalcSheet = QString::fromUtf8(R"PY(
+import sys, json, xlrd
+book = xlrd.open_workbook(sys.argv[1])
+sh = book.sheet_by_index(0)
+rows = []
+for r in range(sh.nrows):
+    cells = []
+    for c in range(sh.ncols):
+        t, v = sh.cell_type(r, c), sh.cell_value(r, c)
+        if t == xlrd.XL_CELL_DATE:
+            cells.append(['d', '%04d-%02d-%02d' % xlrd.xldate_as_tuple(v, book.datemode)[:3]])
+        elif t == xlrd.XL_CELL_NUMBER:
+            cells.append(['n', v])
+        elif t in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK):
+            cells.append(['e', ''])
+        else:
+            cells.append(['t', v])
+    rows.append(cells)
+print(json.dumps(rows))
+)PY");
+
+// The sample list, sorted by name (alice, Bernard, Chloé €), exported as CSV to `path` through
+// the save dialog; the path written, empty when something was shown instead.
+QString exportSample(const QString& path)
+{
+    Fixture f;
+    f.grid->sortByField(u"Nom"_s);
+    RecordingDialogs dlg;
+    dlg.saveName = path;
+    ExporterListe(f.grid.get());
+    return dlg.shown.isEmpty() && QFile::exists(path) ? path : QString();
+}
+
+// The sample list as a spreadsheet shows it: numbers as numbers, dates as the right days,
+// texts as text, every field where it was written.
+void verifyReadAsTheUserMeant(const QJsonArray& rows)
+{
+    QCOMPARE(rows.size(), 4);
+    for (const QJsonValue& row : rows)
+        QCOMPARE(row.toArray().size(), kColumns.size());
+    struct Expected
+    {
+        int row, column;
+        QString kind;
+        QJsonValue value;
+    };
+    const QList<Expected> expected{
+        {1, 1, u"t"_s, u"alice"_s},
+        {1, 3, u"n"_s, -3},
+        {1, 4, u"n"_s, 2.5},
+        {1, 5, u"e"_s, u""_s},
+        {1, 7, u"n"_s, -5},
+        {2, 0, u"t"_s, u"Lyon"_s},
+        {2, 2, u"n"_s, 1},
+        {2, 4, u"n"_s, 1234.5},
+        {2, 5, u"d"_s, u"2025-03-04"_s},
+        {2, 6, u"n"_s, 0.125},
+        {2, 7, u"n"_s, 1e10},
+        {2, 8, u"t"_s, u"court"_s},
+        {3, 1, u"t"_s, u"Chloé €"_s},
+        {3, 4, u"n"_s, 7.25},
+        {3, 5, u"d"_s, u"2024-12-31"_s},
+        {3, 6, u"n"_s, 0.001},
+    };
+    for (const Expected& e : expected) {
+        const QJsonArray cell = rows.at(e.row).toArray().at(e.column).toArray();
+        const QByteArray where =
+            u"row %1 column %2: %3"_s.arg(e.row)
+                .arg(e.column)
+                .arg(QString::fromUtf8(QJsonDocument(cell).toJson(QJsonDocument::Compact)))
+                .toUtf8();
+        QVERIFY2(cell.at(0).toString() == e.kind, where.constData());
+        if (e.kind == u"n"_s)
+            QVERIFY2(cell.at(1).toDouble() == e.value.toDouble(), where.constData());
+        else
+            QVERIFY2(cell.at(1).toString() == e.value.toString(), where.constData());
+    }
+}
+
 #define REQUIRE_PYTHON()                                                                           \
     if (QStandardPaths::findExecutable(u"python3"_s).isEmpty())                                    \
         QSKIP("python3 is needed to read the CSV file back");
@@ -448,16 +529,17 @@ private slots:
         QTest::addColumn<QString>("dec");
         QTest::addColumn<QString>("order");
         QTest::addColumn<QString>("filterSays");
+        QTest::addColumn<int>("lcid"); // the language a spreadsheet program is told to read in
         const QString semicolons = u"semicolon-separated, decimal comma, dates yyyy-mm-dd"_s;
         const QString commas = u"comma-separated, decimal point, dates yyyy-mm-dd"_s;
         QTest::addRow("French user") << QLocale(QLocale::French, QLocale::France) << u";"_s
-                                     << u","_s << u"DMY"_s << semicolons;
+                                     << u","_s << u"DMY"_s << semicolons << 1036;
         QTest::addRow("German user") << QLocale(QLocale::German, QLocale::Germany) << u";"_s
-                                     << u","_s << u"DMY"_s << semicolons;
+                                     << u","_s << u"DMY"_s << semicolons << 1031;
         QTest::addRow("American user") << QLocale(QLocale::English, QLocale::UnitedStates) << u","_s
-                                       << u"."_s << u"MDY"_s << commas;
+                                       << u"."_s << u"MDY"_s << commas << 1033;
         QTest::addRow("British user") << QLocale(QLocale::English, QLocale::UnitedKingdom) << u","_s
-                                      << u"."_s << u"DMY"_s << commas;
+                                      << u"."_s << u"DMY"_s << commas << 2057;
     }
     void csvReadByTheUsersSpreadsheet()
     {
@@ -469,56 +551,42 @@ private slots:
         QFETCH(QString, filterSays);
         UserLocale user(locale);
         QVERIFY2(ListExport::filters().contains(filterSays), qPrintable(ListExport::filters()));
-        Fixture f;
-        f.grid->sortByField(u"Nom"_s);
-        RecordingDialogs dlg;
         QTemporaryDir dir;
-        dlg.saveName = dir.filePath(u"liste.csv"_s);
-        ExporterListe(f.grid.get());
-        QVERIFY(dlg.shown.isEmpty());
+        const QString csv = exportSample(dir.filePath(u"liste.csv"_s));
+        QVERIFY(!csv.isEmpty());
+        verifyReadAsTheUserMeant(readAsSpreadsheet(csv, sep, dec, order));
+    }
 
-        const QJsonArray rows = readAsSpreadsheet(dlg.saveName, sep, dec, order);
-        QCOMPARE(rows.size(), 4);
-        for (const QJsonValue& row : rows) // the fields split where they were written
-            QCOMPARE(row.toArray().size(), kColumns.size());
-        struct Expected
-        {
-            int row, column;
-            QString kind;
-            QJsonValue value;
-        };
-        // alice, Bernard, Chloé €: numbers as numbers, dates as the right days, texts as text
-        const QList<Expected> expected{
-            {1, 1, u"t"_s, u"alice"_s},
-            {1, 3, u"n"_s, -3},
-            {1, 4, u"n"_s, 2.5},
-            {1, 5, u"e"_s, u""_s},
-            {1, 7, u"n"_s, -5},
-            {2, 0, u"t"_s, u"Lyon"_s},
-            {2, 2, u"n"_s, 1},
-            {2, 4, u"n"_s, 1234.5},
-            {2, 5, u"d"_s, u"2025-03-04"_s},
-            {2, 6, u"n"_s, 0.125},
-            {2, 7, u"n"_s, 1e10},
-            {2, 8, u"t"_s, u"court"_s},
-            {3, 1, u"t"_s, u"Chloé €"_s},
-            {3, 4, u"n"_s, 7.25},
-            {3, 5, u"d"_s, u"2024-12-31"_s},
-            {3, 6, u"n"_s, 0.001},
-        };
-        for (const Expected& e : expected) {
-            const QJsonArray cell = rows.at(e.row).toArray().at(e.column).toArray();
-            const QByteArray where =
-                u"row %1 column %2: %3"_s.arg(e.row)
-                    .arg(e.column)
-                    .arg(QString::fromUtf8(QJsonDocument(cell).toJson(QJsonDocument::Compact)))
-                    .toUtf8();
-            QVERIFY2(cell.at(0).toString() == e.kind, where.constData());
-            if (e.kind == u"n"_s)
-                QVERIFY2(cell.at(1).toDouble() == e.value.toDouble(), where);
-            else
-                QVERIFY2(cell.at(1).toString() == e.value.toString(), where.constData());
-        }
+    // The same files opened by LibreOffice Calc set up for the user's language, where it is
+    // installed.
+    void csvOpenedByLibreOfficeCalc_data() { csvReadByTheUsersSpreadsheet_data(); }
+    void csvOpenedByLibreOfficeCalc()
+    {
+        QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
+        if (soffice.isEmpty()) soffice = QStandardPaths::findExecutable(u"libreoffice"_s);
+        if (soffice.isEmpty()) QSKIP("LibreOffice (soffice) is not installed");
+        REQUIRE_XLRD();
+        QFETCH(QLocale, locale);
+        QFETCH(QString, sep);
+        QFETCH(int, lcid);
+        UserLocale user(locale);
+        QTemporaryDir dir;
+        const QString csv = exportSample(dir.filePath(u"liste.csv"_s));
+        QVERIFY(!csv.isEmpty());
+        // CSV import options: separator, text quote, UTF-8, first line, column formats, language
+        const QString options = u"CSV:%1,34,76,1,,%2"_s.arg(int(sep.at(0).unicode())).arg(lcid);
+        QProcess calc;
+        calc.start(soffice,
+                   {u"--headless"_s, u"-env:UserInstallation=file://"_s + dir.filePath(u"profil"_s),
+                    u"--infilter="_s + options, u"--convert-to"_s, u"xls"_s, u"--outdir"_s,
+                    dir.filePath(u"calc"_s), csv});
+        QVERIFY(calc.waitForFinished(300000));
+        const QString xls = dir.filePath(u"calc/liste.xls"_s);
+        QVERIFY2(QFile::exists(xls), calc.readAllStandardError().constData());
+        QProcess reader;
+        reader.start(pythonWithXlrd(), {u"-c"_s, kCalcSheet, xls});
+        QVERIFY(reader.waitForFinished(120000) && reader.exitCode() == 0);
+        verifyReadAsTheUserMeant(QJsonDocument::fromJson(reader.readAllStandardOutput()).array());
     }
 
     void csvGuardsOnlyFormulas_data()
