@@ -35,6 +35,7 @@ GridContent::GridContent(Grid* grid) : m_grid(grid), m_ds(grid ? grid->dataset()
         c.kind = f->type;
         c.scale = f->scale;
         c.numeric = f->isNumeric();
+        c.checkBox = grid->isCheckBoxColumn(name);
         if (footers.contains(name)) {
             c.footer = grid->footerText(name);
             m_hasFooter = true;
@@ -112,4 +113,12 @@ QString GridContent::fullText(int row, int column) const
     const QVariant v = value(row, column);
     if (v.isNull()) return QString();
     return DatasetModel::displayText(m_fields[column], v);
+}
+
+bool GridContent::isChecked(int row, int column) const
+{
+    const QVariant v = value(row, column);
+    if (v.userType() == QMetaType::QString)
+        return v.toString().compare(QLatin1String("O"), Qt::CaseInsensitive) == 0;
+    return v.toInt() != 0;
 }

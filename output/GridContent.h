@@ -25,6 +25,7 @@ public:
         fb::Column::Kind kind = fb::Column::Text;
         int scale = 0;
         bool numeric = false;
+        bool checkBox = false; // shown as a check box: printed as one
         QString footer; // total shown under the column; empty when none
     };
 
@@ -50,6 +51,8 @@ public:
     QString text(int datasetRow, int column) const;
     // The cell's whole text (a memo with all its lines), for export.
     QString fullText(int datasetRow, int column) const;
+    // A check-box cell: ticked for the flag "O" (any case) or a non-zero number.
+    bool isChecked(int datasetRow, int column) const;
 
 private:
     QPointer<Grid> m_grid;

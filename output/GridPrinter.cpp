@@ -5,86 +5,13 @@
 #include "Progress.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
-#include <QHash>
 #include <algorithm>
-#include <memory>
 #include <cmath>
-
-namespace {
-class TextWidths;
-}
-
-struct GridPrinter::Layout
-{
-    QFont body, bold, title;
-    qreal ascent = 0, textHeight = 0;
-    qreal width = 0, height = 0; // printable area, device pixels
-    qreal pad = 0, line = 0;
-    qreal headerH = 0, headingH = 0, rowH = 0, footerH = 0;
-    int rowsPerPage = 1;
-    int items = 0; // entries plus the totals row
-    int pages = 1;
-    QVector<qreal> x, w; // per column
-    std::shared_ptr<TextWidths> bodyWidths, boldWidths; // shared by every page of a print
-};
-
-GridPrinter::GridPrinter(const GridContent& content, const TPageStyle& style,
-                         const QString& title, const QDateTime& printedAt)
-    : m_content(content), m_style(style), m_title(title), m_printedAt(printedAt)
-{
-}
-
-GridPrinter::Layout GridPrinter::measure(QPrinter* printer) const
-{
-    Layout l;
-    const qreal dpi = printer->resolution();
-    const QRectF area = printer->pageLayout().paintRectPixels(int(dpi));
-    l.width = area.width();
-    l.height = area.height();
-    l.body.setPointSizeF(m_style.fontPoints);
-    l.bold = l.body;
-    l.bold.setBold(true);
-    l.title = l.bold;
-    l.title.setPointSizeF(m_style.fontPoints * 1.5);
-    const QFontMetricsF fm(l.body, printer);
-    const QFontMetricsF tm(l.title, printer);
-    l.bodyWidths = std::make_shared<TextWidths>(l.body, printer);
-    l.boldWidths = std::make_shared<TextWidths>(l.bold, printer);
-    l.ascent = fm.ascent();
-    l.textHeight = fm.height();
-    l.pad = dpi / 36;   // 2 points
-    l.line = dpi / 144; // half a point
-    l.rowH = std::ceil(fm.height() * 1.3);
-    l.headerH = (m_style.titleInHeader || m_style.dateInHeader) ? tm.height() * 1.8 : 0;
-    l.headingH = m_content.headingsShown() ? l.rowH * 1.2 : 0;
-    l.footerH = m_style.pageNumbers ? fm.height() * 2.2 : 0;
-    const qreal body = l.height - l.headerH - l.headingH - l.footerH;
-    l.rowsPerPage = qMax(1, int(std::floor(body / l.rowH)));
-    l.items = m_content.entryCount() + (m_content.hasFooter() ? 1 : 0);
-    l.pages = qMax(1, (l.items + l.rowsPerPage - 1) / l.rowsPerPage);
-
-    // screen widths at 96 pixels to the inch, narrowed together when the page is too small
-    qreal total = 0;
-    for (const GridContent::Column& c : m_content.columns())
-        total += qMax(24, c.widthPx) * dpi / 96.0;
-    const qreal scale = total > l.width ? l.width / total : 1.0;
-    qreal x = 0;
-    for (const GridContent::Column& c : m_content.columns()) {
-        const qreal cw = qMax(24, c.widthPx) * dpi / 96.0 * scale;
-        l.x << x;
-        l.w << cw;
-        x += cw;
-    }
-    return l;
-}
-
-int GridPrinter::pageCount(QPrinter* printer) const
-{
-    return measure(printer).pages;
-}
+#include <memory>
 
 namespace {
 // Widths of texts in one font on one device. Shaping a text is what a page's time goes to, and
@@ -138,6 +65,254 @@ private:
     qreal m_ellipsis = 0;
 };
 
+// Records read to find the width a column needs: the first ones of a long list tell enough,
+// and the footer totals, usually the widest numbers, are measured too.
+constexpr int kMeasuredRecords = 5000;
+// A text column whose texts are no longer than this is a code: it keeps its width.
+constexpr int kCodeChars = 12;
+// What a text column shrinks to before anything else gives way, in characters.
+constexpr int kTextFloorChars = 10;
+
+const QString kUnchecked = QStringLiteral("\u2610");
+const QString kChecked = QStringLiteral("\u2611");
+
+bool keepsWidth(const GridContent::Column& c)
+{
+    switch (c.kind) {
+    case fb::Column::Date:
+    case fb::Column::Time:
+    case fb::Column::Timestamp:
+        return true;
+    default:
+        return c.numeric || c.checkBox;
+    }
+}
+
+// Widths narrowed from the widest down, never below their floor, until they sum to `target`
+// or all stand at their floor.
+void narrowWidest(QVector<qreal>& w, const QVector<qreal>& floor, const QVector<int>& columns,
+                  qreal target)
+{
+    auto sumAt = [&](qreal level) {
+        qreal s = 0;
+        for (int c : columns)
+            s += qMax(floor[c], qMin(w[c], level));
+        return s;
+    };
+    qreal lo = 0, hi = 0;
+    for (int c : columns)
+        hi = qMax(hi, w[c]);
+    if (sumAt(hi) <= target) return;
+    for (int i = 0; i < 50; ++i) {
+        const qreal mid = (lo + hi) / 2;
+        if (sumAt(mid) > target)
+            hi = mid;
+        else
+            lo = mid;
+    }
+    for (int c : columns)
+        w[c] = qMax(floor[c], qMin(w[c], lo));
+}
+} // namespace
+
+struct GridPrinter::Layout
+{
+    QFont body, bold, title;
+    qreal ascent = 0, textHeight = 0;
+    qreal width = 0, height = 0; // printable area, device pixels
+    qreal pad = 0, line = 0;
+    qreal headerH = 0, headingH = 0, rowH = 0, footerH = 0;
+    int rowsPerPage = 1;
+    int items = 0; // entries plus the totals row
+    int pages = 1;
+    QVector<qreal> x, w; // per column
+    qreal wanted = 0;    // what the columns need side by side to show every text whole
+    bool checkGlyphs = false;
+    // Grouped lists: the first item of each page, and the group row announced again at its top
+    // (-1: none). Empty for a list without groups, whose pages all hold rowsPerPage items.
+    QVector<int> pageStart, pageGroup;
+    std::shared_ptr<TextWidths> bodyWidths, boldWidths; // shared by every page of a print
+
+    int firstItem(int page) const
+    {
+        return pageStart.isEmpty() ? (page - 1) * rowsPerPage : pageStart[page - 1];
+    }
+    int endItem(int page) const
+    {
+        if (pageStart.isEmpty()) return qMin(items, page * rowsPerPage);
+        return page < pageStart.size() ? pageStart[page] : items;
+    }
+};
+
+GridPrinter::GridPrinter(const GridContent& content, const TPageStyle& style,
+                         const QString& title, const QDateTime& printedAt)
+    : m_content(content), m_style(style), m_title(title), m_printedAt(printedAt)
+{
+}
+
+GridPrinter::Layout GridPrinter::measure(QPrinter* printer) const
+{
+    Layout l;
+    const qreal dpi = printer->resolution();
+    const QRectF area = printer->pageLayout().paintRectPixels(int(dpi));
+    l.width = area.width();
+    l.height = area.height();
+    l.body.setPointSizeF(m_style.fontPoints);
+    l.bold = l.body;
+    l.bold.setBold(true);
+    l.title = l.bold;
+    l.title.setPointSizeF(m_style.fontPoints * 1.5);
+    const QFontMetricsF fm(l.body, printer);
+    const QFontMetricsF tm(l.title, printer);
+    l.bodyWidths = std::make_shared<TextWidths>(l.body, printer);
+    l.boldWidths = std::make_shared<TextWidths>(l.bold, printer);
+    l.checkGlyphs =
+        fm.inFontUcs4(kChecked.at(0).unicode()) && fm.inFontUcs4(kUnchecked.at(0).unicode());
+    l.ascent = fm.ascent();
+    l.textHeight = fm.height();
+    l.pad = dpi / 36;   // 2 points
+    l.line = dpi / 144; // half a point
+    l.rowH = std::ceil(fm.height() * 1.3);
+    l.headerH = (m_style.titleInHeader || m_style.dateInHeader) ? tm.height() * 1.8 : 0;
+    l.headingH = m_content.headingsShown() ? l.rowH * 1.2 : 0;
+    l.footerH = m_style.pageNumbers ? fm.height() * 2.2 : 0;
+    const qreal body = l.height - l.headerH - l.headingH - l.footerH;
+    l.rowsPerPage = qMax(1, int(std::floor(body / l.rowH)));
+    l.items = m_content.entryCount() + (m_content.hasFooter() ? 1 : 0);
+    measureColumns(l, printer);
+    paginate(l);
+    return l;
+}
+
+void GridPrinter::measureColumns(Layout& l, QPrinter* printer) const
+{
+    const QVector<GridContent::Column>& cols = m_content.columns();
+    const int n = int(cols.size());
+    TextWidths& body = *l.bodyWidths;
+    TextWidths& bold = *l.boldWidths;
+    const qreal checkW =
+        l.checkGlyphs ? body.width(kChecked) : QFontMetricsF(l.body, printer).height() * 0.8;
+
+    QVector<qreal> need(n, 0), heading(n, 0);
+    QVector<int> longest(n, 0); // characters
+    if (m_content.headingsShown())
+        for (int c = 0; c < n; ++c)
+            heading[c] = bold.width(cols[c].title);
+    const int entries = m_content.entryCount();
+    for (int e = 0, records = 0; e < entries && records < kMeasuredRecords; ++e) {
+        const int row = m_content.datasetRow(e);
+        if (row < 0) continue;
+        ++records;
+        for (int c = 0; c < n; ++c) {
+            if (cols[c].checkBox) continue;
+            const QString t = m_content.text(row, c);
+            longest[c] = qMax(longest[c], int(t.size()));
+            need[c] = qMax(need[c], body.width(t));
+        }
+    }
+    for (int c = 0; c < n; ++c) {
+        if (cols[c].checkBox) need[c] = checkW;
+        if (!cols[c].footer.isEmpty()) need[c] = qMax(need[c], bold.width(cols[c].footer));
+    }
+
+    // what each column wants, and what it may give up: text columns down to their floor first,
+    // then the columns that keep their width down to their values (cutting their heading)
+    const qreal minW = 24 * printer->resolution() / 96.0;
+    const qreal charW = body.width(QStringLiteral("abcdefghijklmnopqrstuvwxyz")) / 26;
+    QVector<qreal> w(n), floor(n), least(n);
+    QVector<int> texts, kept;
+    // a device pixel to spare, so that a text measured to fit is never found too wide when
+    // drawn by a rounding of its width
+    const qreal margin = 2 * l.pad + 1;
+    for (int c = 0; c < n; ++c) {
+        least[c] = qMax(minW, need[c] + margin);
+        w[c] = qMax(least[c], heading[c] + margin);
+        const bool keep = keepsWidth(cols[c]) ||
+                          (cols[c].kind != fb::Column::TextBlob && longest[c] <= kCodeChars);
+        if (keep) {
+            kept << c;
+            floor[c] = w[c];
+        } else {
+            texts << c;
+            floor[c] = qMin(w[c], qMax(minW, kTextFloorChars * charW + margin));
+        }
+    }
+    l.wanted = 0;
+    for (qreal v : std::as_const(w))
+        l.wanted += v;
+
+    auto total = [&] {
+        qreal s = 0;
+        for (qreal v : std::as_const(w))
+            s += v;
+        return s;
+    };
+    if (total() > l.width) {
+        qreal keptW = 0;
+        for (int c : std::as_const(kept))
+            keptW += w[c];
+        narrowWidest(w, floor, texts, l.width - keptW);
+    }
+    if (total() > l.width) {
+        // headings of kept columns give up their slack, widest first
+        for (int c : std::as_const(kept))
+            floor[c] = least[c];
+        qreal textW = 0;
+        for (int c : std::as_const(texts))
+            textW += w[c];
+        narrowWidest(w, floor, kept, l.width - textW);
+    }
+    const qreal sum = total();
+    const qreal scale = sum > l.width ? l.width / sum : 1.0; // nothing else fits: texts are cut
+    qreal x = 0;
+    for (int c = 0; c < n; ++c) {
+        l.x << x;
+        l.w << w[c] * scale;
+        x += w[c] * scale;
+    }
+}
+
+void GridPrinter::paginate(Layout& l) const
+{
+    const int entries = m_content.entryCount();
+    bool grouped = false;
+    for (int e = 0; e < entries && !grouped; ++e)
+        grouped = m_content.isGroupRow(e);
+    if (!grouped) {
+        l.pages = qMax(1, (l.items + l.rowsPerPage - 1) / l.rowsPerPage);
+        return;
+    }
+    int group = -1;
+    for (int i = 0; i < l.items || l.pageStart.isEmpty();) {
+        // a page opening inside a group announces it again, on a line of its own
+        const int again = l.rowsPerPage > 1 && i < entries && !m_content.isGroupRow(i) ? group : -1;
+        int end = qMin(l.items, i + l.rowsPerPage - (again >= 0 ? 1 : 0));
+        // a group row never ends a page: it goes on with its first rows
+        if (end < l.items && end - 1 > i && m_content.isGroupRow(end - 1)) --end;
+        for (int k = i; k < end && k < entries; ++k)
+            if (m_content.isGroupRow(k)) group = k;
+        l.pageStart << i;
+        l.pageGroup << again;
+        if (end <= i) break; // an empty list: one page
+        i = end;
+    }
+    l.pages = int(l.pageStart.size());
+}
+
+int GridPrinter::pageCount(QPrinter* printer) const
+{
+    return measure(printer).pages;
+}
+
+QPageLayout::Orientation GridPrinter::fittingOrientation(QPrinter* printer) const
+{
+    QPageLayout portrait = printer->pageLayout();
+    portrait.setOrientation(QPageLayout::Portrait);
+    const qreal width = portrait.paintRectPixels(printer->resolution()).width();
+    return measure(printer).wanted > width ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+namespace {
 // One line of text in a cell, cut with an ellipsis when it does not fit.
 void cellText(QPainter& p, TextWidths& widths, qreal x, qreal w, qreal baseline, qreal pad,
               QString text, bool right)
@@ -196,12 +371,41 @@ void GridPrinter::paintPage(QPainter& p, const Layout& l, int page) const
         p.setPen(Qt::black);
     }
 
-    const int first = (page - 1) * l.rowsPerPage;
-    const int last = qMin(l.items, first + l.rowsPerPage);
+    auto groupRow = [&](const QString& text) {
+        const qreal base = y + (l.rowH - l.textHeight) / 2 + l.ascent;
+        p.fillRect(QRectF(0, y, right, l.rowH), QColor(240, 240, 240));
+        p.setFont(l.bold);
+        cellText(p, boldWidths, 0, right, base, l.pad, text, false);
+        y += l.rowH;
+    };
+    auto checkBox = [&](qreal x, qreal w, qreal base, bool on) {
+        if (l.checkGlyphs) {
+            const QString glyph = on ? kChecked : kUnchecked;
+            p.drawText(QPointF(x + (w - bodyWidths.width(glyph)) / 2, base), glyph);
+            return;
+        }
+        const qreal side = l.textHeight * 0.7;
+        const QRectF box(x + (w - side) / 2, base - side, side, side);
+        p.setPen(QPen(Qt::black, l.line));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(box);
+        if (on) {
+            p.setPen(QPen(Qt::black, l.line * 2));
+            p.drawPolyline(QPolygonF{{box.left() + side * 0.2, box.top() + side * 0.55},
+                                     {box.left() + side * 0.42, box.bottom() - side * 0.2},
+                                     {box.right() - side * 0.18, box.top() + side * 0.22}});
+        }
+        p.setPen(Qt::black);
+    };
+
+    const int first = l.firstItem(page);
+    const int last = l.endItem(page);
     const int entries = m_content.entryCount();
+    if (!l.pageGroup.isEmpty() && l.pageGroup[page - 1] >= 0)
+        groupRow(outtext::groupContinued(m_content.groupText(l.pageGroup[page - 1])));
     p.setFont(l.body);
     bool bodyFont = true;
-    for (int i = first; i < last; ++i, y += l.rowH) {
+    for (int i = first; i < last; ++i) {
         const qreal base = y + (l.rowH - l.textHeight) / 2 + l.ascent;
         if (i >= entries) {
             // the totals row, under a rule
@@ -212,12 +416,11 @@ void GridPrinter::paintPage(QPainter& p, const Layout& l, int page) const
             for (int c = 0; c < cols.size(); ++c)
                 cellText(p, boldWidths, l.x[c], l.w[c], base, l.pad, cols[c].footer, true);
             bodyFont = false;
+            y += l.rowH;
             continue;
         }
         if (m_content.isGroupRow(i)) {
-            p.fillRect(QRectF(0, y, right, l.rowH), QColor(240, 240, 240));
-            p.setFont(l.bold);
-            cellText(p, boldWidths, 0, right, base, l.pad, m_content.groupText(i), false);
+            groupRow(m_content.groupText(i));
             bodyFont = false;
             continue;
         }
@@ -226,8 +429,14 @@ void GridPrinter::paintPage(QPainter& p, const Layout& l, int page) const
             bodyFont = true;
         }
         const int row = m_content.datasetRow(i);
-        for (int c = 0; c < cols.size(); ++c)
-            cellText(p, bodyWidths, l.x[c], l.w[c], base, l.pad, m_content.text(row, c), cols[c].numeric);
+        for (int c = 0; c < cols.size(); ++c) {
+            if (cols[c].checkBox)
+                checkBox(l.x[c], l.w[c], base, m_content.isChecked(row, c));
+            else
+                cellText(p, bodyWidths, l.x[c], l.w[c], base, l.pad, m_content.text(row, c),
+                         cols[c].numeric);
+        }
+        y += l.rowH;
     }
 
     if (l.footerH > 0) {
@@ -237,7 +446,8 @@ void GridPrinter::paintPage(QPainter& p, const Layout& l, int page) const
         p.setPen(Qt::black);
         p.setFont(l.body);
         const QString text = outtext::pageOfPages(page, l.pages);
-        p.drawText(QPointF((l.width - fm.horizontalAdvance(text)) / 2, top + fm.height() * 0.4 + fm.ascent()),
+        p.drawText(QPointF((l.width - fm.horizontalAdvance(text)) / 2,
+                           top + fm.height() * 0.4 + fm.ascent()),
                    text);
     }
 }

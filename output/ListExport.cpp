@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "Biff4Writer.h"
+#include "CsvWriter.h"
 #include "Dialogs.h"
 #include "Grid.h"
 #include "GridContent.h"
@@ -28,7 +29,8 @@ QString filterOf(SheetFormat format)
 {
     switch (format) {
     case SheetFormat::Xlsx: return outtext::filterXlsx();
-    case SheetFormat::Csv: return outtext::filterCsv();
+    case SheetFormat::Csv:
+        return outtext::filterCsv(CsvConvention::user().separator == QLatin1Char(';'));
     case SheetFormat::Biff4: break;
     }
     return outtext::filterBiff4();
@@ -93,6 +95,15 @@ SheetLayout layoutOf(const GridContent& content, const QString& sheetName)
             col.decimals = qMax(0, -c.scale);
             break;
         case fb::Column::Float: col.type = SheetCell::Number; break;
+        case fb::Column::Date:
+            col.moment = SheetColumn::Date;
+            break;
+        case fb::Column::Time:
+            col.moment = SheetColumn::Time;
+            break;
+        case fb::Column::Timestamp:
+            col.moment = SheetColumn::DateTime;
+            break;
         default: col.type = SheetCell::Text; break;
         }
         // about 7 screen pixels to a character of the sheet's 10-point font
@@ -101,6 +112,22 @@ SheetLayout layoutOf(const GridContent& content, const QString& sheetName)
     }
     return layout;
 }
+
+namespace {
+QDateTime momentOf(const QVariant& v)
+{
+    switch (v.userType()) {
+    case QMetaType::QDate:
+        return QDateTime(v.toDate(), QTime(0, 0));
+    case QMetaType::QTime:
+        return QDateTime(QDate(2000, 1, 1), v.toTime());
+    case QMetaType::QDateTime:
+        return v.toDateTime();
+    default:
+        return QDateTime();
+    }
+}
+} // namespace
 
 Outcome write(const GridContent& content, const QString& path, SheetFormat format,
               const QString& sheetName)
@@ -141,6 +168,13 @@ Outcome write(const GridContent& content, const QString& path, SheetFormat forma
             } else if (layout.columns[c].type == SheetCell::Number) {
                 const double d = v.toDouble(&ok);
                 if (ok) cell.setNumber(d);
+            }
+            if (!ok && layout.columns[c].moment != SheetColumn::NoMoment) {
+                const QDateTime when = momentOf(v);
+                if (when.isValid()) {
+                    cell.setMoment(content.fullText(row, c), when);
+                    continue;
+                }
             }
             if (!ok) {
                 const QString t = content.fullText(row, c);

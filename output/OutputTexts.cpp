@@ -42,10 +42,14 @@ QString filterXlsx()
     return tr2("Excel workbook (*.xlsx)", "Classeur Excel (*.xlsx)");
 }
 
-QString filterCsv()
+QString filterCsv(bool semicolons)
 {
-    return tr2("Comma-separated values, UTF-8 (*.csv)",
-               "Valeurs séparées par des virgules, UTF-8 (*.csv)");
+    if (semicolons)
+        return tr2("CSV, semicolon-separated, decimal comma, dates yyyy-mm-dd, UTF-8 (*.csv)",
+                   "CSV, séparateur point-virgule, virgule décimale, dates aaaa-mm-jj, UTF-8 "
+                   "(*.csv)");
+    return tr2("CSV, comma-separated, decimal point, dates yyyy-mm-dd, UTF-8 (*.csv)",
+               "CSV, séparateur virgule, point décimal, dates aaaa-mm-jj, UTF-8 (*.csv)");
 }
 
 QString exportFailed(const QString& path, const QString& reason)
@@ -106,11 +110,19 @@ QString tooManyColumns(int columns, int maxColumns, const QString& xlsxPath, boo
 
 QString textsCut(int count, int maxChars)
 {
-    return tr2("%1 texts longer than %2 characters were cut to %2 characters: an Excel 4.0 "
-               "cell holds no more. An Excel workbook (.xlsx) keeps them whole.",
-               "%1 textes de plus de %2 caractères ont été coupés à %2 caractères : une cellule "
-               "Excel 4.0 n'en contient pas plus. Un classeur Excel (.xlsx) les garde entiers.")
-        .arg(number(count), number(maxChars));
+    // French takes the singular for 0 and 1, English for 1 alone
+    const bool one = french() ? count <= 1 : count == 1;
+    const char* english =
+        one ? "%1 text longer than %2 characters was cut to %2 characters: an Excel 4.0 cell "
+              "holds no more. An Excel workbook (.xlsx) keeps it whole."
+            : "%1 texts longer than %2 characters were cut to %2 characters: an Excel 4.0 cell "
+              "holds no more. An Excel workbook (.xlsx) keeps them whole.";
+    const char* frenchText =
+        one ? "%1 texte de plus de %2 caractères a été coupé à %2 caractères : une cellule "
+              "Excel 4.0 n'en contient pas plus. Un classeur Excel (.xlsx) le garde entier."
+            : "%1 textes de plus de %2 caractères ont été coupés à %2 caractères : une cellule "
+              "Excel 4.0 n'en contient pas plus. Un classeur Excel (.xlsx) les garde entiers.";
+    return tr2(english, frenchText).arg(number(count), number(maxChars));
 }
 
 QString readingRows()
@@ -136,6 +148,18 @@ QString cancel()
 QString pageOfPages(int page, int pages)
 {
     return QStringLiteral("page %1 / %2").arg(page).arg(pages);
+}
+
+QString groupContinued(const QString& groupText)
+{
+    return tr2("%1 (continued)", "%1 (suite)").arg(groupText);
+}
+
+QString titleDate(const QDate& date)
+{
+    const QLocale locale = french() ? QLocale(QLocale::French, QLocale::France)
+                                    : QLocale(QLocale::English, QLocale::UnitedKingdom);
+    return locale.toString(date, QStringLiteral("d MMM yyyy"));
 }
 
 } // namespace outtext

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 // The texts printing and export show, in the active language of the data module (English when
@@ -10,7 +11,9 @@ namespace outtext {
 QString exportCaption();
 QString filterBiff4();
 QString filterXlsx();
-QString filterCsv();
+// Says how the file is written, so the user knows how a spreadsheet reads it: the separator
+// (semicolons where decimals take a comma, else commas), the decimal mark and ISO dates.
+QString filterCsv(bool semicolons);
 // `reason` is the system's own text ("No space left on device").
 QString exportFailed(const QString& path, const QString& reason);
 QString printFailed(const QString& reason);
@@ -28,5 +31,9 @@ QString layingOutPages();
 QString cancel();
 // Page footer: "page n / m".
 QString pageOfPages(int page, int pages);
+// A group header repeated at the top of the page its group goes on to.
+QString groupContinued(const QString& groupText);
+// A date in a printed title, in the active language: "2 Mar 2026", "2 mars 2026".
+QString titleDate(const QDate& date);
 
 } // namespace outtext

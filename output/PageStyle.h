@@ -15,6 +15,9 @@ struct TPageStyle
     bool titleInHeader = true;
     bool dateInHeader = true;
     bool pageNumbers = true;
+    // The orientation follows the list: landscape when its columns are wider than a portrait
+    // page. Choosing one in page setup holds it for the rest of the session.
+    bool fitOrientation = true;
     qreal fontPoints = 8.5; // the rows' text; the title is larger
 };
 

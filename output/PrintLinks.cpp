@@ -37,10 +37,17 @@ int TComponentPrinter::indexOf(const QString& name) const
 
 void TComponentPrinter::addLink(const QString& name, Grid* grid, const QString& title)
 {
-    const Link link{name, grid, title};
+    // a link bound anew forgets the title its former page gave it
+    const Link link{name, grid, title, nullptr};
     const int i = indexOf(name);
     if (i >= 0) m_links[i] = link;
     else m_links << link;
+}
+
+void TComponentPrinter::setLinkTitle(const QString& name, std::function<QString()> title)
+{
+    const int i = indexOf(name);
+    if (i >= 0) m_links[i].titleOf = std::move(title);
 }
 
 void TComponentPrinter::removeLink(const QString& name)
@@ -72,6 +79,10 @@ QString TComponentPrinter::linkTitle(const QString& name) const
     const int i = indexOf(name);
     if (i < 0) return QString();
     const Link& l = m_links[i];
+    if (l.titleOf && l.grid) { // the page that answers lives as long as its grid
+        const QString t = l.titleOf();
+        if (!t.isEmpty()) return t;
+    }
     if (!l.title.isEmpty()) return l.title;
     return l.name.startsWith(kPrefix, Qt::CaseInsensitive) ? l.name.mid(kPrefix.size()) : l.name;
 }
@@ -100,10 +111,16 @@ bool TComponentPrinter::preview(const QString& name)
     const GridPrinter pages(content, style, link.title);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(style.layout);
+    if (style.fitOrientation) printer.setPageOrientation(pages.fittingOrientation(&printer));
+    const QPageLayout::Orientation offered = printer.pageLayout().orientation();
     printer.setDocName(link.title);
     Dialogs::handler().printPreview(&printer, [&pages](QPrinter* p) { pages.print(p); });
-    // page setup made in the preview holds for the next prints
+    // page setup made in the preview holds for the next prints; an orientation chosen there
+    // is kept rather than fitted to each list
+    if (printer.pageLayout().orientation() != offered) style.fitOrientation = false;
+    const QPageLayout::Orientation kept = style.layout.orientation();
     style.layout = printer.pageLayout();
+    if (style.fitOrientation) style.layout.setOrientation(kept);
     return true;
 }
 
@@ -126,6 +143,8 @@ bool TComponentPrinter::printToPdf(const QString& name, const QString& path, QSt
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file.tempPath());
         printer.setPageLayout(pageStyle().layout);
+        if (pageStyle().fitOrientation)
+            printer.setPageOrientation(pages.fittingOrientation(&printer));
         printer.setDocName(link.title);
         if (!pages.print(&printer)) {
             if (error) *error = outtext::printFailed(AtomicFile::systemText(EIO));

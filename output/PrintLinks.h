@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class Grid;
 
@@ -21,6 +22,10 @@ public:
     // Adds a link or rebinds the one of that name (case ignored). `title` heads every page;
     // empty: the list's name taken from the link's name.
     void addLink(const QString& name, Grid* grid, const QString& title = QString());
+    // The title of the link's pages, asked for each time the pages are built: the page that
+    // shows the list tells in the active language what it shows ("Seminars from 2 Mar 2026
+    // to 30 Jun 2026"). An empty answer falls back on the link's fixed title.
+    void setLinkTitle(const QString& name, std::function<QString()> title);
     void removeLink(const QString& name);
     bool hasLink(const QString& name) const; // case ignored
     QStringList linkNames() const;
@@ -46,6 +51,7 @@ private:
         QString name;
         QPointer<Grid> grid;
         QString title;
+        std::function<QString()> titleOf;
     };
     int indexOf(const QString& name) const;
     // Fetches every row of the link's grid; false when there is nothing to print.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QVector>
 #include <memory>
@@ -12,19 +13,41 @@ struct SheetCell
     qint64 integer = 0;
     double number = 0;
     QString text;
+    // A date or time column's value: its text is what the grid shows, which a format without a
+    // date type of its own may write in a plainer form.
+    QDateTime moment;
 
     void setEmpty() { type = Empty; text.clear(); }
     void setInteger(qint64 v) { type = Integer; integer = v; }
     void setNumber(double v) { type = Number; number = v; }
-    void setText(const QString& v) { type = Text; text = v; }
+    void setText(const QString& v)
+    {
+        type = Text;
+        text = v;
+        moment = QDateTime();
+    }
+    void setMoment(const QString& shown, const QDateTime& v)
+    {
+        type = Text;
+        text = shown;
+        moment = v;
+    }
 };
 
 struct SheetColumn
 {
+    enum Moment : quint8
+    {
+        NoMoment,
+        Date,
+        Time,
+        DateTime
+    };
     QString title;
     SheetCell::Type type = SheetCell::Text; // what the column's cells hold
     int decimals = -1;                      // fixed decimals of a number column; -1: as stored
     int widthChars = 10;
+    Moment moment = NoMoment; // a text column of dates or times
 };
 
 // A band caption over the columns from `firstColumn`.

@@ -1,12 +1,15 @@
+#include "Catalogue.h"
+#include "CsvWriter.h"
 #include "Grid.h"
-#include "OutputFixture.h"
 #include "ListExport.h"
+#include "OutputFixture.h"
 #include "OutputTexts.h"
 #include "PrintLinks.h"
 #include "Progress.h"
 #include "RecordingDialogs.h"
 #include "dataset/Session.h"
 #include "TestDb.h"
+#include "TqzDM.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,7 +69,10 @@ if path.lower().endswith('.csv'):
     out['bom'] = data.startswith(b'\xef\xbb\xbf')
     out['crlf'] = data.count(b'\r\n') > 0 and data.replace(b'\r\n', b'').count(b'\n') == 0
     text = data.decode('utf-8-sig')
-    out['rows'] = [[[1 if v else 0, v] for v in row] for row in csv.reader(io.StringIO(text, newline=''))]
+    first = text.split('\r\n')[0]
+    sep = ';' if first.count(';') > first.count(',') else ','
+    out['rows'] = [[[1 if v else 0, v] for v in row]
+                   for row in csv.reader(io.StringIO(text, newline=''), delimiter=sep)]
 else:
     import xlrd
     book = xlrd.open_workbook(path)
@@ -152,31 +159,182 @@ struct Cell
     Expect kind;
     double number = 0;
     QString text; // text cells; for CSV every cell as written
+    QString csv;  // what CSV writes instead, when it differs
 };
 Cell integer(qint64 v)
 {
-    return {Expect::Integer, double(v), QString::number(v)};
+    return {Expect::Integer, double(v), QString::number(v), QString()};
 }
 Cell money(double v)
 {
-    return {Expect::Number, v, QString::number(v, 'f', 2)};
+    return {Expect::Number, v, QString::number(v, 'f', 2), QString()};
 }
 Cell real(double v, const QString& csv)
 {
-    return {Expect::Number, v, csv};
+    return {Expect::Number, v, csv, QString()};
 }
 Cell text(const QString& t)
 {
-    return {Expect::Text, 0, t};
+    return {Expect::Text, 0, t, QString()};
 }
 Cell empty()
 {
-    return {Expect::Empty, 0, QString()};
+    return {Expect::Empty, 0, QString(), QString()};
 }
 QString shortDate(int y, int m, int d)
 {
     return QLocale().toString(QDate(y, m, d), QLocale::ShortFormat);
 }
+// A date column: the date as the grid shows it; in CSV, ISO 8601
+Cell date(int y, int m, int d)
+{
+    return {Expect::Text, 0, shortDate(y, m, d), QDate(y, m, d).toString(Qt::ISODate)};
+}
+
+// The locale the program shows its lists in, for the time of a test.
+struct UserLocale
+{
+    QLocale saved;
+    explicit UserLocale(const QLocale& l) { QLocale::setDefault(l); }
+    ~UserLocale() { QLocale::setDefault(saved); }
+};
+
+// A CSV file read as a spreadsheet set up for a locale reads it: fields split on its
+// separator, a number only with its decimal mark, a date in its day/month order or in ISO
+// 8601. Prints [[kind, value]...] per row: "n" number, "d" date (yyyy-mm-dd), "t" text, "e"
+// empty.
+const QString kSpreadsheet = QString::fromUtf8(R"PY(
+import sys, json, csv, io, re, datetime
+path, sep, dec, order = sys.argv[1:5]
+text = open(path, encoding='utf-8-sig', newline='').read()
+number = re.compile(r'[+-]?\d+(' + re.escape(dec) + r'\d+)?([eE][+-]?\d+)?$')
+def as_date(v):
+    m = re.match(r'(\d{4})-(\d{1,2})-(\d{1,2})$', v)
+    if m:
+        y, mo, d = map(int, m.groups())
+    else:
+        m = re.match(r'(\d{1,2})[/.-](\d{1,2})[/.-](\d{2}|\d{4})$', v)
+        if not m:
+            return None
+        a, b, y = map(int, m.groups())
+        y += 2000 if y < 100 else 0
+        d, mo = (a, b) if order == 'DMY' else (b, a)
+    try:
+        return datetime.date(y, mo, d).isoformat()
+    except ValueError:
+        return None
+rows = []
+for row in csv.reader(io.StringIO(text), delimiter=sep):
+    cells = []
+    for v in row:
+        if v == '':
+            cells.append(['e', ''])
+        elif number.match(v):
+            cells.append(['n', float(v.replace(dec, '.'))])
+        elif as_date(v):
+            cells.append(['d', as_date(v)])
+        else:
+            cells.append(['t', v])
+    rows.append(cells)
+print(json.dumps(rows))
+)PY");
+
+QJsonArray readAsSpreadsheet(const QString& path, const QString& sep, const QString& dec,
+                             const QString& order)
+{
+    QProcess p;
+    p.start(u"python3"_s, {u"-c"_s, kSpreadsheet, path, sep, dec, order});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) {
+        qWarning("spreadsheet reader failed: %s", p.readAllStandardError().constData());
+        return {};
+    }
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+}
+
+// The first sheet of a workbook as [[kind, value]...] per row, as the spreadsheet reader above
+// prints it: dates by the cell's date format.
+const QString kCalcSheet = QString::fromUtf8(R"PY(
+import sys, json, xlrd
+book = xlrd.open_workbook(sys.argv[1])
+sh = book.sheet_by_index(0)
+rows = []
+for r in range(sh.nrows):
+    cells = []
+    for c in range(sh.ncols):
+        t, v = sh.cell_type(r, c), sh.cell_value(r, c)
+        if t == xlrd.XL_CELL_DATE:
+            cells.append(['d', '%04d-%02d-%02d' % xlrd.xldate_as_tuple(v, book.datemode)[:3]])
+        elif t == xlrd.XL_CELL_NUMBER:
+            cells.append(['n', v])
+        elif t in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK):
+            cells.append(['e', ''])
+        else:
+            cells.append(['t', v])
+    rows.append(cells)
+print(json.dumps(rows))
+)PY");
+
+// The sample list, sorted by name (alice, Bernard, Chloé €), exported as CSV to `path` through
+// the save dialog; the path written, empty when something was shown instead.
+QString exportSample(const QString& path)
+{
+    Fixture f;
+    f.grid->sortByField(u"Nom"_s);
+    RecordingDialogs dlg;
+    dlg.saveName = path;
+    ExporterListe(f.grid.get());
+    return dlg.shown.isEmpty() && QFile::exists(path) ? path : QString();
+}
+
+// The sample list as a spreadsheet shows it: numbers as numbers, dates as the right days,
+// texts as text, every field where it was written.
+void verifyReadAsTheUserMeant(const QJsonArray& rows)
+{
+    QCOMPARE(rows.size(), 4);
+    for (const QJsonValue& row : rows)
+        QCOMPARE(row.toArray().size(), kColumns.size());
+    struct Expected
+    {
+        int row, column;
+        QString kind;
+        QJsonValue value;
+    };
+    const QList<Expected> expected{
+        {1, 1, u"t"_s, u"alice"_s},
+        {1, 3, u"n"_s, -3},
+        {1, 4, u"n"_s, 2.5},
+        {1, 5, u"e"_s, u""_s},
+        {1, 7, u"n"_s, -5},
+        {2, 0, u"t"_s, u"Lyon"_s},
+        {2, 2, u"n"_s, 1},
+        {2, 4, u"n"_s, 1234.5},
+        {2, 5, u"d"_s, u"2025-03-04"_s},
+        {2, 6, u"n"_s, 0.125},
+        {2, 7, u"n"_s, 1e10},
+        {2, 8, u"t"_s, u"court"_s},
+        {3, 1, u"t"_s, u"Chloé €"_s},
+        {3, 4, u"n"_s, 7.25},
+        {3, 5, u"d"_s, u"2024-12-31"_s},
+        {3, 6, u"n"_s, 0.001},
+    };
+    for (const Expected& e : expected) {
+        const QJsonArray cell = rows.at(e.row).toArray().at(e.column).toArray();
+        const QByteArray where =
+            u"row %1 column %2: %3"_s.arg(e.row)
+                .arg(e.column)
+                .arg(QString::fromUtf8(QJsonDocument(cell).toJson(QJsonDocument::Compact)))
+                .toUtf8();
+        QVERIFY2(cell.at(0).toString() == e.kind, where.constData());
+        if (e.kind == u"n"_s)
+            QVERIFY2(cell.at(1).toDouble() == e.value.toDouble(), where.constData());
+        else
+            QVERIFY2(cell.at(1).toString() == e.value.toString(), where.constData());
+    }
+}
+
+#define REQUIRE_PYTHON()                                                                           \
+    if (QStandardPaths::findExecutable(u"python3"_s).isEmpty())                                    \
+        QSKIP("python3 is needed to read the CSV file back");
 
 } // namespace
 
@@ -218,10 +376,9 @@ private slots:
             {text(u"Paris"_s), text(u"alice"_s), integer(2), integer(-3), money(2.5), empty(),
              empty(), integer(-5), empty()},
             {text(u"Lyon"_s), text(u"Bernard"_s), integer(1), integer(12), money(1234.5),
-             text(shortDate(2025, 3, 4)), real(0.125, u"0.125"_s), integer(10000000000LL),
-             text(u"court"_s)},
+             date(2025, 3, 4), real(0.125, u"0.125"_s), integer(10000000000LL), text(u"court"_s)},
             {text(u"Lyon"_s), text(u"Chloé €"_s), integer(3), integer(0), money(7.25),
-             text(shortDate(2024, 12, 31)), real(0.001, u"0.001"_s), integer(7), empty()},
+             date(2024, 12, 31), real(0.001, u"0.001"_s), integer(7), empty()},
         };
         const bool csv = ext == u".csv"_s;
         for (int r = 0; r < expected.size(); ++r)
@@ -233,7 +390,8 @@ private slots:
                     return QString(pos + u": "_s + v).toUtf8();
                 };
                 if (csv) {
-                    QVERIFY2(rb.text(r + 1, c) == e.text, got(rb.text(r + 1, c)).constData());
+                    const QString written = e.csv.isEmpty() ? e.text : e.csv;
+                    QVERIFY2(rb.text(r + 1, c) == written, got(rb.text(r + 1, c)).constData());
                     continue;
                 }
                 switch (e.kind) {
@@ -360,6 +518,144 @@ private slots:
         QCOMPARE(rb.text(1, 0), u"Tab here\nnext"_s);
         if (cutReported) QCOMPARE(dlg.shown, QStringList{outtext::textsCut(1, 255)});
         else QVERIFY(dlg.shown.isEmpty());
+    }
+
+    // --- CSV: read back as the user's own spreadsheet program reads it
+
+    void csvReadByTheUsersSpreadsheet_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("sep");
+        QTest::addColumn<QString>("dec");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("filterSays");
+        QTest::addColumn<int>("lcid"); // the language a spreadsheet program is told to read in
+        const QString semicolons = u"semicolon-separated, decimal comma, dates yyyy-mm-dd"_s;
+        const QString commas = u"comma-separated, decimal point, dates yyyy-mm-dd"_s;
+        QTest::addRow("French user") << QLocale(QLocale::French, QLocale::France) << u";"_s
+                                     << u","_s << u"DMY"_s << semicolons << 1036;
+        QTest::addRow("German user") << QLocale(QLocale::German, QLocale::Germany) << u";"_s
+                                     << u","_s << u"DMY"_s << semicolons << 1031;
+        QTest::addRow("American user") << QLocale(QLocale::English, QLocale::UnitedStates) << u","_s
+                                       << u"."_s << u"MDY"_s << commas << 1033;
+        QTest::addRow("British user") << QLocale(QLocale::English, QLocale::UnitedKingdom) << u","_s
+                                      << u"."_s << u"DMY"_s << commas << 2057;
+    }
+    void csvReadByTheUsersSpreadsheet()
+    {
+        REQUIRE_PYTHON();
+        QFETCH(QLocale, locale);
+        QFETCH(QString, sep);
+        QFETCH(QString, dec);
+        QFETCH(QString, order);
+        QFETCH(QString, filterSays);
+        UserLocale user(locale);
+        QVERIFY2(ListExport::filters().contains(filterSays), qPrintable(ListExport::filters()));
+        QTemporaryDir dir;
+        const QString csv = exportSample(dir.filePath(u"liste.csv"_s));
+        QVERIFY(!csv.isEmpty());
+        verifyReadAsTheUserMeant(readAsSpreadsheet(csv, sep, dec, order));
+    }
+
+    // The same files opened by LibreOffice Calc set up for the user's language, where it is
+    // installed.
+    void csvOpenedByLibreOfficeCalc_data() { csvReadByTheUsersSpreadsheet_data(); }
+    void csvOpenedByLibreOfficeCalc()
+    {
+        QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
+        if (soffice.isEmpty()) soffice = QStandardPaths::findExecutable(u"libreoffice"_s);
+        if (soffice.isEmpty()) QSKIP("LibreOffice (soffice) is not installed");
+        REQUIRE_XLRD();
+        QFETCH(QLocale, locale);
+        QFETCH(QString, sep);
+        QFETCH(int, lcid);
+        UserLocale user(locale);
+        QTemporaryDir dir;
+        const QString csv = exportSample(dir.filePath(u"liste.csv"_s));
+        QVERIFY(!csv.isEmpty());
+        // CSV import options: separator, text quote, UTF-8, first line, column formats, language
+        const QString options = u"CSV:%1,34,76,1,,%2"_s.arg(int(sep.at(0).unicode())).arg(lcid);
+        QProcess calc;
+        calc.start(soffice,
+                   {u"--headless"_s, u"-env:UserInstallation=file://"_s + dir.filePath(u"profil"_s),
+                    u"--infilter="_s + options, u"--convert-to"_s, u"xls"_s, u"--outdir"_s,
+                    dir.filePath(u"calc"_s), csv});
+        QVERIFY(calc.waitForFinished(300000));
+        const QString xls = dir.filePath(u"calc/liste.xls"_s);
+        QVERIFY2(QFile::exists(xls), calc.readAllStandardError().constData());
+        QProcess reader;
+        reader.start(pythonWithXlrd(), {u"-c"_s, kCalcSheet, xls});
+        QVERIFY(reader.waitForFinished(120000) && reader.exitCode() == 0);
+        verifyReadAsTheUserMeant(QJsonDocument::fromJson(reader.readAllStandardOutput()).array());
+    }
+
+    void csvGuardsOnlyFormulas_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("guarded");
+        QTest::addRow("formula") << u"=1+2"_s << true;
+        QTest::addRow("sum of two numbers") << u"-2+3"_s << true;
+        QTest::addRow("function after @") << u"@SUM(A1:A2)"_s << true;
+        QTest::addRow("command through a link") << u"-cmd|' /C calc'!A0"_s << true;
+        QTest::addRow("cell reference") << u"+A1"_s << true;
+        QTest::addRow("words after a dash") << u"- voir le contrat"_s << true;
+        QTest::addRow("phone number") << u"+33 1 23 45 67 89"_s << false;
+        QTest::addRow("percentage") << u"-10 %"_s << false;
+        QTest::addRow("decimal with a comma") << u"-1,5"_s << false;
+        QTest::addRow("lone dash") << u"-"_s << false;
+        QTest::addRow("e-mail address") << u"lea@acme.fr"_s << false;
+    }
+    void csvGuardsOnlyFormulas()
+    {
+        REQUIRE_XLRD();
+        QFETCH(QString, text);
+        QFETCH(bool, guarded);
+        UserLocale user(QLocale(QLocale::English, QLocale::UnitedStates));
+        QString quoted = text;
+        quoted.replace(u"'"_s, u"''"_s);
+        Fixture f(uR"(INSERT INTO "tblO" ("NoO", "Nom") VALUES (1, '%1');)"_s.arg(quoted));
+        RecordingDialogs dlg;
+        QTemporaryDir dir;
+        dlg.saveName = dir.filePath(u"formules.csv"_s);
+        ExporterListe(f.grid.get());
+        const ReadBack rb = readBack(dlg.saveName);
+        QCOMPARE(rb.rowCount(), 2);
+        QCOMPARE(rb.text(1, 1), guarded ? u"'"_s + text : text);
+    }
+
+    void cutTextsNoticeAgrees_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<QString>("closing");
+        QTest::addRow("English, one text")
+            << int(cat::English) << 1
+            << u"1 text longer than 255 characters was cut to 255 characters:"_s
+            << u"keeps it whole."_s;
+        QTest::addRow("English, two texts")
+            << int(cat::English) << 2
+            << u"2 texts longer than 255 characters were cut to 255 characters:"_s
+            << u"keeps them whole."_s;
+        QTest::addRow("French, one text")
+            << int(cat::French) << 1
+            << u"1 texte de plus de 255 caractères a été coupé à 255 caractères :"_s
+            << u"le garde entier."_s;
+        QTest::addRow("French, two texts")
+            << int(cat::French) << 2
+            << u"2 textes de plus de 255 caractères ont été coupés à 255 caractères :"_s
+            << u"les garde entiers."_s;
+    }
+    void cutTextsNoticeAgrees()
+    {
+        QFETCH(int, language);
+        QFETCH(int, count);
+        QFETCH(QString, opening);
+        QFETCH(QString, closing);
+        TqzDM dm;
+        dm.ChangerLangue(language);
+        const QString notice = outtext::textsCut(count, 255);
+        QVERIFY2(notice.startsWith(opening) && notice.endsWith(closing), qPrintable(notice));
     }
 
     void unfetchedRowsAreExported()

@@ -1,6 +1,7 @@
 #include "DateEdit.h"
 #include "Grid.h"
 #include "LookupBox.h"
+#include "PrintLinks.h"
 #include "RecordInspector.h"
 #include "SeminaireDates.h"
 #include "SeminaireRecord.h"
@@ -9,7 +10,9 @@
 #include "SeminarFixture.h"
 #include "StatutSeminaires.h"
 
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
 
@@ -132,6 +135,56 @@ private slots:
         p.f.dm->SeminairesDS->cancel();
         p.mod.page->GrilleListeSeminairesDblClick();
         QCOMPARE(p.w<QTabWidget>("PgInscriptions")->currentIndex(), 1);
+    }
+
+    // Printed lists are titled with what they show, not with their link's name.
+    void printedTitlesNameWhatTheListsShow_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QString>("seminars");
+        const QDate d2(2026, 3, 2), j30(2026, 6, 30);
+        QTest::addRow("list never shown") << QDate() << QDate() << QStringLiteral("Seminars");
+        QTest::addRow("period") << d2 << j30
+                                << QStringLiteral("Seminars from 2 Mar 2026 to 30 Jun 2026");
+        QTest::addRow("start only") << d2 << QDate() << QStringLiteral("Seminars from 2 Mar 2026");
+        QTest::addRow("end only") << QDate() << j30 << QStringLiteral("Seminars until 30 Jun 2026");
+    }
+    void printedTitlesNameWhatTheListsShow()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QString, seminars);
+        Page p;
+        TComponentPrinter* printer = TComponentPrinter::instance();
+        QCOMPARE(printer->linkTitle(QStringLiteral("ImprimerGrilleListeClasse")),
+                 QStringLiteral("Class list"));
+        if (from.isValid() || to.isValid()) {
+            p.w<DateEdit>("cboDateDebutSeminaire")->setDate(from);
+            p.w<DateEdit>("cboDateFinSeminaire")->setDate(to);
+            p.w<QPushButton>("btnAfficherSeminaires")->click();
+        }
+        // what the list shows, not what the pickers hold since
+        p.w<DateEdit>("cboDateDebutSeminaire")->setDate(QDate(2027, 1, 4));
+        QCOMPARE(printer->linkTitle(QStringLiteral("ImprimerGrilleListeSeminaires")), seminars);
+        showSeminar(p.f.dm.get(), p.mod.page, 1);
+        const QString classList = QStringLiteral("Class list — XL-1, 2 Mar 2026");
+        QCOMPARE(printer->linkTitle(QStringLiteral("ImprimerGrilleListeClasse")), classList);
+        QCOMPARE(printer->linkTitle(QStringLiteral("ImprimerGrilleListeZadaruvorud")),
+                 QStringLiteral("Registered companies — XL-1, 2 Mar 2026"));
+        QCOMPARE(printer->linkTitle(QStringLiteral("ImprimerGrilleListeAllZadaruvorud")),
+                 QStringLiteral("All companies"));
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("classe.pdf"));
+        QVERIFY(printer->printToPdf(QStringLiteral("ImprimerGrilleListeClasse"), pdf));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60000));
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(page.contains(classList) && page.contains(QStringLiteral("Léa Petit")),
+                 qPrintable(page));
+        QVERIFY(!page.contains(QStringLiteral("ListeClasse")));
     }
 
     void startPickerOpensOnToday()

@@ -1,17 +1,20 @@
 // The language switch: catalogue, the windows' own texts, the stored choice.
+#include "DateEdit.h"
 #include "HelpViewer.h"
+#include "PrintLinks.h"
 #include "Startup.h"
 #include "TMainDemoNetAng.h"
 #include "TestDb.h"
 #include "TqzDM.h"
-#include "tst_shell_fixture.h"
 #include "fb/Script.h"
+#include "tst_shell_fixture.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -63,6 +66,33 @@ private slots:
 
         w->optEnglish->trigger();
         QCOMPARE(everyText(w), english);
+        QVERIFY(events.shown.isEmpty());
+    }
+
+    void printedTitlesFollowTheLanguage()
+    {
+        ShellInstall inst;
+        EventLog events;
+        Velmarin app;
+        QVERIFY(app.start(inst.bin));
+        TMainDemoNetAng* w = app.mainWindow();
+        w->AcSeminaires->trigger();
+        w->findChild<DateEdit*>(QStringLiteral("cboDateDebutSeminaire"))
+            ->setDate(QDate(2026, 3, 2));
+        w->findChild<DateEdit*>(QStringLiteral("cboDateFinSeminaire"))->setDate(QDate(2026, 6, 30));
+        w->findChild<QPushButton*>(QStringLiteral("btnAfficherSeminaires"))->click();
+        TComponentPrinter* printer = TComponentPrinter::instance();
+        const QString seminars = QStringLiteral("ImprimerGrilleListeSeminaires");
+        const QString classList = QStringLiteral("ImprimerGrilleListeClasse");
+        QCOMPARE(printer->linkTitle(seminars),
+                 QStringLiteral("Seminars from 2 Mar 2026 to 30 Jun 2026"));
+        QVERIFY(printer->linkTitle(classList).startsWith(QStringLiteral("Class list")));
+        w->optFrancais->trigger();
+        QCOMPARE(printer->linkTitle(seminars),
+                 QStringLiteral("Séminaires du 2 mars 2026 au 30 juin 2026"));
+        QVERIFY2(printer->linkTitle(classList).startsWith(QStringLiteral("Liste de classe")),
+                 qPrintable(printer->linkTitle(classList)));
+        w->optEnglish->trigger();
         QVERIFY(events.shown.isEmpty());
     }
 

@@ -97,10 +97,75 @@ private slots:
         // Lyon (2), two rows, Paris (1), one row
         QCOMPARE(g.view()->model()->rowCount(), 5);
         QVERIFY(g.view()->model()->index(0, 0).data(GroupModel::GroupRole).toBool());
-        QVERIFY(g.view()->model()->index(0, 0).data().toString().contains(QStringLiteral("Lyon (2)")));
+        const int nom = g.model()->columnOf(QStringLiteral("Nom")); // the first column shown
+        QVERIFY(g.view()->model()->index(0, nom).data().toString().contains(
+            QStringLiteral("Lyon (2)")));
         g.groups()->setCollapsed(0, true);
         QCOMPARE(g.view()->model()->rowCount(), 3);
         QCOMPARE(g.groups()->allEntries().size(), 5); // collapsed rows still there for output
+    }
+
+    // A list is sized to its heading and first rows each time it is shown, sorted or not.
+    void gridColumnsSizedToTheListShown()
+    {
+        Fixture f(this);
+        f.ds->close();
+        Grid g;
+        g.setDataSource(f.src);
+        g.setColumns({QStringLiteral("Nom"), QStringLiteral("Ville")});
+        g.resize(900, 300);
+        g.show();
+        const QFontMetrics fm(g.view()->font());
+        QHeaderView* h = g.view()->horizontalHeader();
+        int nom = -1;
+        auto show = [&](const QString& name) {
+            f.ds->close();
+            f.ds->setSql(QStringLiteral("SELECT '%1' AS \"Nom\", 'Lyon' AS \"Ville\" FROM "
+                                        "RDB$DATABASE UNION ALL SELECT 'Li', 'Paris' FROM "
+                                        "RDB$DATABASE")
+                             .arg(name));
+            f.ds->open();
+            QCoreApplication::processEvents(); // a sort kept gives its rows back
+            nom = g.model()->columnOf(QStringLiteral("Nom"));
+        };
+        show(QStringLiteral("Léa"));
+        const int narrow = h->sectionSize(nom);
+        QVERIFY2(narrow >= fm.horizontalAdvance(QStringLiteral("Léa")), QByteArray::number(narrow));
+        g.sortByField(QStringLiteral("Nom"));
+        const QString longName = QStringLiteral("Marie-Christine de La Rochefoucauld");
+        show(longName);
+        QCOMPARE(g.view()->model()->rowCount(), 2);
+        QVERIFY2(h->sectionSize(nom) >= fm.horizontalAdvance(longName),
+                 QByteArray::number(h->sectionSize(nom)));
+        show(QStringLiteral("Léa")); // shown anew: sized anew
+        QCOMPARE(h->sectionSize(nom), narrow);
+    }
+
+    // A group row shows its text from the first column shown, whichever that is.
+    void groupRowReadableWithItsFirstColumnHidden()
+    {
+        Fixture f(this);
+        Grid g;
+        g.setDataSource(f.src);
+        g.setColumns({QStringLiteral("Montant"), QStringLiteral("Nom")}); // NoW, first, hidden
+        g.setGroupField(QStringLiteral("Ville"));
+        g.resize(500, 300);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QAbstractItemModel* m = g.view()->model();
+        const int first = g.model()->columnOf(QStringLiteral("Montant"));
+        QVERIFY(m->index(0, first).data(GroupModel::GroupRole).toBool());
+        QVERIFY(m->index(0, first).data().toString().contains(QStringLiteral("Lyon (2)")));
+        // and painted: dark text pixels on the group row
+        const QImage shot = g.view()->viewport()->grab().toImage();
+        const int rowTop = g.view()->rowViewportPosition(0);
+        const int rowH = g.view()->rowHeight(0);
+        int dark = 0;
+        for (int y = rowTop; y < rowTop + rowH; ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (qGray(shot.pixel(x, y)) < 110) ++dark;
+        QVERIFY2(dark > 20, QByteArray::number(dark));
+        QVERIFY(g.view()->columnSpan(0, first) >= 2);
     }
 
     void filterAndSortFollowEditedRows()

@@ -289,6 +289,12 @@ void Grid::bind()
         connect(ds, &Dataset::currentRowChanged, this, &Grid::syncFromDataset);
         disconnect(ds, &Dataset::updateRecordRequested, this, nullptr);
         connect(ds, &Dataset::updateRecordRequested, this, &Grid::commitEditor);
+        // a list shown anew is sized to its own rows
+        disconnect(ds, &Dataset::opened, this, nullptr);
+        connect(ds, &Dataset::opened, this, [this] {
+            m_autoSized = false;
+            applyColumns();
+        });
     }
     m_proxy->sort(-1);
     m_view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -343,8 +349,9 @@ void Grid::applyColumns()
         const QString title = m_titles.value(name);
         if (!title.isEmpty()) ds->field(name)->label = title;
     }
-    if (!m_autoSized && ds->rowCount() > 0) {
-        // sized on the first screen of rows only: never reads the whole list
+    if (!m_autoSized && m_groups->rowCount() > 0) {
+        // sized on the rows the view holds (a sort or filter may not have given them back yet),
+        // the first screen of them only: never reads the whole list
         m_view->resizeColumnsToContents();
         for (int c = 0; c < n; ++c)
             if (h->sectionSize(c) > 320) h->resizeSection(c, 320);
@@ -563,9 +570,16 @@ void Grid::updateSpans()
 {
     m_view->clearSpans();
     if (m_groups->groupColumn() < 0) return;
-    const int cols = m_groups->columnCount();
+    // a group row spans the row from the first column shown, which carries its text
+    QHeaderView* h = m_view->horizontalHeader();
+    int first = -1;
+    for (int v = 0; v < h->count() && first < 0; ++v)
+        if (!h->isSectionHidden(h->logicalIndex(v))) first = h->logicalIndex(v);
+    if (first < 0) return;
+    m_groups->setLabelColumn(first);
+    const int span = h->count() - h->visualIndex(first);
     for (int r = 0; r < m_groups->rowCount(); ++r)
-        if (m_groups->entry(r).group) m_view->setSpan(r, 0, 1, cols);
+        if (m_groups->entry(r).group) m_view->setSpan(r, first, 1, span);
 }
 
 void Grid::setFooterSum(const QString& field, bool on)

@@ -81,6 +81,14 @@ void GroupModel::setGroupColumn(int col)
     endResetModel();
 }
 
+void GroupModel::setLabelColumn(int col)
+{
+    if (col == m_labelCol) return;
+    m_labelCol = col;
+    if (m_groupCol >= 0 && !m_entries.isEmpty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+}
+
 QVector<GroupModel::Entry> GroupModel::build(bool includeCollapsed) const
 {
     QVector<Entry> out;
@@ -200,7 +208,7 @@ QVariant GroupModel::data(const QModelIndex& index, int role) const
     const Entry& e = m_entries[index.row()];
     if (e.group) {
         if (role == GroupRole) return true;
-        if (role == Qt::DisplayRole && index.column() == 0)
+        if (role == Qt::DisplayRole && index.column() == m_labelCol)
             return QStringLiteral("%1 %2 (%3)")
                 .arg(m_collapsed.contains(e.text) ? QStringLiteral("\u25b8")
                                                   : QStringLiteral("\u25be"),

@@ -19,6 +19,9 @@ public:
     QAbstractItemModel* sourceModel() const { return m_src; }
     void setGroupColumn(int col); // -1: no grouping
     int groupColumn() const { return m_groupCol; }
+    // The column whose cell of a group row holds its text: the first one shown.
+    void setLabelColumn(int col);
+    int labelColumn() const { return m_labelCol; }
     void setCollapsed(int row, bool collapsed);
     bool isCollapsed(int row) const;
     void expandAll();
@@ -55,6 +58,7 @@ private:
 
     QAbstractItemModel* m_src = nullptr;
     int m_groupCol = -1;
+    int m_labelCol = 0;
     QVector<Entry> m_entries;
     QVector<int> m_rowOfSource;
     QSet<QString> m_collapsed;

@@ -184,6 +184,18 @@
             <source>Postal code</source>
             <translation>Code postal</translation>
         </message>
+        <message>
+            <source>Registered companies</source>
+            <translation>Entreprises inscrites</translation>
+        </message>
+        <message>
+            <source>Registered companies — %1</source>
+            <translation>Entreprises inscrites — %1</translation>
+        </message>
+        <message>
+            <source>All companies</source>
+            <translation>Toutes les entreprises</translation>
+        </message>
     </context>
     <context>
         <name>Navigator</name>
@@ -460,10 +472,6 @@
             <translation>Attestations de formation</translation>
         </message>
         <message>
-            <source>Class list</source>
-            <translation>Liste de classe</translation>
-        </message>
-        <message>
             <source>Register participants</source>
             <translation>Inscrire des participants</translation>
         </message>
@@ -514,6 +522,34 @@
         <message>
             <source>Remarks</source>
             <translation>Remarques</translation>
+        </message>
+        <message>
+            <source>Seminars</source>
+            <translation>Séminaires</translation>
+        </message>
+        <message>
+            <source>Seminars until %1</source>
+            <translation>Séminaires jusqu'au %1</translation>
+        </message>
+        <message>
+            <source>Seminars from %1</source>
+            <translation>Séminaires à partir du %1</translation>
+        </message>
+        <message>
+            <source>Seminars from %1 to %2</source>
+            <translation>Séminaires du %1 au %2</translation>
+        </message>
+        <message>
+            <source>seminar %1</source>
+            <translation>séminaire %1</translation>
+        </message>
+        <message>
+            <source>Class list</source>
+            <translation>Liste de classe</translation>
+        </message>
+        <message>
+            <source>Class list — %1</source>
+            <translation>Liste de classe — %1</translation>
         </message>
     </context>
     <context>

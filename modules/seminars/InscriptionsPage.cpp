@@ -251,10 +251,16 @@ InscriptionsPage::InscriptionsPage(SeminairesPage* seminaires, QWidget* parent)
     majParticipants();
     dm->EntrepriseDS->onNewRecord = [this](Dataset&) { rattacherAuSeminaire(); };
 
-    TComponentPrinter::instance()->addLink(QStringLiteral("ImprimerGrilleListeZadaruvorud"),
-                                           m_liste);
-    TComponentPrinter::instance()->addLink(QStringLiteral("ImprimerGrilleListeAllZadaruvorud"),
-                                           m_listeToutes);
+    TComponentPrinter* printer = TComponentPrinter::instance();
+    printer->addLink(QStringLiteral("ImprimerGrilleListeZadaruvorud"), m_liste);
+    printer->setLinkTitle(QStringLiteral("ImprimerGrilleListeZadaruvorud"), [this] {
+        const QString seminaire = m_seminaires ? m_seminaires->seminaireAffiche() : QString();
+        return seminaire.isEmpty() ? tr("Registered companies")
+                                   : tr("Registered companies — %1").arg(seminaire);
+    });
+    printer->addLink(QStringLiteral("ImprimerGrilleListeAllZadaruvorud"), m_listeToutes);
+    printer->setLinkTitle(QStringLiteral("ImprimerGrilleListeAllZadaruvorud"),
+                          [] { return tr("All companies"); });
     PgRechZadaruvorudChange(m_pgRech->currentIndex());
     retranslateUi();
 }

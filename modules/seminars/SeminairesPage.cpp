@@ -8,10 +8,11 @@
 #include "Dialogs.h"
 #include "Grid.h"
 #include "InscriptionsPage.h"
+#include "OutputTexts.h"
+#include "PrintLinks.h"
 #include "SeminaireDates.h"
 #include "SeminaireRecord.h"
 #include "TqzDM.h"
-#include "PrintLinks.h"
 
 #include <QAction>
 #include <QEvent>
@@ -140,8 +141,13 @@ SeminairesPage::SeminairesPage(QWidget* parent) : QWidget(parent), dm(qzDM())
     connect(m_classe, &Grid::doubleClicked, m_inscriptions, &InscriptionsPage::GrilleListeClasseDblClick);
     connect(m_dateDebut, &DateEdit::dropDown, this, &SeminairesPage::cboDateDebutSeminaireDropDown);
 
-    TComponentPrinter::instance()->addLink(QStringLiteral("ImprimerGrilleListeSeminaires"), m_liste);
-    TComponentPrinter::instance()->addLink(QStringLiteral("ImprimerGrilleListeClasse"), m_classe);
+    TComponentPrinter* printer = TComponentPrinter::instance();
+    printer->addLink(QStringLiteral("ImprimerGrilleListeSeminaires"), m_liste);
+    printer->setLinkTitle(QStringLiteral("ImprimerGrilleListeSeminaires"),
+                          [this] { return titreListeSeminaires(); });
+    printer->addLink(QStringLiteral("ImprimerGrilleListeClasse"), m_classe);
+    printer->setLinkTitle(QStringLiteral("ImprimerGrilleListeClasse"),
+                          [this] { return titreListeClasse(); });
     retranslateUi();
 }
 
@@ -189,8 +195,42 @@ int SeminairesPage::NoSeminaireCourant() const
     return v.isNull() ? -1 : v.toInt();
 }
 
+QString SeminairesPage::titreListeSeminaires() const
+{
+    if (!m_listeAffichee) return tr("Seminars");
+    const QString debut = outtext::titleDate(m_periodeDebut);
+    const QString fin = outtext::titleDate(m_periodeFin);
+    if (m_periodeDebut.isNull()) return tr("Seminars until %1").arg(fin);
+    if (m_periodeFin.isNull()) return tr("Seminars from %1").arg(debut);
+    return tr("Seminars from %1 to %2").arg(debut, fin);
+}
+
+QString SeminairesPage::seminaireAffiche() const
+{
+    if (m_classeSeminaire < 0) return QString();
+    QStringList parts;
+    if (!m_classeCode.isEmpty()) parts << m_classeCode;
+    if (m_classeDate.isValid()) parts << outtext::titleDate(m_classeDate);
+    return parts.isEmpty() ? tr("seminar %1").arg(m_classeSeminaire)
+                           : parts.join(QStringLiteral(", "));
+}
+
+QString SeminairesPage::titreListeClasse() const
+{
+    const QString seminaire = seminaireAffiche();
+    return seminaire.isEmpty() ? tr("Class list") : tr("Class list — %1").arg(seminaire);
+}
+
 void SeminairesPage::OuvrirVueSeminaire(int n)
 {
+    m_classeSeminaire = n;
+    m_classeCode.clear();
+    m_classeDate = QDate();
+    if (n >= 0 && n == NoSeminaireCourant()) {
+        Dataset* s = dm->SeminairesDS;
+        m_classeCode = s->value(QStringLiteral("CodeCours")).toString().trimmed();
+        m_classeDate = s->value(QStringLiteral("DateDebut")).toDate();
+    }
     dm->RemplacerSQL(dm->VueSeminaireDS, QStringLiteral("SELECT * FROM \"VueSeminaires\""),
                      QStringLiteral("WHERE \"NoSeminaire\" = :NoSeminaire"));
     dm->VueSeminaireDS->setParam(QStringLiteral("NoSeminaire"), n);
@@ -238,6 +278,9 @@ void SeminairesPage::btnAfficherSeminairesClick()
             ds->setParam(QStringLiteral("DateFin"), f);
         }
         ds->open();
+        m_listeAffichee = true;
+        m_periodeDebut = hasD ? d : QDate();
+        m_periodeFin = hasF ? f : QDate();
         const int n = NoSeminaireCourant();
         OuvrirVueSeminaire(n);
         ActiverInscriptions(n >= 0);

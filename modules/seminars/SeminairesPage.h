@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QWidget>
 #include <memory>
 
@@ -32,6 +33,9 @@ public:
     void OuvrirVueSeminaire(int n);
     // Enables the registrations and certificates pages and their menu command.
     void ActiverInscriptions(bool enabled);
+    // The seminar whose class list is shown, as printed titles name it ("SQL-201, 23 Nov
+    // 2026"); empty when none.
+    QString seminaireAffiche() const;
 
     // --- handlers
     void btnAfficherSeminairesClick();
@@ -48,6 +52,9 @@ public:
     QTabWidget* pageControl() const { return m_pgInscriptions; }
 
     void retranslateUi();
+    // Titles of the printed lists, in the active language, naming what they show.
+    QString titreListeSeminaires() const;
+    QString titreListeClasse() const;
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -68,4 +75,10 @@ private:
     SeminaireDates* m_dates;
     InscriptionsPage* m_inscriptions;
     std::unique_ptr<SuppressionsInscriptions> m_suppressions;
+    // what the lists show: the period last asked for, the seminar of the class list
+    bool m_listeAffichee = false;
+    QDate m_periodeDebut, m_periodeFin;
+    int m_classeSeminaire = -1;
+    QString m_classeCode;
+    QDate m_classeDate;
 };
