@@ -19,8 +19,13 @@ TestDb::TestDb() : m_dir(std::make_unique<QTemporaryDir>())
 
 void TestDb::exec(const QString& script) const
 {
+    execAt(m_path, script);
+}
+
+void TestDb::execAt(const QString& path, const QString& script)
+{
     fb::Connection conn;
-    conn.attach(m_path);
+    conn.attach(path);
     fb::runScript(conn, script);
 }
 

@@ -19,6 +19,8 @@ public:
     QString dir() const { return m_dir->path(); }
     // Runs SQL statements (a script) on the file through a connection of its own.
     void exec(const QString& script) const;
+    // The same on the file at `path` (another workstation's statements).
+    static void execAt(const QString& path, const QString& script);
     // The first column of the first row of a query, through a connection of its own.
     QVariant scalar(const QString& sql) const;
     // The same on a given connection, in a read-only transaction of its own; a query with a

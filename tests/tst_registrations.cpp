@@ -2,6 +2,7 @@
 #include "Grid.h"
 #include "InscriptionParticipants.h"
 #include "InscriptionsPage.h"
+#include "DbControls.h"
 #include "LookupBox.h"
 #include "Navigator.h"
 #include "PrintLinks.h"
@@ -316,6 +317,27 @@ private slots:
                       attendu)
                      .toInt(),
                  3);
+    }
+
+    void fullNameFollowsTheNames()
+    {
+        Page p;
+        p.seminaire(2);
+        QVERIFY(p.dm()->EntrepriseDS->locate(QStringLiteral("NoEntreprise"), 3));
+        auto* nav = p.w<Navigator>("NavParticipants");
+        QVERIFY(nav->trigger(Navigator::Insert));
+        auto* prenom = p.w<DbEdit>("DBPrenom");
+        auto* nom = p.w<DbEdit>("DBNom");
+        QTest::keyClicks(prenom, QStringLiteral("Anne"));
+        QTest::keyClicks(nom, QStringLiteral("Roy"));
+        QVERIFY(nav->trigger(Navigator::Post));
+        // the first name corrected later: the class list and the search follow it
+        prenom->selectAll();
+        QTest::keyClicks(prenom, QStringLiteral("Annie"));
+        QVERIFY(nav->trigger(Navigator::Post));
+        QCOMPARE(lire(p.f.dbPath, QStringLiteral("SELECT COUNT(*) FROM \"tblParticipants\" WHERE \"NomCompletParticipant\" = ?"),
+                      QStringLiteral("Annie Roy")).toInt(), 1);
+        QVERIFY(p.dm()->VueSeminaireDS->locate(QStringLiteral("NomCompletParticipant"), QStringLiteral("Annie Roy")));
     }
 
     void participantsBelongToASavedRegistration()

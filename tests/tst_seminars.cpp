@@ -1,4 +1,7 @@
 #include "DateEdit.h"
+#include "Catalogue.h"
+#include "DbControls.h"
+#include "Navigator.h"
 #include "Grid.h"
 #include "LookupBox.h"
 #include "PrintLinks.h"
@@ -294,6 +297,81 @@ private slots:
             ? QStringLiteral("Schedule conflict with %1 the %2").arg(value, dayText)
             : QStringLiteral("Room conflict with %1 the %2").arg(value, dayText);
         QCOMPARE(p.f.dlg.shown, QStringList{expected});
+    }
+
+    void rowsOfANewSeminarGetItsNumber()
+    {
+        Page p;
+        showSeminar(p.f.dm.get(), p.mod.page, 1);
+        Dataset* sem = p.f.dm->SeminairesDS;
+        Dataset* jours = p.f.dm->DetailSeminaireDS;
+        QVERIFY(p.w<Navigator>("NavSeminaire")->trigger(Navigator::Insert));
+        sem->setValue(QStringLiteral("NomCours"), QStringLiteral("Word"));
+        QVERIFY(!p.inscriptionsEnabled()); // no number yet
+        // a day added to the seminar being typed: the seminar is saved first
+        auto* navJours = p.w<Navigator>("NavDateSeminaire");
+        QVERIFY(navJours->trigger(Navigator::Insert));
+        QCOMPARE(sem->state(), Dataset::Browse);
+        const int no = sem->value(QStringLiteral("NoSeminaire")).toInt();
+        QVERIFY(no > 5);
+        QVERIFY(p.inscriptionsEnabled());
+        p.w<DbDateEdit>("cboDateSeminaire")->setText(QStringLiteral("2026-05-04"));
+        QVERIFY(navJours->trigger(Navigator::Post));
+        QCOMPARE(TestDb::scalarAt(p.f.dbPath, QStringLiteral("SELECT COUNT(*) FROM \"tblDetailSeminaire\" WHERE \"NoSeminaire\" = ?"), no).toInt(), 1);
+        QCOMPARE(jours->value(QStringLiteral("NoSeminaire")).toInt(), no);
+        // registrations of a seminar being typed: the double-click saves it first
+        QVERIFY(p.w<Navigator>("NavSeminaire")->trigger(Navigator::Insert));
+        sem->setValue(QStringLiteral("NomCours"), QStringLiteral("Excel"));
+        emit p.w<Grid>("GrilleListeSeminaires")->doubleClicked(sem->currentRow(), QStringLiteral("NomCours"));
+        QCOMPARE(sem->state(), Dataset::Browse);
+        QVERIFY(p.inscriptionsEnabled());
+        QVERIFY(p.f.dlg.shown.isEmpty());
+        QCOMPARE(TestDb::scalarAt(p.f.dbPath, QStringLiteral("SELECT COUNT(*) FROM \"tblDetailSeminaire\" WHERE \"NoSeminaire\" IS NULL")).toInt(), 0);
+    }
+
+    void aDayWithoutASeminarIsRefused()
+    {
+        Page p;
+        // no seminar listed at all
+        p.f.dm->RemplacerSQL(p.f.dm->SeminairesDS, QStringLiteral("SELECT * FROM \"tblSeminaires\""), QStringLiteral("WHERE 1 = 0"));
+        p.f.dm->SeminairesDS->open();
+        auto* navJours = p.w<Navigator>("NavDateSeminaire");
+        QVERIFY(navJours->trigger(Navigator::Insert));
+        p.w<DbDateEdit>("cboDateSeminaire")->setText(QStringLiteral("2026-05-04"));
+        QVERIFY(!navJours->trigger(Navigator::Post));
+        QCOMPARE(p.f.dlg.shown.size(), 1);
+        QCOMPARE(TestDb::scalarAt(p.f.dbPath, QStringLiteral("SELECT COUNT(*) FROM \"tblDetailSeminaire\" WHERE \"NoSeminaire\" IS NULL")).toInt(), 0);
+    }
+
+    void checksReadTheRowAndRunWhateverComesFirst()
+    {
+        Page p;
+        showSeminar(p.f.dm.get(), p.mod.page, 2); // Word: nobody competent, the list is narrowed
+        Dataset* jours = p.f.dm->DetailSeminaireDS;
+        auto* navJours = p.w<Navigator>("NavDateSeminaire");
+        const QString day = DateEdit::format(QDate(2026, 3, 2));
+        const QString busy = cat::format(cat::strConflitHoraire, {QStringLiteral("Anne Roy"), day});
+        const QString taken = cat::format(cat::strConflitSalle, {QStringLiteral("Salle A"), day});
+        // instructor and room first, the day last: both checked with the row's values
+        QVERIFY(navJours->trigger(Navigator::Insert));
+        jours->setValue(QStringLiteral("Formateur"), QStringLiteral("Anne Roy"));
+        jours->setValue(QStringLiteral("Salle"), QStringLiteral("Salle A"));
+        p.f.dlg.shown.clear();
+        p.w<DbDateEdit>("cboDateSeminaire")->setText(QStringLiteral("2026-03-02"));
+        QCOMPARE(p.f.dlg.shown, (QStringList{busy, taken}));
+        QVERIFY(navJours->trigger(Navigator::Post));
+        // the day first, the instructor chosen from the list afterwards: checked then
+        QVERIFY(navJours->trigger(Navigator::Insert));
+        p.w<DbDateEdit>("cboDateSeminaire")->setText(QStringLiteral("2026-03-02"));
+        auto* box = p.w<LookupBox>("cboFormateur");
+        p.f.dlg.shown.clear();
+        box->showPopup();
+        const int i = box->findText(QStringLiteral("Anne Roy"));
+        QVERIFY(i >= 0);
+        box->setCurrentIndex(i);
+        emit box->activated(i);
+        box->hidePopup();
+        QTRY_COMPARE(p.f.dlg.shown, QStringList{busy});
     }
 
     void roomWithoutADay()

@@ -5,6 +5,8 @@
 #include "SeminairesPage.h"
 #include "SeminarFixture.h"
 #include "StockMateriel.h"
+#include "Navigator.h"
+#include "SuppressionsInscriptions.h"
 #include "fb/Statement.h"
 #include "fb/Transaction.h"
 
@@ -423,6 +425,154 @@ private slots:
         QVERIFY(autre.colonne(QStringLiteral("Léa Petit"), "Confirme").isNull());
         QVERIFY(p.dm()->ParticipantsDS->value(QStringLiteral("Confirme")).isNull());
         QCOMPARE(autre.stock(QStringLiteral("Manuel Excel")), QList<int>{5});
+    }
+
+    void deletingGivesUnitsBackAndTakesWhatBelongsToIt_data()
+    {
+        QTest::addColumn<QString>("navigator");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<int>("participantsAfter");
+        QTest::addColumn<int>("manuelAfter");
+        QTest::addColumn<int>("companiesAfter");
+        QTest::addColumn<int>("seminarsAfter");
+        const QString one = Navigator::deleteQuestion();
+        const QString company = SuppressionsInscriptions::questionEntreprise();
+        const QString seminar = SuppressionsInscriptions::questionSeminaire();
+        // Léa took a unit of Manuel Excel (5 left), Marc took none, Zoé is of another seminar
+        QTest::addRow("a confirmed participant") << "NavParticipants" << true << one << 2 << 6 << 3 << 2;
+        QTest::addRow("a company registration and its participants") << "NavZadaruvorud" << true << company << 1 << 6 << 2 << 2;
+        QTest::addRow("a seminar with everything of it") << "NavSeminaire" << true << seminar << 1 << 6 << 1 << 1;
+        QTest::addRow("answered No: nothing goes") << "NavSeminaire" << false << seminar << 3 << 5 << 3 << 2;
+    }
+    void deletingGivesUnitsBackAndTakesWhatBelongsToIt()
+    {
+        QFETCH(QString, navigator);
+        QFETCH(bool, answer);
+        QFETCH(QString, question);
+        QFETCH(int, participantsAfter);
+        QFETCH(int, manuelAfter);
+        QFETCH(int, companiesAfter);
+        QFETCH(int, seminarsAfter);
+        Page p(participant("Léa Petit", "Manuel Excel", "1", "'O'") +
+               participant("Marc Blanc", "Manuel Excel", "1", "'N'") +
+               QStringLiteral("INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\") VALUES (2, 'Initech');"
+                              "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\") VALUES (3, 'Zoé Roy');"
+                              "INSERT INTO \"tblDetailSeminaire\" (\"NoSeminaire\", \"DateSeminaire\") VALUES (1, DATE '2026-03-02');"
+                              "INSERT INTO \"tblDetailSeminaire\" (\"NoSeminaire\", \"DateSeminaire\") VALUES (2, DATE '2026-03-09');"
+                              "INSERT INTO \"tblAbsencesParticipants\" (\"NoDetail\", \"NomParticipant\") VALUES (1, 'Léa Petit');"));
+        p.choisir(QStringLiteral("Léa Petit"));
+        auto* nav = p.pnlSeminaires.findChild<Navigator*>(navigator);
+        QVERIFY(nav);
+        p.f.dlg.shown.clear();
+        p.f.dlg.answers = {answer};
+        nav->trigger(Navigator::Delete);
+        QCOMPARE(p.f.dlg.shown, QStringList{question});
+        Poste autre(p.f.dbPath);
+        QCOMPARE(autre.participants(), participantsAfter);
+        QCOMPARE(autre.stock(QStringLiteral("Manuel Excel")), QList<int>{manuelAfter});
+        QCOMPARE(autre.scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblEntreprise\"")).toInt(), companiesAfter);
+        QCOMPARE(autre.scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblSeminaires\"")).toInt(), seminarsAfter);
+        // no row is left that no list shows
+        QCOMPARE(autre.scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblParticipants\" WHERE \"NoEntreprise\" NOT IN (SELECT \"NoEntreprise\" FROM \"tblEntreprise\")")).toInt(), 0);
+        QCOMPARE(autre.scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblEntreprise\" WHERE \"NoSeminaire\" NOT IN (SELECT \"NoSeminaire\" FROM \"tblSeminaires\")")).toInt(), 0);
+        QCOMPARE(autre.scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblDetailSeminaire\" WHERE \"NoSeminaire\" NOT IN (SELECT \"NoSeminaire\" FROM \"tblSeminaires\")")).toInt(), 0);
+        QCOMPARE(autre.scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblAbsencesParticipants\" WHERE \"NoDetail\" NOT IN (SELECT \"NoDetail\" FROM \"tblDetailSeminaire\")")).toInt(), 0);
+        // the class list follows
+        if (answer && navigator != QLatin1String("NavSeminaire"))
+            QVERIFY(!p.dm()->VueSeminaireDS->locate(QStringLiteral("NomCompletParticipant"), QStringLiteral("Léa Petit")));
+    }
+
+    void oneDesignationIsOneStock_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QList<int>>("afterConfirm");
+        QTest::addColumn<QList<int>>("afterCancel");
+        QTest::addRow("units on the first row") << "3,0" << QStringList{} << QList<int>{2, 0} << QList<int>{3, 0};
+        QTest::addRow("units on the second row only") << "0,3" << QStringList{} << QList<int>{0, 2} << QList<int>{1, 2};
+        QTest::addRow("no unit on any row") << "0,0" << QStringList{QStringLiteral("Stock has run out")} << QList<int>{0, 0} << QList<int>{0, 0};
+    }
+    void oneDesignationIsOneStock()
+    {
+        QFETCH(QString, rows);
+        QFETCH(QStringList, messages);
+        QFETCH(QList<int>, afterConfirm);
+        QFETCH(QList<int>, afterCancel);
+        QString sql;
+        for (const QString& n : rows.split(QLatin1Char(',')))
+            sql += QStringLiteral("INSERT INTO \"tblMaterielPedagogique\" (\"Designation\", \"QuantiteEnStock\") VALUES ('Carnet', %1);").arg(n);
+        Page p(sql + participant("Léa Petit", "Carnet"));
+        p.f.dlg.shown.clear();
+        p.confirmer(QStringLiteral("Léa Petit"));
+        QCOMPARE(p.f.dlg.shown, messages);
+        Poste autre(p.f.dbPath);
+        QCOMPARE(autre.stock(QStringLiteral("Carnet")), afterConfirm);
+        p.annuler(QStringLiteral("Léa Petit"));
+        // a unit never made from nothing, none lost
+        QCOMPARE(autre.stock(QStringLiteral("Carnet")), afterCancel);
+    }
+
+    void anotherWorkstationActedOnTheParticipantMeanwhile_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("stockAfter");
+        QTest::addColumn<int>("participantsAfter");
+        const QString confirmedThere =
+            QStringLiteral("UPDATE \"tblParticipants\" SET \"Confirme\" = 1, \"Confirm\" = 'O';"
+                           "UPDATE \"tblMaterielPedagogique\" SET \"QuantiteEnStock\" = 4 WHERE \"Designation\" = 'Manuel Excel';");
+        const QString deletedThere = QStringLiteral("DELETE FROM \"tblParticipants\";");
+        QTest::addRow("confirm, confirmed there") << "confirm" << confirmedThere << "Registration confirmed" << 4 << 1;
+        QTest::addRow("confirm, cancelled there") << "confirm" << deletedThere << "This record was deleted by another user" << 5 << 0;
+        QTest::addRow("cancel, cancelled there") << "cancel" << deletedThere << "This record was deleted by another user" << 5 << 0;
+        // this workstation still shows it unconfirmed: the unit taken there comes back
+        QTest::addRow("cancel, confirmed there") << "cancel" << confirmedThere << "Registration cancelled" << 5 << 0;
+    }
+    void anotherWorkstationActedOnTheParticipantMeanwhile()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, message);
+        QFETCH(int, stockAfter);
+        QFETCH(int, participantsAfter);
+        Page p(participant("Léa Petit", "Manuel Excel"));
+        p.choisir(QStringLiteral("Léa Petit"));
+        {
+            TestDb::execAt(p.f.dbPath, meanwhile);
+        }
+        p.f.dlg.shown.clear();
+        if (action == QLatin1String("confirm")) p.confirmer(QStringLiteral("Léa Petit"));
+        else {
+            p.f.dlg.answers << true;
+            p.parts()->btnAnnulerInscriptionClick();
+        }
+        QCOMPARE(p.f.dlg.shown.last(), message);
+        Poste autre(p.f.dbPath);
+        QCOMPARE(autre.stock(QStringLiteral("Manuel Excel")), QList<int>{stockAfter});
+        QCOMPARE(autre.participants(), participantsAfter);
+    }
+
+    void compensationsAreMadeAndTheirFailuresTold()
+    {
+        // the registration cannot be saved: the unit taken goes back
+        Page p(participant("Léa Petit", "Manuel Excel") + participant("Marc Blanc", "Retiré", "1", "'O'") +
+               QStringLiteral("CREATE EXCEPTION E_FIGE 'Registrations are frozen';"
+                              "SET TERM ^ ;"
+                              "CREATE TRIGGER T_FIGE FOR \"tblParticipants\" BEFORE UPDATE AS "
+                              "BEGIN EXCEPTION E_FIGE; END^"
+                              "SET TERM ; ^"));
+        p.f.dlg.shown.clear();
+        p.confirmer(QStringLiteral("Léa Petit"));
+        QVERIFY(p.f.dlg.shown.join(QLatin1Char('\n')).contains(QStringLiteral("Registrations are frozen")));
+        Poste autre(p.f.dbPath);
+        QCOMPARE(autre.stock(QStringLiteral("Manuel Excel")), QList<int>{5});
+        // a unit that has nowhere to go back to: said, and the participant stays
+        p.f.dlg.shown.clear();
+        p.annuler(QStringLiteral("Marc Blanc"));
+        QCOMPARE(p.f.dlg.shown.last(), StockMateriel::texteRenduImpossible(QStringLiteral("Retiré")));
+        QCOMPARE(autre.participants(), 2);
     }
 };
 

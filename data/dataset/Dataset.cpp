@@ -592,6 +592,7 @@ void Dataset::insert()
     checkDetailsBrowseMode();
     updateRecord();
     if (isEditing()) post();
+    saveMasterFirst();
     const int at = qMax(0, m_current);
     emit rowsAboutToBeInserted(at, at);
     m_rows.beginInsert(at);
@@ -609,6 +610,7 @@ void Dataset::append()
     checkDetailsBrowseMode();
     updateRecord();
     if (isEditing()) post();
+    saveMasterFirst();
     const int at = m_rows.size();
     emit rowsAboutToBeInserted(at, at);
     m_rows.beginInsert(at);
@@ -618,6 +620,26 @@ void Dataset::append()
     copyMasterValues();
     if (onNewRecord) onNewRecord(*this);
     emit currentRowChanged(m_current);
+}
+
+void Dataset::saveMasterFirst()
+{
+    // a new row of a list that follows another belongs to the row above: a row above still
+    // being typed is saved first, so the new row gets its number (this list then follows it)
+    if (m_master && m_master->isActive() && m_master->isEditing()) m_master->checkBrowseMode();
+}
+
+void Dataset::checkMasterKey() const
+{
+    // never written without the number of the row it belongs to: nobody would see it again
+    if (!m_master || m_state != Insert || m_master->keyField().isEmpty()) return;
+    const QString key = m_master->keyField();
+    const int col = fieldIndex(key);
+    if (col < 0 || !paramNames().contains(key)) return;
+    if (m_rows.buffer().value(col).isNull())
+        throw fb::Error(QCoreApplication::translate(
+            "Dataset", "This row belongs to a record that is not saved: save or choose that "
+                       "record first"));
 }
 
 void Dataset::copyMasterValues()
@@ -734,6 +756,7 @@ void Dataset::post()
     if (m_table.isEmpty()) throw fb::Error(QStringLiteral("The dataset cannot be modified"));
     if (!m_session || !m_session->isConnected())
         throw fb::Error(QStringLiteral("Not connected to a database"));
+    checkMasterKey();
     bool written = false;
     try {
         if (m_state == Insert)

@@ -215,6 +215,8 @@ private:
     void doUpdate();
     void copyMasterValues();
     void checkDetailsBrowseMode();
+    void saveMasterFirst();
+    void checkMasterKey() const;
     void closeCursor();
     [[noreturn]] void throwRowGone(bool deleting);
 

@@ -310,6 +310,7 @@ void InscriptionParticipants::btnConfirmerInscriptionClick()
     }
 
     const QVariant confirmeAvant = p->value(kConfirme), confirmAvant = p->value(kConfirm);
+    const bool editait = p->isEditing(); // what the user typed before confirming stays
     try {
         dm->EditerSource(dm->dataSource(QStringLiteral("dsParticipantsDS")));
         p->setValue(kConfirme, 1);
@@ -326,8 +327,12 @@ void InscriptionParticipants::btnConfirmerInscriptionClick()
         Dialogs::message(e.text());
         if (pris) m_stock->ModifierStock(m, S::Sens::Rendre);
         try {
-            p->setValue(kConfirme, confirmeAvant);
-            p->setValue(kConfirm, confirmAvant);
+            if (!editait) {
+                p->cancel(); // the row as stored; moving away does not try the save again
+            } else {
+                p->setValue(kConfirme, confirmeAvant);
+                p->setValue(kConfirm, confirmAvant);
+            }
         } catch (const fb::Error&) {
         }
     }
