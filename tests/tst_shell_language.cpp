@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -143,7 +144,7 @@ private slots:
             c.attach(inst.dbPath);
             fb::runScript(c, QStringLiteral("INSERT INTO \"tblSeminaires\" (\"CodeCours\", "
                                             "\"NomCours\", \"DateDebut\", \"CoutJour\") "
-                                            "VALUES ('SQL-201', 'SQL', DATE '2026-11-23', 840);"));
+                                            "VALUES ('SQL-201', 'SQL', DATE '2040-11-23', 840);"));
         }
         EventLog events;
         Velmarin app;
@@ -151,33 +152,33 @@ private slots:
         TMainDemoNetAng* w = app.mainWindow();
         w->AcSeminaires->trigger();
         for (const char* picker : {"cboDateDebutSeminaire", "cboDateFinSeminaire"})
-            w->findChild<DateEdit*>(QLatin1String(picker))->setDate(QDate(2026, 11, 23));
+            w->findChild<DateEdit*>(QLatin1String(picker))->setDate(QDate(2040, 11, 23));
         w->findChild<QPushButton*>(QStringLiteral("btnAfficherSeminaires"))->click();
         // the instructors' lists hold rows too, so that every grid has its columns
         w->findChild<QPushButton*>(QStringLiteral("btnAfficherStatutSeminaires"))->click();
 
         const Shown english = shownOf(w);
-        QCOMPARE(english.listStart, QStringLiteral("23 Nov 2026"));
-        QCOMPARE(english.picker, QStringLiteral("23 Nov 2026"));
+        QCOMPARE(english.listStart, QStringLiteral("23 Nov 2040"));
+        QCOMPARE(english.picker, QStringLiteral("23 Nov 2040"));
         QCOMPARE(english.dailyCost, QStringLiteral("840.00"));
         QVERIFY(english.headings.contains(
             QStringLiteral("GrilleListeParticipants.NomCompletParticipant=Participant")));
 
         w->optFrancais->trigger();
         const Shown french = shownOf(w);
-        QCOMPARE(french.listStart, QStringLiteral("23 nov. 2026"));
-        QCOMPARE(french.picker, QStringLiteral("23 nov. 2026"));
+        QCOMPARE(french.listStart, QStringLiteral("23 nov. 2040"));
+        QCOMPARE(french.picker, QStringLiteral("23 nov. 2040"));
         QCOMPARE(french.dailyCost, QStringLiteral("840,00"));
         QVERIFY(
             french.headings.contains(QStringLiteral("GrilleStatutSeminaire.Formateur=Formateur")));
         QVERIFY(french.headings.contains(QStringLiteral("GrilleListeParticipants.PosteTel=Poste")));
-        // a heading is a word of the user's language, never the column's name
+        // a heading is words of the user's language, never a column's name such as
+        // NoSeminaire or PosteTel
+        const QRegularExpression columnName(QStringLiteral("^[A-Za-z]*[a-z][A-Z][A-Za-z]*$"));
         for (const QStringList& headings : {english.headings, french.headings})
-            for (const QString& h : headings) {
-                const QString field =
-                    h.section(QLatin1Char('='), 0, 0).section(QLatin1Char('.'), 1);
-                QVERIFY2(h.section(QLatin1Char('='), 1) != field, qPrintable(h));
-            }
+            for (const QString& h : headings)
+                QVERIFY2(!columnName.match(h.section(QLatin1Char('='), 1)).hasMatch(),
+                         qPrintable(h));
         // output texts take the language's plural: French has the singular for 0 and 1
         QVERIFY(outtext::textsCut(0, 255).startsWith(
             QStringLiteral("0 texte de plus de 255 caractères a été coupé")));
