@@ -6,7 +6,7 @@
 
 void TMainDemoEng::installModules()
 {
-    m_seminaires.install(pnlSeminaires, pnlFormateurs);
+    m_seminaires.install(m_dm, pnlSeminaires, pnlFormateurs);
 }
 
 void TMainDemoEng::ImprimerLien(const QString& name)

@@ -3,6 +3,7 @@
 #include "GridContent.h"
 #include "OutputTexts.h"
 #include "Progress.h"
+#include "dataset/DatasetModel.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -144,8 +145,8 @@ struct GridPrinter::Layout
     }
 };
 
-GridPrinter::GridPrinter(const GridContent& content, const TPageStyle& style,
-                         const QString& title, const QDateTime& printedAt)
+GridPrinter::GridPrinter(const GridContent& content, const TPageStyle& style, const QString& title,
+                         const QDateTime& printedAt)
     : m_content(content), m_style(style), m_title(title), m_printedAt(printedAt)
 {
 }
@@ -350,7 +351,7 @@ void GridPrinter::paintPage(QPainter& p, const Layout& l, int page) const
         }
         if (m_style.dateInHeader) {
             p.setFont(l.body);
-            const QString date = QLocale().toString(m_printedAt.date(), QLocale::ShortFormat);
+            const QString date = DatasetModel::dateText(m_printedAt.date());
             p.drawText(QPointF(l.width - fm.horizontalAdvance(date), base), date);
         }
         p.setPen(thin);
@@ -463,7 +464,8 @@ bool GridPrinter::print(QPrinter* printer) const
         last = printer->toPage() > 0 ? qMin(l.pages, printer->toPage()) : l.pages;
     }
     QVector<int> order;
-    for (int page = first; page <= last; ++page) order << page;
+    for (int page = first; page <= last; ++page)
+        order << page;
     if (printer->pageOrder() == QPrinter::LastPageFirst) std::reverse(order.begin(), order.end());
 
     ProgressScope progress(outtext::layingOutPages(), order.size(), m_content.entryCount());

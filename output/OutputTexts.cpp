@@ -1,20 +1,16 @@
 #include "OutputTexts.h"
 
-#include "TqzDM.h"
-
+#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 
 namespace {
-bool french()
+// the context of these texts in the translation file
+class OutputTexts
 {
-    TqzDM* dm = qzDM();
-    return dm && dm->activeLanguage() == cat::French;
-}
-QString tr2(const char* english, const char* frenchText)
-{
-    return QString::fromUtf8(french() ? frenchText : english);
-}
+    Q_DECLARE_TR_FUNCTIONS(OutputTexts)
+};
+
 QString shown(const QString& path)
 {
     return QDir::toNativeSeparators(path);
@@ -29,120 +25,105 @@ namespace outtext {
 
 QString exportCaption()
 {
-    return tr2("Export the list", "Exporter la liste");
+    return OutputTexts::tr("Export the list");
 }
 
 QString filterBiff4()
 {
-    return tr2("Excel 4.0 worksheet (*.xls)", "Feuille Excel 4.0 (*.xls)");
+    return OutputTexts::tr("Excel 4.0 worksheet (*.xls)");
 }
 
 QString filterXlsx()
 {
-    return tr2("Excel workbook (*.xlsx)", "Classeur Excel (*.xlsx)");
+    return OutputTexts::tr("Excel workbook (*.xlsx)");
 }
 
 QString filterCsv(bool semicolons)
 {
     if (semicolons)
-        return tr2("CSV, semicolon-separated, decimal comma, dates yyyy-mm-dd, UTF-8 (*.csv)",
-                   "CSV, séparateur point-virgule, virgule décimale, dates aaaa-mm-jj, UTF-8 "
-                   "(*.csv)");
-    return tr2("CSV, comma-separated, decimal point, dates yyyy-mm-dd, UTF-8 (*.csv)",
-               "CSV, séparateur virgule, point décimal, dates aaaa-mm-jj, UTF-8 (*.csv)");
+        return OutputTexts::tr(
+            "CSV, semicolon-separated, decimal comma, dates yyyy-mm-dd, UTF-8 (*.csv)");
+    return OutputTexts::tr("CSV, comma-separated, decimal point, dates yyyy-mm-dd, UTF-8 (*.csv)");
 }
 
 QString exportFailed(const QString& path, const QString& reason)
 {
-    return tr2("The list could not be saved to \"%1\":\n%2",
-               "La liste n'a pas pu être enregistrée dans « %1 » :\n%2")
-        .arg(shown(path), reason);
+    return OutputTexts::tr("The list could not be saved to \"%1\":\n%2").arg(shown(path), reason);
 }
 
 QString printFailed(const QString& reason)
 {
-    return tr2("The list could not be printed:\n%1", "La liste n'a pas pu être imprimée :\n%1")
-        .arg(reason);
+    return OutputTexts::tr("The list could not be printed:\n%1").arg(reason);
 }
 
 QString replaceFile(const QString& path)
 {
-    return tr2("\"%1\" already exists. Do you want to replace it?",
-               "« %1 » existe déjà. Voulez-vous le remplacer ?")
-        .arg(shown(path));
+    return OutputTexts::tr("\"%1\" already exists. Do you want to replace it?").arg(shown(path));
 }
 
 QString saveWithExtension(const QString& typed, const QString& path)
 {
-    return tr2("\"%1\" is not the name of a spreadsheet file of the chosen type. Save the list "
-               "as \"%2\"?",
-               "« %1 » n'est pas le nom d'un fichier du type de classeur choisi. Enregistrer la "
-               "liste sous « %2 » ?")
+    return OutputTexts::tr(
+               "\"%1\" is not the name of a spreadsheet file of the chosen type. Save the list "
+               "as \"%2\"?")
         .arg(shown(typed), shown(path));
 }
 
 QString tooManyRows(qint64 rows, qint64 maxRows, const QString& xlsxPath, bool replaces)
 {
-    QString t = tr2("The list has %1 rows with its headings, more than the %2 an Excel 4.0 "
-                    "worksheet holds. Save the whole list as an Excel workbook, \"%3\", instead?",
-                    "La liste compte %1 lignes avec ses en-têtes, plus que les %2 d'une feuille "
-                    "Excel 4.0. Enregistrer toute la liste dans un classeur Excel, « %3 », "
-                    "à la place ?")
+    QString t = OutputTexts::tr(
+                    "The list has %1 rows with its headings, more than the %2 an Excel 4.0 "
+                    "worksheet holds. Save the whole list as an Excel workbook, \"%3\", instead?")
                     .arg(number(rows), number(maxRows), shown(xlsxPath));
-    if (replaces)
-        t += QLatin1Char(' ') + tr2("The file of that name is replaced.",
-                                    "Le fichier de ce nom est remplacé.");
+    if (replaces) t += QLatin1Char(' ') + OutputTexts::tr("The file of that name is replaced.");
     return t;
 }
 
 QString tooManyColumns(int columns, int maxColumns, const QString& xlsxPath, bool replaces)
 {
-    QString t = tr2("The list has %1 columns, more than the %2 an Excel 4.0 worksheet holds. "
-                    "Save the whole list as an Excel workbook, \"%3\", instead?",
-                    "La liste compte %1 colonnes, plus que les %2 d'une feuille Excel 4.0. "
-                    "Enregistrer toute la liste dans un classeur Excel, « %3 », à la place ?")
-                    .arg(number(columns), number(maxColumns), shown(xlsxPath));
-    if (replaces)
-        t += QLatin1Char(' ') + tr2("The file of that name is replaced.",
-                                    "Le fichier de ce nom est remplacé.");
+    QString t =
+        OutputTexts::tr("The list has %1 columns, more than the %2 an Excel 4.0 worksheet holds. "
+                        "Save the whole list as an Excel workbook, \"%3\", instead?")
+            .arg(number(columns), number(maxColumns), shown(xlsxPath));
+    if (replaces) t += QLatin1Char(' ') + OutputTexts::tr("The file of that name is replaced.");
     return t;
 }
 
 QString textsCut(int count, int maxChars)
 {
-    // French takes the singular for 0 and 1, English for 1 alone
-    const bool one = french() ? count <= 1 : count == 1;
-    const char* english =
-        one ? "%1 text longer than %2 characters was cut to %2 characters: an Excel 4.0 cell "
-              "holds no more. An Excel workbook (.xlsx) keeps it whole."
-            : "%1 texts longer than %2 characters were cut to %2 characters: an Excel 4.0 cell "
-              "holds no more. An Excel workbook (.xlsx) keeps them whole.";
-    const char* frenchText =
-        one ? "%1 texte de plus de %2 caractères a été coupé à %2 caractères : une cellule "
-              "Excel 4.0 n'en contient pas plus. Un classeur Excel (.xlsx) le garde entier."
-            : "%1 textes de plus de %2 caractères ont été coupés à %2 caractères : une cellule "
-              "Excel 4.0 n'en contient pas plus. Un classeur Excel (.xlsx) les garde entiers.";
-    return tr2(english, frenchText).arg(number(count), number(maxChars));
+    // one source text per English form; each language's own plural rule picks its form
+    // (French takes the singular for 0 and 1, English for 1 alone)
+    if (count == 1)
+        return OutputTexts::tr("%n text longer than %1 characters was cut to %1 characters: an "
+                               "Excel 4.0 cell holds no more. An Excel workbook (.xlsx) keeps it "
+                               "whole.",
+                               nullptr, count)
+            .arg(number(maxChars));
+    return OutputTexts::tr("%n texts longer than %1 characters were cut to %1 characters: an "
+                           "Excel 4.0 cell holds no more. An Excel workbook (.xlsx) keeps them "
+                           "whole.",
+                           nullptr, count)
+        .arg(number(maxChars));
 }
 
 QString readingRows()
 {
-    return tr2("Reading the list…", "Lecture de la liste…");
+    return OutputTexts::tr("Reading the list…");
 }
 
 QString savingRows()
 {
-    return tr2("Saving the list…", "Enregistrement de la liste…");
+    return OutputTexts::tr("Saving the list…");
 }
 
 QString layingOutPages()
 {
-    return tr2("Laying out the pages…", "Mise en page…");
+    return OutputTexts::tr("Laying out the pages…");
 }
 
 QString cancel()
 {
-    return tr2("Cancel", "Annuler");
+    return OutputTexts::tr("Cancel");
 }
 
 QString pageOfPages(int page, int pages)
@@ -152,14 +133,12 @@ QString pageOfPages(int page, int pages)
 
 QString groupContinued(const QString& groupText)
 {
-    return tr2("%1 (continued)", "%1 (suite)").arg(groupText);
+    return OutputTexts::tr("%1 (continued)").arg(groupText);
 }
 
 QString titleDate(const QDate& date)
 {
-    const QLocale locale = french() ? QLocale(QLocale::French, QLocale::France)
-                                    : QLocale(QLocale::English, QLocale::UnitedKingdom);
-    return locale.toString(date, QStringLiteral("d MMM yyyy"));
+    return QLocale().toString(date, QStringLiteral("d MMM yyyy"));
 }
 
 } // namespace outtext

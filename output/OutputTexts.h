@@ -3,9 +3,9 @@
 #include <QDate>
 #include <QString>
 
-// The texts printing and export show, in the active language of the data module (English when
-// there is none yet). The message catalogue holds the texts every module shares; these belong
-// to output alone.
+// The texts printing and export show, in the active language: tr() texts translated in the
+// program's translation file like every window's. The message catalogue holds the texts every
+// module shares; these belong to output alone.
 namespace outtext {
 
 QString exportCaption();

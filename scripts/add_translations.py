@@ -2,7 +2,9 @@
 """Adds French translations to app/translations/velmarin_fr.ts.
 
 Usage: add_translations.py FILE.tsv
-Each line of FILE.tsv: context<TAB>English source<TAB>French translation.
+Each line of FILE.tsv: context<TAB>English source<TAB>French translation, and for a text
+with a count (tr(text, nullptr, n)) a fourth field: the French plural form, the third being
+the singular (French takes it for 0 and 1). "\n" in a field stands for a line break.
 A message already present in its context is replaced; the file stays sorted by context.
 """
 import sys
@@ -19,7 +21,8 @@ def main(tsv):
         line = line.rstrip("\n")
         if not line or line.startswith("#"):
             continue
-        ctx, src, fr = line.split("\t")
+        fields = [f.replace("\\n", "\n") for f in line.split("\t")]
+        ctx, src, fr = fields[:3]
         c = contexts.get(ctx)
         if c is None:
             c = ET.SubElement(root, "context")
@@ -30,7 +33,13 @@ def main(tsv):
                 c.remove(m)
         m = ET.SubElement(c, "message")
         ET.SubElement(m, "source").text = src
-        ET.SubElement(m, "translation").text = fr
+        t = ET.SubElement(m, "translation")
+        if len(fields) > 3:
+            m.set("numerus", "yes")
+            for form in (fr, fields[3]):
+                ET.SubElement(t, "numerusform").text = form
+        else:
+            t.text = fr
     root[:] = sorted(root.findall("context"), key=lambda c: c.findtext("name"))
     ET.indent(tree, space="    ")
     with open(TS, "wb") as f:

@@ -8,3 +8,14 @@ if(TARGET vqapp)
   # tst_shell runs the program itself
   add_dependencies(tst_shell velmarin)
 endif()
+
+# Every window and output text has its French (the folders the program's translation covers).
+get_property(vq_tr_dirs GLOBAL PROPERTY VQ_TR_DIRS)
+get_property(vq_ts_file GLOBAL PROPERTY VQ_TS_FILE)
+if(TARGET Qt6::lupdate AND vq_tr_dirs)
+  string(REPLACE ";" "|" vq_tr_dirs "${vq_tr_dirs}")
+  add_test(NAME translations_complete
+    COMMAND ${CMAKE_COMMAND} -DLUPDATE=$<TARGET_FILE:Qt6::lupdate> -DTS=${vq_ts_file}
+            -DDIRS=${vq_tr_dirs} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/translations_complete
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckTranslations.cmake)
+endif()

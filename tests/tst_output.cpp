@@ -7,9 +7,8 @@
 #include "PrintLinks.h"
 #include "Progress.h"
 #include "RecordingDialogs.h"
-#include "dataset/Session.h"
 #include "TestDb.h"
-#include "TqzDM.h"
+#include "dataset/Session.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,8 +53,8 @@ QString pythonWithXlrd()
     return found;
 }
 
-#define REQUIRE_XLRD()                                                                            \
-    if (pythonWithXlrd().isEmpty())                                                               \
+#define REQUIRE_XLRD()                                                                             \
+    if (pythonWithXlrd().isEmpty())                                                                \
         QSKIP("python3 with xlrd (Debian python3-xlrd) is needed to read the files back");
 
 // Prints {rows: [[[type, value]...]...]} with xlrd's cell types (0 empty, 1 text, 2 number);
@@ -153,7 +152,13 @@ ReadBack readBack(const QString& path)
     return rb;
 }
 
-enum class Expect { Empty, Integer, Number, Text };
+enum class Expect
+{
+    Empty,
+    Integer,
+    Number,
+    Text
+};
 struct Cell
 {
     Expect kind;
@@ -183,7 +188,7 @@ Cell empty()
 }
 QString shortDate(int y, int m, int d)
 {
-    return QLocale().toString(QDate(y, m, d), QLocale::ShortFormat);
+    return DatasetModel::dateText(QDate(y, m, d));
 }
 // A date column: the date as the grid shows it; in CSV, ISO 8601
 Cell date(int y, int m, int d)
@@ -368,9 +373,9 @@ private slots:
 
         const ReadBack rb = readBack(dlg.saveName);
         QCOMPARE(rb.rowCount(), 4);
-        QCOMPARE(rb.rowTexts(0), (QStringList{u"Ville"_s, u"Nom"_s, u"NoO"_s, u"Places"_s,
-                                              u"Payé"_s, u"DateDebut"_s, u"Taux"_s, u"Gros"_s,
-                                              u"Memo"_s}));
+        QCOMPARE(rb.rowTexts(0),
+                 (QStringList{u"Ville"_s, u"Nom"_s, u"NoO"_s, u"Places"_s, u"Payé"_s,
+                              u"DateDebut"_s, u"Taux"_s, u"Gros"_s, u"Memo"_s}));
         // in the grid's sort: alice, Bernard, Chloé €
         const QList<QList<Cell>> expected{
             {text(u"Paris"_s), text(u"alice"_s), integer(2), integer(-3), money(2.5), empty(),
@@ -395,7 +400,9 @@ private slots:
                     continue;
                 }
                 switch (e.kind) {
-                case Expect::Empty: QVERIFY2(rb.type(r + 1, c) == 0, where); break;
+                case Expect::Empty:
+                    QVERIFY2(rb.type(r + 1, c) == 0, where);
+                    break;
                 case Expect::Integer:
                 case Expect::Number:
                     QVERIFY2(rb.type(r + 1, c) == 2, where);
@@ -412,8 +419,10 @@ private slots:
                 QString kind;
                 if (e.kind == Expect::Integer)
                     kind = qAbs(e.number) < (1 << 29) ? u"integer"_s : u"number"_s;
-                else if (e.kind == Expect::Number) kind = u"number"_s;
-                else if (e.kind == Expect::Text) kind = u"label"_s;
+                else if (e.kind == Expect::Number)
+                    kind = u"number"_s;
+                else if (e.kind == Expect::Text)
+                    kind = u"label"_s;
                 QVERIFY2(rb.kind(r + 1, c) == kind, got(rb.kind(r + 1, c)).constData());
             }
         if (csv) {
@@ -442,7 +451,8 @@ private slots:
         QCOMPARE(rb.o.value(u"dimensions"_s).toArray(), (QJsonArray{0, 4, 0, 9}));
         // the code page comes before any text
         QList<int> ids;
-        for (const QJsonValue& v : ops) ids << v.toInt();
+        for (const QJsonValue& v : ops)
+            ids << v.toInt();
         QVERIFY(ids.indexOf(0x0042) >= 0 && ids.indexOf(0x0042) < ids.indexOf(0x0204));
     }
 
@@ -479,7 +489,8 @@ private slots:
         const ReadBack rb = readBack(dlg.saveName);
         QCOMPARE(rb.rowCount(), 4);
         QStringList names;
-        for (int r = 1; r < rb.rowCount(); ++r) names << rb.text(r, 1);
+        for (int r = 1; r < rb.rowCount(); ++r)
+            names << rb.text(r, 1);
         QCOMPARE(names, (QStringList{u"Bernard"_s, u"Chloé €"_s, u"alice"_s})); // Lyon, then Paris
         QCOMPARE(shown->rowCount(), 2); // the grid stays as the user left it
     }
@@ -513,11 +524,13 @@ private slots:
         QCOMPARE(rb.rowCount(), 2);
         QCOMPARE(rb.text(1, 8), memo.left(memoLength));
         // ő is not in code page 1252: its letter without the accent
-        QCOMPARE(rb.text(1, 1), ext == u".xls"_s ? u"Œuvre — “Noël” à 12 € o"_s
-                                                 : u"Œuvre — “Noël” à 12 € ő"_s);
+        QCOMPARE(rb.text(1, 1),
+                 ext == u".xls"_s ? u"Œuvre — “Noël” à 12 € o"_s : u"Œuvre — “Noël” à 12 € ő"_s);
         QCOMPARE(rb.text(1, 0), u"Tab here\nnext"_s);
-        if (cutReported) QCOMPARE(dlg.shown, QStringList{outtext::textsCut(1, 255)});
-        else QVERIFY(dlg.shown.isEmpty());
+        if (cutReported)
+            QCOMPARE(dlg.shown, QStringList{outtext::textsCut(1, 255)});
+        else
+            QVERIFY(dlg.shown.isEmpty());
     }
 
     // --- CSV: read back as the user's own spreadsheet program reads it
@@ -623,37 +636,24 @@ private slots:
         QCOMPARE(rb.text(1, 1), guarded ? u"'"_s + text : text);
     }
 
+    // (the French forms, through the translation file: tst_shell_language)
     void cutTextsNoticeAgrees_data()
     {
-        QTest::addColumn<int>("language");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("opening");
         QTest::addColumn<QString>("closing");
-        QTest::addRow("English, one text")
-            << int(cat::English) << 1
-            << u"1 text longer than 255 characters was cut to 255 characters:"_s
+        QTest::addRow("one text")
+            << 1 << u"1 text longer than 255 characters was cut to 255 characters:"_s
             << u"keeps it whole."_s;
-        QTest::addRow("English, two texts")
-            << int(cat::English) << 2
-            << u"2 texts longer than 255 characters were cut to 255 characters:"_s
+        QTest::addRow("two texts")
+            << 2 << u"2 texts longer than 255 characters were cut to 255 characters:"_s
             << u"keeps them whole."_s;
-        QTest::addRow("French, one text")
-            << int(cat::French) << 1
-            << u"1 texte de plus de 255 caractères a été coupé à 255 caractères :"_s
-            << u"le garde entier."_s;
-        QTest::addRow("French, two texts")
-            << int(cat::French) << 2
-            << u"2 textes de plus de 255 caractères ont été coupés à 255 caractères :"_s
-            << u"les garde entiers."_s;
     }
     void cutTextsNoticeAgrees()
     {
-        QFETCH(int, language);
         QFETCH(int, count);
         QFETCH(QString, opening);
         QFETCH(QString, closing);
-        TqzDM dm;
-        dm.ChangerLangue(language);
         const QString notice = outtext::textsCut(count, 255);
         QVERIFY2(notice.startsWith(opening) && notice.endsWith(closing), qPrintable(notice));
     }
@@ -784,7 +784,8 @@ private slots:
         QStringList columns = kColumns;
         if (wide) {
             QStringList exprs;
-            for (int i = 1; i <= 257; ++i) exprs << u"%1 AS \"C%1\""_s.arg(i);
+            for (int i = 1; i <= 257; ++i)
+                exprs << u"%1 AS \"C%1\""_s.arg(i);
             select = u"SELECT "_s + exprs.join(u", "_s) + u" FROM RDB$DATABASE"_s;
             columns.clear();
         }
@@ -867,9 +868,9 @@ private slots:
         RecordingDialogs dlg;
         dlg.saveName = QDir::isAbsolutePath(place) ? place : dir.filePath(place);
         ExporterListe(f.grid.get());
-        QFile::setPermissions(dir.filePath(u"lecture"_s),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                  QFileDevice::ExeOwner);
+        QFile::setPermissions(dir.filePath(u"lecture"_s), QFileDevice::ReadOwner |
+                                                              QFileDevice::WriteOwner |
+                                                              QFileDevice::ExeOwner);
 
         QCOMPARE(dlg.shown, QStringList{outtext::exportFailed(dlg.saveName, sysText(errnum))});
         QVERIFY(!QFileInfo(dlg.saveName).isFile() || place == u"protege.xls"_s);
@@ -972,7 +973,6 @@ private slots:
         }
         if (!written) QCOMPARE(entriesOf(dir.path()), QStringList());
     }
-
 };
 
 QTEST_MAIN(TstOutput)

@@ -81,7 +81,7 @@ QStringList bodyLines(const QString& page)
 
 QString dateText(int y, int m, int d)
 {
-    return QLocale().toString(QDate(y, m, d), QLocale::ShortFormat);
+    return DatasetModel::dateText(QDate(y, m, d));
 }
 
 } // namespace
@@ -122,7 +122,7 @@ private slots:
             QVERIFY2(pages[i].contains(outtext::pageOfPages(i + 1, int(pages.size()))),
                      qPrintable(u"page %1"_s.arg(i + 1)));
             QVERIFY(pages[i].contains(u"Liste d'essai"_s));
-            QVERIFY(pages[i].contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
+            QVERIFY(pages[i].contains(DatasetModel::dateText(QDate::currentDate())));
             // headings on every page, in screen order
             const QString heading = pages[i].section(QLatin1Char('\n'), 0, 3);
             QVERIFY2(heading.indexOf(u"Ville"_s) < heading.indexOf(u"Nom"_s) &&

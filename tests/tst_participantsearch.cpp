@@ -37,7 +37,7 @@ struct Page
     SeminarFixture f{centre()};
     QWidget pnlSeminaires, pnlFormateurs;
     SeminairesModule mod;
-    Page() { mod.install(&pnlSeminaires, &pnlFormateurs); }
+    Page() { mod.install(f.dm.get(), &pnlSeminaires, &pnlFormateurs); }
     RechercheParticipants* r() { return mod.participants; }
     PickBox* critere() { return pnlFormateurs.findChild<PickBox*>(QStringLiteral("cboCritereParticipants")); }
     LookupBox* valeurs() { return pnlFormateurs.findChild<LookupBox*>(QStringLiteral("cboParticipants")); }

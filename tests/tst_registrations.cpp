@@ -86,7 +86,7 @@ struct Page
     SeminarFixture f{centre()};
     QWidget pnlSeminaires, pnlFormateurs;
     SeminairesModule mod;
-    Page() { mod.install(&pnlSeminaires, &pnlFormateurs); }
+    Page() { mod.install(f.dm.get(), &pnlSeminaires, &pnlFormateurs); }
     TqzDM* dm() { return f.dm.get(); }
     InscriptionsPage* ins() { return mod.page->inscriptions(); }
     template <typename T> T* w(const char* name)
@@ -396,7 +396,7 @@ private slots:
         Page p;
         p.seminaire(1);
         auto* printer = TComponentPrinter::instance();
-        p.ins()->GrilleListeClasseDblClick();
+        p.mod.page->GrilleListeClasseDblClick(); // the class list is the seminar page's
         QCOMPARE(p.f.dlg.previews, 1);
         QCOMPARE(printer->currentLink(), QStringLiteral("ImprimerGrilleListeClasse"));
         p.w<QPushButton>("btnImprimerListeZadaruvorud")->click();

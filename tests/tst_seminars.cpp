@@ -56,7 +56,7 @@ struct Page
     SeminarFixture f{centre()};
     QWidget pnlSeminaires, pnlFormateurs;
     SeminairesModule mod;
-    Page() { mod.install(&pnlSeminaires, &pnlFormateurs); }
+    Page() { mod.install(f.dm.get(), &pnlSeminaires, &pnlFormateurs); }
     template <typename T> T* w(const char* name)
     {
         T* found = pnlSeminaires.findChild<T*>(QString::fromLatin1(name));

@@ -1,7 +1,10 @@
 // The language switch: catalogue, the windows' own texts, the stored choice.
 #include "DateEdit.h"
+#include "Grid.h"
 #include "HelpViewer.h"
+#include "OutputTexts.h"
 #include "PrintLinks.h"
+#include "RecordInspector.h"
 #include "Startup.h"
 #include "TMainDemoNetAng.h"
 #include "TestDb.h"
@@ -15,6 +18,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -27,11 +32,43 @@ QStringList everyText(const TMainDemoEng* w)
     for (const QAction* a : w->findChildren<QAction*>())
         t << a->objectName() + QLatin1Char('=') + a->text() + QLatin1Char('|') + a->toolTip() +
                  QLatin1Char('|') + a->statusTip();
-    for (const QMenu* m : w->menuBar()->findChildren<QMenu*>()) t << m->title();
-    for (const QLabel* l : w->findChildren<QLabel*>()) t << l->objectName() + QLatin1Char('=') + l->text();
-    for (const QToolButton* b : w->findChildren<QToolButton*>()) t << b->text() + b->toolTip();
-    for (const cat::Entry& e : cat::entries()) t << e.key + QLatin1Char('=') + *e.var;
+    for (const QMenu* m : w->menuBar()->findChildren<QMenu*>())
+        t << m->title();
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        t << l->objectName() + QLatin1Char('=') + l->text();
+    for (const QToolButton* b : w->findChildren<QToolButton*>())
+        t << b->text() + b->toolTip();
+    for (const cat::Entry& e : cat::entries())
+        t << e.key + QLatin1Char('=') + *e.var;
     return t;
+}
+
+// What the seminar pages show of the first listed seminar: its start in the list and the picker,
+// its daily cost in the record, and the headings of every grid of the main window.
+struct Shown
+{
+    QString listStart, picker, dailyCost;
+    QStringList headings;
+};
+Shown shownOf(const TMainDemoEng* w)
+{
+    Shown s;
+    auto* list = w->findChild<Grid*>(QStringLiteral("GrilleListeSeminaires"));
+    const QModelIndex start =
+        list->model()->index(0, list->model()->columnOf(QStringLiteral("DateDebut")));
+    s.listStart = list->model()->data(start).toString();
+    s.picker = w->findChild<DateEdit*>(QStringLiteral("cboDateDebutSeminaire"))->text();
+    s.dailyCost = w->findChild<RecordInspector*>(QStringLiteral("insSeminaires"))
+                      ->row(QStringLiteral("insSeminairesCoutJour"))
+                      ->text();
+    for (const Grid* g : w->findChildren<Grid*>())
+        for (const QString& f : g->visibleFields())
+            s.headings << g->objectName() + QLatin1Char('.') + f + QLatin1Char('=') +
+                              g->view()
+                                  ->model()
+                                  ->headerData(g->model()->columnOf(f), Qt::Horizontal)
+                                  .toString();
+    return s;
 }
 
 } // namespace
@@ -53,12 +90,14 @@ private slots:
         w->optFrancais->trigger();
         QVERIFY(w->optFrancais->isChecked());
         QVERIFY(!w->optEnglish->isChecked());
-        QCOMPARE(w->windowTitle(), QStringLiteral("Velmarin qz Zadaruvorud  4.1  - \u00c9dition standard"));
+        QCOMPARE(w->windowTitle(),
+                 QStringLiteral("Velmarin qz Zadaruvorud  4.1  - \u00c9dition standard"));
         QCOMPARE(w->AcSeminaires->toolTip(), QStringLiteral("Gestion des s\u00e9minaires"));
         QCOMPARE(w->ActionQuitter->toolTip(), QStringLiteral("Quitter Velmarin"));
         QCOMPARE(w->AcSiteWeb->toolTip(), QStringLiteral("Web Site")); // never translated
         QCOMPARE(w->pnlTitreSeminaires->text(), QStringLiteral("Gestion des s\u00e9minaires"));
-        QCOMPARE(w->lblDescriptionLogiciel->text(), QStringLiteral("Logiciel de gestion de centre de formation"));
+        QCOMPARE(w->lblDescriptionLogiciel->text(),
+                 QStringLiteral("Logiciel de gestion de centre de formation"));
         // the window's own texts, through the translator
         QCOMPARE(w->MnuGestion->title(), QStringLiteral("&Gestion"));
         QCOMPARE(w->btnSeminaires->text(), QStringLiteral("S\u00e9minaires"));
@@ -96,6 +135,69 @@ private slots:
         QVERIFY(events.shown.isEmpty());
     }
 
+    // Dates, numbers, output texts and column headings switch with the rest, and back.
+    void datesNumbersAndHeadingsFollowTheLanguage()
+    {
+        ShellInstall inst;
+        {
+            fb::Connection c;
+            c.attach(inst.dbPath);
+            fb::runScript(c, QStringLiteral("INSERT INTO \"tblSeminaires\" (\"CodeCours\", "
+                                            "\"NomCours\", \"DateDebut\", \"CoutJour\") "
+                                            "VALUES ('SQL-201', 'SQL', DATE '2040-11-23', 840);"));
+        }
+        EventLog events;
+        Velmarin app;
+        QVERIFY(app.start(inst.bin));
+        TMainDemoNetAng* w = app.mainWindow();
+        w->AcSeminaires->trigger();
+        for (const char* picker : {"cboDateDebutSeminaire", "cboDateFinSeminaire"})
+            w->findChild<DateEdit*>(QLatin1String(picker))->setDate(QDate(2040, 11, 23));
+        w->findChild<QPushButton*>(QStringLiteral("btnAfficherSeminaires"))->click();
+        // the instructors' lists hold rows too, so that every grid has its columns
+        w->findChild<QPushButton*>(QStringLiteral("btnAfficherStatutSeminaires"))->click();
+
+        const Shown english = shownOf(w);
+        QCOMPARE(english.listStart, QStringLiteral("23 Nov 2040"));
+        QCOMPARE(english.picker, QStringLiteral("23 Nov 2040"));
+        QCOMPARE(english.dailyCost, QStringLiteral("840.00"));
+        QVERIFY(english.headings.contains(
+            QStringLiteral("GrilleListeParticipants.NomCompletParticipant=Participant")));
+
+        w->optFrancais->trigger();
+        const Shown french = shownOf(w);
+        QCOMPARE(french.listStart, QStringLiteral("23 nov. 2040"));
+        QCOMPARE(french.picker, QStringLiteral("23 nov. 2040"));
+        QCOMPARE(french.dailyCost, QStringLiteral("840,00"));
+        QVERIFY(
+            french.headings.contains(QStringLiteral("GrilleStatutSeminaire.Formateur=Formateur")));
+        QVERIFY(french.headings.contains(QStringLiteral("GrilleListeParticipants.PosteTel=Poste")));
+        // a heading is words of the user's language, never a column's name such as
+        // NoSeminaire or PosteTel
+        const QRegularExpression columnName(QStringLiteral("^[A-Za-z]*[a-z][A-Z][A-Za-z]*$"));
+        for (const QStringList& headings : {english.headings, french.headings})
+            for (const QString& h : headings)
+                QVERIFY2(!columnName.match(h.section(QLatin1Char('='), 1)).hasMatch(),
+                         qPrintable(h));
+        // output texts take the language's plural: French has the singular for 0 and 1
+        QVERIFY(outtext::textsCut(0, 255).startsWith(
+            QStringLiteral("0 texte de plus de 255 caractères a été coupé")));
+        QVERIFY(outtext::textsCut(1, 255).startsWith(
+            QStringLiteral("1 texte de plus de 255 caractères a été coupé")));
+        QVERIFY(outtext::textsCut(2, 255).startsWith(
+            QStringLiteral("2 textes de plus de 255 caractères ont été coupés")));
+        QCOMPARE(outtext::exportCaption(), QStringLiteral("Exporter la liste"));
+
+        w->optEnglish->trigger();
+        const Shown back = shownOf(w);
+        QCOMPARE(back.listStart, english.listStart);
+        QCOMPARE(back.picker, english.picker);
+        QCOMPARE(back.dailyCost, english.dailyCost);
+        QCOMPARE(back.headings, english.headings);
+        QVERIFY(outtext::textsCut(0, 255).startsWith(QStringLiteral("0 texts longer")));
+        QVERIFY(events.shown.isEmpty());
+    }
+
     void restartComesBackInTheStoredLanguage()
     {
         ShellInstall inst;
@@ -107,8 +209,9 @@ private slots:
             events.answers = {true};
             QVERIFY(first.mainWindow()->close());
         }
-        QCOMPARE(inst.scalar(QStringLiteral("SELECT \"CodeLangue\" FROM \"tblCFormation\"")).toInt(),
-                 int(cat::French));
+        QCOMPARE(
+            inst.scalar(QStringLiteral("SELECT \"CodeLangue\" FROM \"tblCFormation\"")).toInt(),
+            int(cat::French));
 
         Velmarin again;
         QVERIFY(again.start(inst.bin));
@@ -130,14 +233,16 @@ private slots:
             c.attach(inst.dbPath);
             fb::runScript(c, QStringLiteral("UPDATE \"tblCFormation\" SET \"CodeLangue\" = NULL;"));
         }
-        QVERIFY(inst.scalar(QStringLiteral("SELECT \"CodeLangue\" FROM \"tblCFormation\"")).isNull());
+        QVERIFY(
+            inst.scalar(QStringLiteral("SELECT \"CodeLangue\" FROM \"tblCFormation\"")).isNull());
         EventLog events;
         Velmarin app;
         QVERIFY(app.start(inst.bin));
         QVERIFY(app.mainWindow()->optEnglish->isChecked());
         QCOMPARE(cat::strTitreSeminaires, QStringLiteral("Seminars Management"));
-        QCOMPARE(inst.scalar(QStringLiteral("SELECT \"CodeLangue\" FROM \"tblCFormation\"")).toInt(),
-                 int(cat::English));
+        QCOMPARE(
+            inst.scalar(QStringLiteral("SELECT \"CodeLangue\" FROM \"tblCFormation\"")).toInt(),
+            int(cat::English));
     }
 
     void openHelpWindowFollowsTheSwitch()

@@ -105,7 +105,7 @@ struct Page
     SeminairesModule mod;
     explicit Page(const QString& extra = QString()) : f(centre() + extra)
     {
-        mod.install(&pnlSeminaires, &pnlFormateurs);
+        mod.install(f.dm.get(), &pnlSeminaires, &pnlFormateurs);
         seminaire(1);
     }
     TqzDM* dm() { return f.dm.get(); }

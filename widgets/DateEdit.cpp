@@ -1,6 +1,9 @@
 #include "DateEdit.h"
 
+#include "dataset/DatasetModel.h"
+
 #include <QCalendarWidget>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLocale>
@@ -15,7 +18,7 @@ DateEdit::DateEdit(QWidget* parent) : QWidget(parent)
     lay->setSpacing(0);
     m_edit = new QLineEdit(this);
     m_edit->setClearButtonEnabled(true);
-    m_edit->setPlaceholderText(QLocale().dateFormat(QLocale::ShortFormat).toLower());
+    m_edit->setPlaceholderText(DatasetModel::datePattern().toLower());
     m_button = new QToolButton(this);
     m_button->setArrowType(Qt::DownArrow);
     m_button->setFocusPolicy(Qt::NoFocus);
@@ -31,14 +34,15 @@ DateEdit::DateEdit(QWidget* parent) : QWidget(parent)
 
 QString DateEdit::format(const QDate& d)
 {
-    return d.isValid() ? QLocale().toString(d, QLocale::ShortFormat) : QString();
+    return DatasetModel::dateText(d);
 }
 
 QDate DateEdit::parse(const QString& text)
 {
     const QString t = text.trimmed();
     if (t.isEmpty()) return QDate();
-    QDate d = QLocale().toDate(t, QLocale::ShortFormat);
+    QDate d = QLocale().toDate(t, DatasetModel::datePattern());
+    if (!d.isValid()) d = QLocale().toDate(t, QLocale::ShortFormat);
     if (!d.isValid()) d = QDate::fromString(t, Qt::ISODate);
     if (!d.isValid()) d = QLocale().toDate(t, QLocale::LongFormat);
     // two-digit years read as this century
@@ -67,12 +71,25 @@ void DateEdit::setText(const QString& text)
     commitText();
 }
 
+void DateEdit::showDate(const QDate& d)
+{
+    m_shown = format(d);
+    m_edit->blockSignals(true);
+    m_edit->setText(m_shown);
+    m_edit->blockSignals(false);
+}
+
+void DateEdit::changeEvent(QEvent* e)
+{
+    // a text being typed stays as typed
+    if (e->type() == QEvent::LocaleChange && m_edit->text() == m_shown) showDate(m_date);
+    QWidget::changeEvent(e);
+}
+
 void DateEdit::setDate(const QDate& d)
 {
     const QDate nd = d.isValid() ? d : QDate();
-    m_edit->blockSignals(true);
-    m_edit->setText(format(nd));
-    m_edit->blockSignals(false);
+    showDate(nd);
     if (nd == m_date) return;
     m_date = nd;
     emit dateChanged(m_date);
@@ -83,9 +100,7 @@ void DateEdit::commitText()
     const QDate d = parse(m_edit->text());
     if (!m_edit->text().trimmed().isEmpty() && !d.isValid()) {
         // unreadable: show the last good value again
-        m_edit->blockSignals(true);
-        m_edit->setText(format(m_date));
-        m_edit->blockSignals(false);
+        showDate(m_date);
         return;
     }
     if (d == m_date) return;

@@ -7,8 +7,9 @@ class QLineEdit;
 class QToolButton;
 class QCalendarWidget;
 
-// A date picker that may be left empty: empty text means no date. Typed text is read in the
-// short date format (or ISO); the button drops a calendar down.
+// A date picker that may be left empty: empty text means no date. The date is shown as grids
+// show it ("23 Nov 2026", in the active language); typed text is read in that form, the
+// locale's short date format or ISO; the button drops a calendar down.
 class DateEdit : public QWidget
 {
     Q_OBJECT
@@ -23,7 +24,7 @@ public:
     QString text() const;
     void setText(const QString& text);
     QLineEdit* lineEdit() const { return m_edit; }
-    // Text of a date as the picker shows it (the locale's short format).
+    // Text of a date as the picker shows it.
     static QString format(const QDate& d);
     static QDate parse(const QString& text);
 
@@ -39,10 +40,16 @@ signals:
 public slots:
     void showCalendar();
 
+protected:
+    // A new locale (language switch): the date is shown in its format.
+    void changeEvent(QEvent* e) override;
+
 private:
     void commitText();
+    void showDate(const QDate& d);
 
     QLineEdit* m_edit;
     QToolButton* m_button;
     QDate m_date;
+    QString m_shown; // the text last shown for m_date (anything else was typed)
 };

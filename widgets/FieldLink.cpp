@@ -2,7 +2,19 @@
 
 #include "Dialogs.h"
 
-FieldLink::FieldLink(QObject* parent) : QObject(parent) {}
+#include <QEvent>
+
+FieldLink::FieldLink(QObject* parent) : QObject(parent)
+{
+    // the editor is told of a new locale (language switch): it shows the value in it
+    if (parent && parent->isWidgetType()) parent->installEventFilter(this);
+}
+
+bool FieldLink::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::LocaleChange && watched == parent() && !hasPending()) reload();
+    return QObject::eventFilter(watched, e);
+}
 
 void FieldLink::setDataSource(DataSource* src)
 {
@@ -20,7 +32,8 @@ void FieldLink::setField(const QString& field)
 
 void FieldLink::bindDataset(Dataset* ds)
 {
-    for (const auto& c : std::as_const(m_conns)) disconnect(c);
+    for (const auto& c : std::as_const(m_conns))
+        disconnect(c);
     m_conns.clear();
     m_bound = ds;
     if (ds) {

@@ -48,6 +48,9 @@ signals:
     // The editor must show value() again.
     void loadRequested();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     void bindDataset(Dataset* ds);
     void reload();

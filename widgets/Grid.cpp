@@ -1,5 +1,7 @@
 #include "Grid.h"
 
+#include <QEvent>
+
 #include "Dialogs.h"
 
 #include <QApplication>
@@ -262,6 +264,19 @@ Grid::~Grid()
     disconnect(m_model, nullptr, this, nullptr);
     if (Dataset* ds = m_viewSource.dataset()) disconnect(ds, nullptr, this, nullptr);
     if (m_source) disconnect(m_source, nullptr, this, nullptr);
+}
+
+void Grid::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::LocaleChange) {
+        // the texts are made as the cells are painted: paint them again, sized to their new
+        // length ("23 Nov 2026" becomes "23 nov. 2026")
+        m_autoSized = false;
+        applyColumns();
+        m_view->viewport()->update();
+        m_footer->update();
+    }
+    QWidget::changeEvent(e);
 }
 
 void Grid::setDataSource(DataSource* src)

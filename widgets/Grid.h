@@ -81,6 +81,10 @@ signals:
     void doubleClicked(int datasetRow, const QString& field);
     void editButtonClicked(const QString& field);
 
+protected:
+    // A new locale (language switch): the cells show their dates and numbers in it.
+    void changeEvent(QEvent* e) override;
+
 private:
     void bind();
     void applyColumns();

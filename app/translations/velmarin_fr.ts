@@ -9,6 +9,17 @@
         </message>
     </context>
     <context>
+        <name>Dataset</name>
+        <message>
+            <source>This record was changed by another user</source>
+            <translation>Cet enregistrement a été modifié par un autre utilisateur</translation>
+        </message>
+        <message>
+            <source>This record was deleted by another user</source>
+            <translation>Cet enregistrement a été supprimé par un autre utilisateur</translation>
+        </message>
+    </context>
+    <context>
         <name>Grid</name>
         <message>
             <source>Filter</source>
@@ -245,6 +256,95 @@
         </message>
     </context>
     <context>
+        <name>OutputTexts</name>
+        <message>
+            <source>Export the list</source>
+            <translation>Exporter la liste</translation>
+        </message>
+        <message>
+            <source>Excel 4.0 worksheet (*.xls)</source>
+            <translation>Feuille Excel 4.0 (*.xls)</translation>
+        </message>
+        <message>
+            <source>Excel workbook (*.xlsx)</source>
+            <translation>Classeur Excel (*.xlsx)</translation>
+        </message>
+        <message>
+            <source>CSV, semicolon-separated, decimal comma, dates yyyy-mm-dd, UTF-8 (*.csv)</source>
+            <translation>CSV, séparateur point-virgule, virgule décimale, dates aaaa-mm-jj, UTF-8 (*.csv)</translation>
+        </message>
+        <message>
+            <source>CSV, comma-separated, decimal point, dates yyyy-mm-dd, UTF-8 (*.csv)</source>
+            <translation>CSV, séparateur virgule, point décimal, dates aaaa-mm-jj, UTF-8 (*.csv)</translation>
+        </message>
+        <message>
+            <source>The list could not be saved to "%1":
+%2</source>
+            <translation>La liste n'a pas pu être enregistrée dans « %1 » :
+%2</translation>
+        </message>
+        <message>
+            <source>The list could not be printed:
+%1</source>
+            <translation>La liste n'a pas pu être imprimée :
+%1</translation>
+        </message>
+        <message>
+            <source>"%1" already exists. Do you want to replace it?</source>
+            <translation>« %1 » existe déjà. Voulez-vous le remplacer ?</translation>
+        </message>
+        <message>
+            <source>"%1" is not the name of a spreadsheet file of the chosen type. Save the list as "%2"?</source>
+            <translation>« %1 » n'est pas le nom d'un fichier du type de classeur choisi. Enregistrer la liste sous « %2 » ?</translation>
+        </message>
+        <message>
+            <source>The list has %1 rows with its headings, more than the %2 an Excel 4.0 worksheet holds. Save the whole list as an Excel workbook, "%3", instead?</source>
+            <translation>La liste compte %1 lignes avec ses en-têtes, plus que les %2 d'une feuille Excel 4.0. Enregistrer toute la liste dans un classeur Excel, « %3 », à la place ?</translation>
+        </message>
+        <message>
+            <source>The list has %1 columns, more than the %2 an Excel 4.0 worksheet holds. Save the whole list as an Excel workbook, "%3", instead?</source>
+            <translation>La liste compte %1 colonnes, plus que les %2 d'une feuille Excel 4.0. Enregistrer toute la liste dans un classeur Excel, « %3 », à la place ?</translation>
+        </message>
+        <message>
+            <source>The file of that name is replaced.</source>
+            <translation>Le fichier de ce nom est remplacé.</translation>
+        </message>
+        <message>
+            <source>Reading the list…</source>
+            <translation>Lecture de la liste…</translation>
+        </message>
+        <message>
+            <source>Saving the list…</source>
+            <translation>Enregistrement de la liste…</translation>
+        </message>
+        <message>
+            <source>Laying out the pages…</source>
+            <translation>Mise en page…</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>%1 (continued)</source>
+            <translation>%1 (suite)</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n text longer than %1 characters was cut to %1 characters: an Excel 4.0 cell holds no more. An Excel workbook (.xlsx) keeps it whole.</source>
+            <translation>
+                <numerusform>%n texte de plus de %1 caractères a été coupé à %1 caractères : une cellule Excel 4.0 n'en contient pas plus. Un classeur Excel (.xlsx) le garde entier.</numerusform>
+                <numerusform>%n textes de plus de %1 caractères ont été coupés à %1 caractères : une cellule Excel 4.0 n'en contient pas plus. Un classeur Excel (.xlsx) les garde entiers.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n texts longer than %1 characters were cut to %1 characters: an Excel 4.0 cell holds no more. An Excel workbook (.xlsx) keeps them whole.</source>
+            <translation>
+                <numerusform>%n texte de plus de %1 caractères a été coupé à %1 caractères : une cellule Excel 4.0 n'en contient pas plus. Un classeur Excel (.xlsx) le garde entier.</numerusform>
+                <numerusform>%n textes de plus de %1 caractères ont été coupés à %1 caractères : une cellule Excel 4.0 n'en contient pas plus. Un classeur Excel (.xlsx) les garde entiers.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>RechercheParticipants</name>
         <message>
             <source>Company</source>
@@ -301,6 +401,13 @@
         <message>
             <source>Title</source>
             <translation>Titre</translation>
+        </message>
+    </context>
+    <context>
+        <name>SeminaireCourant</name>
+        <message>
+            <source>seminar %1</source>
+            <translation>séminaire %1</translation>
         </message>
     </context>
     <context>
@@ -540,10 +647,6 @@
             <translation>Séminaires du %1 au %2</translation>
         </message>
         <message>
-            <source>seminar %1</source>
-            <translation>séminaire %1</translation>
-        </message>
-        <message>
             <source>Class list</source>
             <translation>Liste de classe</translation>
         </message>
@@ -569,6 +672,96 @@
         <message>
             <source>Upcoming seminars</source>
             <translation>Séminaires à venir</translation>
+        </message>
+        <message>
+            <source>Seminar</source>
+            <translation>Séminaire</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Début</translation>
+        </message>
+        <message>
+            <source>Course</source>
+            <translation>Cours</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titre</translation>
+        </message>
+        <message>
+            <source>Instructor</source>
+            <translation>Formateur</translation>
+        </message>
+        <message>
+            <source>Room</source>
+            <translation>Salle</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Langue</translation>
+        </message>
+        <message>
+            <source>Start time</source>
+            <translation>Heure de début</translation>
+        </message>
+        <message>
+            <source>End time</source>
+            <translation>Heure de fin</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Statut</translation>
+        </message>
+        <message>
+            <source>Participant No.</source>
+            <translation>No participant</translation>
+        </message>
+        <message>
+            <source>Company No.</source>
+            <translation>No entreprise</translation>
+        </message>
+        <message>
+            <source>Participant</source>
+            <translation>Participant</translation>
+        </message>
+        <message>
+            <source>Company</source>
+            <translation>Entreprise</translation>
+        </message>
+        <message>
+            <source>Occupation</source>
+            <translation>Profession</translation>
+        </message>
+        <message>
+            <source>Telephone</source>
+            <translation>Téléphone</translation>
+        </message>
+        <message>
+            <source>Ext.</source>
+            <translation>Poste</translation>
+        </message>
+    </context>
+    <context>
+        <name>StockMateriel</name>
+        <message>
+            <source>The stock of "%1" is being changed on another workstation. Nothing was changed; try again in a moment.</source>
+            <translation>Le stock de « %1 » est en cours de modification sur un autre poste. Rien n'a été modifié ; réessayez dans un instant.</translation>
+        </message>
+        <message>
+            <source>The unit of "%1" cannot go back to stock: no material bears that designation any more. Nothing was changed.</source>
+            <translation>L'unité de « %1 » ne peut pas retourner en stock : aucun matériel ne porte plus cette désignation. Rien n'a été modifié.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SuppressionsInscriptions</name>
+        <message>
+            <source>Delete this seminar with its dates, its company registrations and their participants? Units of material taken go back to stock.</source>
+            <translation>Supprimer ce séminaire avec ses dates, ses inscriptions d'entreprises et leurs participants ? Les unités de matériel prises retournent en stock.</translation>
+        </message>
+        <message>
+            <source>Delete this company registration and its participants? Units of material taken go back to stock.</source>
+            <translation>Supprimer cette inscription d'entreprise et ses participants ? Les unités de matériel prises retournent en stock.</translation>
         </message>
     </context>
     <context>

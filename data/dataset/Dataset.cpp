@@ -1,5 +1,6 @@
 #include "Dataset.h"
 
+#include "DatasetModel.h"
 #include "Session.h"
 #include "fb/Statement.h"
 #include "fb/Transaction.h"
@@ -380,7 +381,9 @@ QVariant Dataset::coerce(const Field& f, const QVariant& v)
     case fb::Column::Date: {
         if (v.userType() == QMetaType::QDate) return v;
         if (v.userType() == QMetaType::QDateTime) return v.toDateTime().date();
-        QDate d = QLocale().toDate(s, QLocale::ShortFormat);
+        // as the program shows dates, as the locale writes them short, or ISO
+        QDate d = QLocale().toDate(s, DatasetModel::datePattern());
+        if (!d.isValid()) d = QLocale().toDate(s, QLocale::ShortFormat);
         if (!d.isValid()) d = QDate::fromString(s, Qt::ISODate);
         if (d.isValid() && d.year() < 1930) d = d.addYears(100);
         return d.isValid() ? QVariant(d) : refuse();

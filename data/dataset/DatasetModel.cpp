@@ -26,7 +26,8 @@ DatasetModel::DatasetModel(Dataset* ds, QObject* parent)
 
 void DatasetModel::bind(Dataset* ds)
 {
-    for (const auto& c : std::as_const(m_conns)) disconnect(c);
+    for (const auto& c : std::as_const(m_conns))
+        disconnect(c);
     m_conns.clear();
     m_bound = ds;
     if (!ds) return;
@@ -70,19 +71,33 @@ int DatasetModel::columnCount(const QModelIndex& parent) const
     return m_bound->fieldCount();
 }
 
+QString DatasetModel::dateText(const QDate& d)
+{
+    return d.isValid() ? QLocale().toString(d, datePattern()) : QString();
+}
+
 QString DatasetModel::displayText(const Field& f, const QVariant& v)
 {
     if (v.isNull()) return QString();
     switch (f.type) {
-    case fb::Column::Date: return QLocale().toString(v.toDate(), QLocale::ShortFormat);
-    case fb::Column::Time: return v.toTime().toString(QStringLiteral("hh:mm"));
-    case fb::Column::Timestamp:
-        return QLocale().toString(v.toDateTime(), QLocale::ShortFormat);
-    case fb::Column::Decimal: return QLocale().toString(v.toDouble(), 'f', qMax(0, -f.scale));
-    case fb::Column::Float: return QLocale().toString(v.toDouble());
+    case fb::Column::Date:
+        return dateText(v.toDate());
+    case fb::Column::Time:
+        return v.toTime().toString(QStringLiteral("hh:mm"));
+    case fb::Column::Timestamp: {
+        const QDateTime t = v.toDateTime();
+        return dateText(t.date()) + QLatin1Char(' ') +
+               QLocale().toString(t.time(), QLocale::ShortFormat);
+    }
+    case fb::Column::Decimal:
+        return QLocale().toString(v.toDouble(), 'f', qMax(0, -f.scale));
+    case fb::Column::Float:
+        return QLocale().toString(v.toDouble());
     case fb::Column::Integer:
-    case fb::Column::BigInt: return QLocale().toString(v.toLongLong());
-    default: return v.toString();
+    case fb::Column::BigInt:
+        return QLocale().toString(v.toLongLong());
+    default:
+        return v.toString();
     }
 }
 
@@ -98,10 +113,12 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
         if (f.type == fb::Column::TextBlob) return v.toString().section(QLatin1Char('\n'), 0, 0);
         return displayText(f, v);
     }
-    case Qt::EditRole: return m_bound->value(index.row(), index.column());
+    case Qt::EditRole:
+        return m_bound->value(index.row(), index.column());
     case Qt::TextAlignmentRole:
         return f.isNumeric() ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
-    default: return QVariant();
+    default:
+        return QVariant();
     }
 }
 

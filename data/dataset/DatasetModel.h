@@ -28,9 +28,13 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
-    // The text a cell shows for a value of a field (dates in the short format, money with
-    // its decimals): shared by grids, printing and export.
+    // The text a cell shows for a value of a field, in the default locale (the active
+    // language's): dates as dateText(), money with its decimals. Shared by grids, record
+    // inspectors, printing and export.
     static QString displayText(const Field& f, const QVariant& v);
+    // A date as the program shows it: "23 Nov 2026", "23 nov. 2026".
+    static QString dateText(const QDate& d);
+    static QString datePattern() { return QStringLiteral("d MMM yyyy"); }
     int columnOf(const QString& fieldName) const;
 
 private:

@@ -6,17 +6,13 @@
 #include "Grid.h"
 #include "LookupBox.h"
 #include "Navigator.h"
+#include "PageBuilder.h"
+#include "SeminaireCourant.h"
 #include "StockMateriel.h"
 #include "TqzDM.h"
 #include "dataset/DatasetModel.h"
 
-#include <QEvent>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace {
 const QString kMateriel = QStringLiteral("MaterielPedagogique");
@@ -24,7 +20,8 @@ const QString kConfirme = QStringLiteral("Confirme");
 const QString kConfirm = QStringLiteral("Confirm");
 const QString kNomComplet = QStringLiteral("NomCompletParticipant");
 // the question is asked in French whatever the interface language
-const QString kQuestionAnnulation = QStringLiteral("Voulez-vous annuler l'inscription du participant ?");
+const QString kQuestionAnnulation =
+    QStringLiteral("Voulez-vous annuler l'inscription du participant ?");
 
 bool hasRow(const Dataset* ds)
 {
@@ -32,162 +29,86 @@ bool hasRow(const Dataset* ds)
 }
 } // namespace
 
-InscriptionParticipants::InscriptionParticipants(std::function<QString()> nomCours,
+InscriptionParticipants::InscriptionParticipants(TqzDM* dm, const SeminaireCourant* seminaire,
                                                  std::function<QString()> nomEntreprise,
                                                  QWidget* parent)
-    : QWidget(parent),
-      dm(qzDM()),
-      m_nomCours(std::move(nomCours)),
-      m_nomEntreprise(std::move(nomEntreprise)),
-      m_stock(std::make_unique<StockMateriel>(qzDM()))
+    : QWidget(parent), dm(dm), m_seminaire(seminaire), m_nomEntreprise(std::move(nomEntreprise)),
+      m_stock(std::make_unique<StockMateriel>(dm))
 {
-    setObjectName(QStringLiteral("PnlParticipants"));
     DataSource* src = dm->dataSource(QStringLiteral("dsParticipantsDS"));
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(2, 2, 2, 2);
-
-    auto* form = new QFormLayout;
-    auto edit = [&](const char* name, const char* field) {
-        auto* e = new DbEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->bind(src, QString::fromLatin1(field));
-        return e;
-    };
-    auto label = [&]() {
-        auto* l = new QLabel(this);
-        m_labels << l;
-        return l;
-    };
-    m_nom = edit("DBNom", "NomParticipant");
-    m_prenom = edit("DBPrenom", "PrenomParticipant");
-    m_telephone = edit("DBTelephone", "Telephone");
-    m_posteTel = edit("DBPosteTel", "PosteTel");
+    page::PageBuilder ui(this, "PnlParticipants", 2);
+    page::Form form = ui.form();
+    m_listeParticipants =
+        form.add<LookupBox>(QT_TR_NOOP("Known participant"), "cboListeParticipants");
+    m_listeParticipants->setMinimumContentsLength(24);
+    ui.texts().add(QT_TR_NOOP("Participants this company registered before"),
+                   [this](const QString& t) { m_listeParticipants->setToolTip(t); });
+    m_nom = form.field<DbEdit>(QT_TR_NOOP("Last name"), "DBNom", src, "NomParticipant");
+    m_prenom = form.field<DbEdit>(QT_TR_NOOP("First name"), "DBPrenom", src, "PrenomParticipant");
+    page::Panel tel = form.line(QT_TR_NOOP("Telephone"));
+    m_telephone = tel.field<DbEdit>("DBTelephone", src, "Telephone", 1);
+    tel.label(QT_TR_NOOP("Ext."));
+    m_posteTel = tel.field<DbEdit>("DBPosteTel", src, "PosteTel");
     m_posteTel->setMaximumWidth(90);
-    m_profession = edit("DBProfession", "Profession");
-    m_email = edit("dbEmail", "EmailParticipant");
-    m_divers = edit("dbMisc", "Divers");
-
+    m_profession = form.field<DbEdit>(QT_TR_NOOP("Occupation"), "DBProfession", src, "Profession");
+    m_email = form.field<DbEdit>(QT_TR_NOOP("E-mail"), "dbEmail", src, "EmailParticipant");
+    m_divers = form.field<DbEdit>(QT_TR_NOOP("Miscellaneous"), "dbMisc", src, "Divers");
     // The material box is bound by this panel rather than by the kit: a choice must be
     // checked against the confirmation before it reaches the record.
-    m_materiel = new LookupBox(this);
-    m_materiel->setObjectName(QStringLiteral("cboMateriel"));
+    m_materiel = form.add<LookupBox>(QT_TR_NOOP("Material"), "cboMateriel");
     m_materiel->setMinimumContentsLength(24);
     m_lienMateriel = new FieldLink(this);
     m_lienMateriel->setDataSource(src);
-    connect(m_lienMateriel, &FieldLink::loadRequested, this, &InscriptionParticipants::afficherMateriel);
+    connect(m_lienMateriel, &FieldLink::loadRequested, this,
+            &InscriptionParticipants::afficherMateriel);
     m_lienMateriel->setField(kMateriel);
 
+    page::Panel cmd = ui.row();
     // Confirmation goes through the confirm command only (it moves the stock): the box shows it.
-    m_confirme = new DbCheckBox(this);
-    m_confirme->setObjectName(QStringLiteral("DBChkConfirme"));
+    m_confirme = cmd.add<DbCheckBox>("DBChkConfirme");
+    ui.texts().add(QT_TR_NOOP("Confirmed"), [this](const QString& t) { m_confirme->setText(t); });
     m_confirme->setValues(1, 0);
     m_confirme->bind(src, kConfirme);
     m_confirme->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_confirme->setFocusPolicy(Qt::NoFocus);
+    cmd.stretch();
+    m_btnConfirmer = cmd.button("btnConfirmerInscription", QT_TR_NOOP("Confirm registration"));
+    m_btnAnnuler = cmd.button("btnAnnulerInscription", QT_TR_NOOP("Cancel registration"));
 
-    m_listeParticipants = new LookupBox(this);
-    m_listeParticipants->setObjectName(QStringLiteral("cboListeParticipants"));
-    m_listeParticipants->setMinimumContentsLength(24);
-
-    auto* tel = new QHBoxLayout;
-    tel->addWidget(m_telephone, 1);
-    tel->addWidget(label());
-    tel->addWidget(m_posteTel);
-    form->addRow(label(), m_listeParticipants);
-    form->addRow(label(), m_nom);
-    form->addRow(label(), m_prenom);
-    form->addRow(label(), tel);
-    form->addRow(label(), m_profession);
-    form->addRow(label(), m_email);
-    form->addRow(label(), m_divers);
-    form->addRow(label(), m_materiel);
-    lay->addLayout(form);
-
-    auto* cmd = new QHBoxLayout;
-    m_btnConfirmer = new QPushButton(this);
-    m_btnConfirmer->setObjectName(QStringLiteral("btnConfirmerInscription"));
-    m_btnAnnuler = new QPushButton(this);
-    m_btnAnnuler->setObjectName(QStringLiteral("btnAnnulerInscription"));
-    cmd->addWidget(m_confirme);
-    cmd->addStretch(1);
-    cmd->addWidget(m_btnConfirmer);
-    cmd->addWidget(m_btnAnnuler);
-    lay->addLayout(cmd);
-
-    m_nav = new Navigator(this);
-    m_nav->setObjectName(QStringLiteral("NavParticipants"));
-    m_nav->setDataSource(src);
-    lay->addWidget(m_nav);
-
-    m_pg = new QTabWidget(this);
-    m_pg->setObjectName(QStringLiteral("PgParticipants"));
-    auto* tabListe = new QWidget;
-    tabListe->setObjectName(QStringLiteral("TabGestionParticipants"));
-    auto* ll = new QVBoxLayout(tabListe);
-    ll->setContentsMargins(0, 0, 0, 0);
-    m_grille = new Grid(tabListe);
-    m_grille->setObjectName(QStringLiteral("GrilleGestionParticipants"));
-    m_grille->setKeyField(QStringLiteral("NoParticipant"));
-    m_grille->setDataSource(src);
-    m_grille->setColumns({QStringLiteral("NomParticipant"), QStringLiteral("PrenomParticipant"),
-                          kNomComplet, QStringLiteral("Telephone"), QStringLiteral("PosteTel")});
-    ll->addWidget(m_grille);
-    auto* tabRemarques = new QWidget;
-    tabRemarques->setObjectName(QStringLiteral("TabRemarquesParticipants"));
-    auto* lr = new QVBoxLayout(tabRemarques);
-    lr->setContentsMargins(0, 0, 0, 0);
-    m_remarques = new DbMemo(tabRemarques);
-    m_remarques->setObjectName(QStringLiteral("DBRemarques"));
-    m_remarques->bind(src, QStringLiteral("Remarques"));
-    lr->addWidget(m_remarques);
-    m_pg->addTab(tabListe, QString());
-    m_pg->addTab(tabRemarques, QString());
-    lay->addWidget(m_pg, 1);
+    m_nav = ui.navigator("NavParticipants", src);
+    page::Tabs pg = ui.tabs("PgParticipants");
+    m_grille = pg.tab("TabGestionParticipants", QT_TR_NOOP("Participants"))
+                   .grid("GrilleGestionParticipants", src, "NoParticipant",
+                         {{"NomParticipant", QT_TR_NOOP("Last name")},
+                          {"PrenomParticipant", QT_TR_NOOP("First name")},
+                          {"NomCompletParticipant", QT_TR_NOOP("Full name")},
+                          {"Telephone", QT_TR_NOOP("Telephone")},
+                          {"PosteTel", QT_TR_NOOP("Ext.")}},
+                         page::Access::Editable);
+    m_remarques = pg.tab("TabRemarquesParticipants", QT_TR_NOOP("Remarks"))
+                      .field<DbMemo>("DBRemarques", src, "Remarques");
 
     connect(m_materiel, &LookupBox::entered, this, &InscriptionParticipants::cboMaterielEnter);
-    connect(m_materiel, &LookupBox::valueChosen, this, &InscriptionParticipants::cboMaterielCloseUp);
-    connect(m_btnConfirmer, &QPushButton::clicked, this, &InscriptionParticipants::btnConfirmerInscriptionClick);
-    connect(m_btnAnnuler, &QPushButton::clicked, this, &InscriptionParticipants::btnAnnulerInscriptionClick);
-    connect(m_listeParticipants, &LookupBox::entered, this, &InscriptionParticipants::cboListeParticipantsEnter);
+    connect(m_materiel, &LookupBox::valueChosen, this,
+            &InscriptionParticipants::cboMaterielCloseUp);
+    connect(m_btnConfirmer, &QPushButton::clicked, this,
+            &InscriptionParticipants::btnConfirmerInscriptionClick);
+    connect(m_btnAnnuler, &QPushButton::clicked, this,
+            &InscriptionParticipants::btnAnnulerInscriptionClick);
+    connect(m_listeParticipants, &LookupBox::entered, this,
+            &InscriptionParticipants::cboListeParticipantsEnter);
     // the row picked, before anything reloads the box
     connect(m_listeParticipants, qOverload<int>(&QComboBox::activated), this,
             [this](int i) { m_participantChoisi = i; });
-    connect(m_listeParticipants, &LookupBox::closeUp, this, &InscriptionParticipants::cboListeParticipantsCloseUp);
+    connect(m_listeParticipants, &LookupBox::closeUp, this,
+            &InscriptionParticipants::cboListeParticipantsCloseUp);
 
     dm->ParticipantsDS->beforePost = [this](Dataset&) { formerNomComplet(); };
-    retranslateUi();
 }
 
 InscriptionParticipants::~InscriptionParticipants()
 {
     if (dm) dm->ParticipantsDS->beforePost = nullptr;
-}
-
-void InscriptionParticipants::retranslateUi()
-{
-    static const char* const captions[] = {
-        QT_TR_NOOP("Ext."),       QT_TR_NOOP("Known participant"), QT_TR_NOOP("Last name"),
-        QT_TR_NOOP("First name"), QT_TR_NOOP("Telephone"),         QT_TR_NOOP("Occupation"),
-        QT_TR_NOOP("E-mail"),     QT_TR_NOOP("Miscellaneous"),     QT_TR_NOOP("Material")};
-    for (int i = 0; i < m_labels.size() && i < int(std::size(captions)); ++i)
-        m_labels[i]->setText(tr(captions[i]));
-    m_confirme->setText(tr("Confirmed"));
-    m_btnConfirmer->setText(tr("Confirm registration"));
-    m_btnAnnuler->setText(tr("Cancel registration"));
-    m_listeParticipants->setToolTip(tr("Participants this company registered before"));
-    m_pg->setTabText(0, tr("Participants"));
-    m_pg->setTabText(1, tr("Remarks"));
-    m_grille->setColumnTitle(QStringLiteral("NomParticipant"), tr("Last name"));
-    m_grille->setColumnTitle(QStringLiteral("PrenomParticipant"), tr("First name"));
-    m_grille->setColumnTitle(kNomComplet, tr("Full name"));
-    m_grille->setColumnTitle(QStringLiteral("Telephone"), tr("Telephone"));
-    m_grille->setColumnTitle(QStringLiteral("PosteTel"), tr("Ext."));
-}
-
-void InscriptionParticipants::changeEvent(QEvent* e)
-{
-    if (e->type() == QEvent::LanguageChange) retranslateUi();
-    QWidget::changeEvent(e);
 }
 
 bool InscriptionParticipants::DemanderConfirmation(const QString& question)
@@ -240,7 +161,7 @@ void InscriptionParticipants::cboMaterielEnter()
     try {
         dm->RemplacerSQL(d, QStringLiteral("SELECT \"Designation\" FROM \"VueMaterielCours\""),
                          QStringLiteral("WHERE \"NomCours\" = :NomCours"));
-        d->setParam(QStringLiteral("NomCours"), m_nomCours ? m_nomCours() : QString());
+        d->setParam(QStringLiteral("NomCours"), m_seminaire->nomCours());
         d->open();
         m_materiel->setListSource(dm->dataSource(QStringLiteral("dsDesignationDS")),
                                   QStringLiteral("Designation"));
@@ -291,7 +212,8 @@ void InscriptionParticipants::btnConfirmerInscriptionClick()
         Dialogs::message(cat::strInscriptionConfirmee);
         relireParticipants();
         return;
-    case EtatEnBase::Inchange: break;
+    case EtatEnBase::Inchange:
+        break;
     }
     using S = StockMateriel;
     const QString m = MaterielAffiche();
@@ -300,10 +222,15 @@ void InscriptionParticipants::btnConfirmerInscriptionClick()
         Dialogs::message(cat::strMaterielNonSelectionne);
     } else if (m_stock->LireStock(m) > 0) {
         switch (m_stock->ModifierStock(m, S::Sens::Prendre)) {
-        case S::Resultat::Fait: pris = true; break;
+        case S::Resultat::Fait:
+            pris = true;
+            break;
         // another workstation took the last unit since it was read
-        case S::Resultat::StockEpuise: Dialogs::message(cat::strRuptureStock); break;
-        case S::Resultat::Echec: return; // told; the participant stays as it was
+        case S::Resultat::StockEpuise:
+            Dialogs::message(cat::strRuptureStock);
+            break;
+        case S::Resultat::Echec:
+            return; // told; the participant stays as it was
         }
     } else {
         Dialogs::message(cat::strRuptureStock);
@@ -350,7 +277,7 @@ InscriptionParticipants::EtatEnBase InscriptionParticipants::etatEnBase()
         q.open();
         if (q.isEmpty()) return EtatEnBase::Supprime;
         return DbCheckBox::isChecked(q.value(kConfirme), 1) ? EtatEnBase::Confirme
-                                                             : EtatEnBase::Inchange;
+                                                            : EtatEnBase::Inchange;
     } catch (const fb::Error&) {
         return EtatEnBase::Inchange; // the save itself checks again, and says why it fails
     }
@@ -393,14 +320,18 @@ void InscriptionParticipants::cboListeParticipantsEnter()
         Dataset* q = dm->MaRequete;
         dm->RemplacerSQL(
             q,
-            QStringLiteral("SELECT DISTINCT \"tblEntreprise\".\"NomEntreprise\", \"tblParticipants\".\"NomParticipant\", "
-                           "\"tblParticipants\".\"PrenomParticipant\", \"tblParticipants\".\"NomCompletParticipant\", "
-                           "\"tblParticipants\".\"Profession\", \"tblParticipants\".\"Telephone\", "
-                           "\"tblParticipants\".\"PosteTel\", \"tblParticipants\".\"EmailParticipant\" "
-                           "FROM \"tblParticipants\" INNER JOIN \"tblEntreprise\" ON "
-                           "(\"tblParticipants\".\"NoEntreprise\" = \"tblEntreprise\".\"NoEntreprise\")"),
+            QStringLiteral(
+                "SELECT DISTINCT \"tblEntreprise\".\"NomEntreprise\", "
+                "\"tblParticipants\".\"NomParticipant\", "
+                "\"tblParticipants\".\"PrenomParticipant\", "
+                "\"tblParticipants\".\"NomCompletParticipant\", "
+                "\"tblParticipants\".\"Profession\", \"tblParticipants\".\"Telephone\", "
+                "\"tblParticipants\".\"PosteTel\", \"tblParticipants\".\"EmailParticipant\" "
+                "FROM \"tblParticipants\" INNER JOIN \"tblEntreprise\" ON "
+                "(\"tblParticipants\".\"NoEntreprise\" = \"tblEntreprise\".\"NoEntreprise\")"),
             QStringLiteral("WHERE \"NomEntreprise\" = :NomEntreprise"));
-        q->setParam(QStringLiteral("NomEntreprise"), m_nomEntreprise ? m_nomEntreprise() : QString());
+        q->setParam(QStringLiteral("NomEntreprise"),
+                    m_nomEntreprise ? m_nomEntreprise() : QString());
         q->open();
         m_participantChoisi = -1;
         m_listeParticipants->setListSource(dm->MaSource, kNomComplet);
@@ -417,7 +348,8 @@ void InscriptionParticipants::cboListeParticipantsCloseUp(bool withChoice)
     const int row = m_participantChoisi;
     if (!q || !q->isActive() || row < 0 || row >= q->rowCount()) return;
     // a participant belongs to a saved company registration
-    if (!hasRow(dm->EntrepriseDS) || dm->EntrepriseDS->value(QStringLiteral("NoEntreprise")).isNull())
+    if (!hasRow(dm->EntrepriseDS) ||
+        dm->EntrepriseDS->value(QStringLiteral("NoEntreprise")).isNull())
         return;
     q->setCurrentRow(row);
     Dataset* p = dm->ParticipantsDS;

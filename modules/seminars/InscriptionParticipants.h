@@ -12,9 +12,8 @@ class FieldLink;
 class Grid;
 class LookupBox;
 class Navigator;
-class QLabel;
 class QPushButton;
-class QTabWidget;
+class SeminaireCourant;
 class StockMateriel;
 class TqzDM;
 
@@ -29,9 +28,9 @@ class InscriptionParticipants : public QWidget
 {
     Q_OBJECT
 public:
-    // `nomCours`: the current seminar's course name as its record shows it.
-    // `nomEntreprise`: the company name shown in the registration's company-name row.
-    InscriptionParticipants(std::function<QString()> nomCours,
+    // The material offered is that of `seminaire`'s course; `nomEntreprise` gives the company
+    // name shown in the registration's company-name row.
+    InscriptionParticipants(TqzDM* dm, const SeminaireCourant* seminaire,
                             std::function<QString()> nomEntreprise, QWidget* parent = nullptr);
     ~InscriptionParticipants() override;
 
@@ -54,13 +53,13 @@ public:
     void cboListeParticipantsEnter();
     void cboListeParticipantsCloseUp(bool withChoice);
 
-    void retranslateUi();
-
-protected:
-    void changeEvent(QEvent* e) override;
-
 private:
-    enum class EtatEnBase { Inchange, Confirme, Supprime };
+    enum class EtatEnBase
+    {
+        Inchange,
+        Confirme,
+        Supprime
+    };
     // The participant as stored now (another workstation may have confirmed or cancelled it).
     EtatEnBase etatEnBase();
     void relireParticipants();
@@ -69,7 +68,8 @@ private:
     void formerNomComplet();
 
     QPointer<TqzDM> dm;
-    std::function<QString()> m_nomCours, m_nomEntreprise;
+    const SeminaireCourant* m_seminaire;
+    std::function<QString()> m_nomEntreprise;
     std::unique_ptr<StockMateriel> m_stock;
     DbEdit *m_nom, *m_prenom, *m_telephone, *m_posteTel, *m_profession, *m_email, *m_divers;
     LookupBox* m_materiel;
@@ -79,8 +79,6 @@ private:
     LookupBox* m_listeParticipants;
     int m_participantChoisi = -1;
     Navigator* m_nav;
-    QTabWidget* m_pg;
     Grid* m_grille;
     DbMemo* m_remarques;
-    QList<QLabel*> m_labels;
 };

@@ -11,67 +11,54 @@
 #include "InscriptionParticipants.h"
 #include "LookupBox.h"
 #include "Navigator.h"
+#include "PageBuilder.h"
 #include "PrintLinks.h"
 #include "RecordInspector.h"
-#include "SeminaireRecord.h"
-#include "SeminairesPage.h"
+#include "SeminaireCourant.h"
 #include "TqzDM.h"
 #include "dataset/DatasetModel.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QSplitter>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace {
 const QString kRowNom = QStringLiteral("insInscriptionZadaruvorudNomEntreprise");
 const QString kRowResp = QStringLiteral("insInscriptionZadaruvorudRespFormation");
 const QString kRowSolde = QStringLiteral("insInscriptionZadaruvorudSoldeRestant");
 
-struct RowDef
-{
-    const char* name;
-    const char* field;
-    InspectorRow::Kind kind;
-    bool button;
-    const char* caption;
-};
 // the inspector's rows, in the order shown
-const RowDef kRows[] = {
-    {"insInscriptionZadaruvorudTypeEntreprise", "lkTypeEntreprise", InspectorRow::Lookup, false,
-     QT_TRANSLATE_NOOP("InscriptionsPage", "Company type")},
-    {"insInscriptionZadaruvorudNomEntreprise", "NomEntreprise", InspectorRow::PopupGrid, false,
-     QT_TRANSLATE_NOOP("InscriptionsPage", "Company")},
-    {"insInscriptionZadaruvorudAdresse", "Adresse", InspectorRow::Text, false,
+const page::Row kRows[] = {
+    {"insInscriptionZadaruvorudTypeEntreprise", "lkTypeEntreprise",
+     QT_TRANSLATE_NOOP("InscriptionsPage", "Company type"), InspectorRow::Lookup},
+    {"insInscriptionZadaruvorudNomEntreprise", "NomEntreprise",
+     QT_TRANSLATE_NOOP("InscriptionsPage", "Company"), InspectorRow::PopupGrid},
+    {"insInscriptionZadaruvorudAdresse", "Adresse",
      QT_TRANSLATE_NOOP("InscriptionsPage", "Address")},
-    {"insInscriptionZadaruvorudVille", "Ville", InspectorRow::Text, false,
-     QT_TRANSLATE_NOOP("InscriptionsPage", "City")},
-    {"insInscriptionZadaruvorudCodePostal", "CodePostal", InspectorRow::Text, false,
+    {"insInscriptionZadaruvorudVille", "Ville", QT_TRANSLATE_NOOP("InscriptionsPage", "City")},
+    {"insInscriptionZadaruvorudCodePostal", "CodePostal",
      QT_TRANSLATE_NOOP("InscriptionsPage", "Postal code")},
-    {"insInscriptionZadaruvorudAdresseFac", "AdresseFac", InspectorRow::Text, false,
+    {"insInscriptionZadaruvorudAdresseFac", "AdresseFac",
      QT_TRANSLATE_NOOP("InscriptionsPage", "Billing address")},
-    {"insInscriptionZadaruvorudVilleFac", "VilleFac", InspectorRow::Text, false,
+    {"insInscriptionZadaruvorudVilleFac", "VilleFac",
      QT_TRANSLATE_NOOP("InscriptionsPage", "Billing city")},
-    {"insInscriptionZadaruvorudCodePostalFac", "CodePostalFac", InspectorRow::Text, false,
+    {"insInscriptionZadaruvorudCodePostalFac", "CodePostalFac",
      QT_TRANSLATE_NOOP("InscriptionsPage", "Billing postal code")},
-    {"insInscriptionZadaruvorudRespFormation", "RespFormation", InspectorRow::PopupGrid, true,
-     QT_TRANSLATE_NOOP("InscriptionsPage", "Training manager")},
-    {"insInscriptionZadaruvorudTelResponsable", "TelResponsable", InspectorRow::Text, false,
+    {"insInscriptionZadaruvorudRespFormation", "RespFormation",
+     QT_TRANSLATE_NOOP("InscriptionsPage", "Training manager"), InspectorRow::PopupGrid, true},
+    {"insInscriptionZadaruvorudTelResponsable", "TelResponsable",
      QT_TRANSLATE_NOOP("InscriptionsPage", "Manager's telephone")},
-    {"insInscriptionZadaruvorudPosteTelContact", "PosteTelContact", InspectorRow::Text, false,
+    {"insInscriptionZadaruvorudPosteTelContact", "PosteTelContact",
      QT_TRANSLATE_NOOP("InscriptionsPage", "Manager's extension")},
-    {"insInscriptionZadaruvorudEmailContact", "EmailContact", InspectorRow::Text, false,
+    {"insInscriptionZadaruvorudEmailContact", "EmailContact",
      QT_TRANSLATE_NOOP("InscriptionsPage", "Manager's e-mail")},
-    {"insInscriptionZadaruvorudTelecopie", "Telecopie", InspectorRow::Text, false,
+    {"insInscriptionZadaruvorudTelecopie", "Telecopie",
      QT_TRANSLATE_NOOP("InscriptionsPage", "Fax")},
-    {"insInscriptionZadaruvorudMontantPaye", "MontantPaye", InspectorRow::Currency, false,
-     QT_TRANSLATE_NOOP("InscriptionsPage", "Amount paid")},
-    {"insInscriptionZadaruvorudSoldeRestant", "SoldeRestant", InspectorRow::Currency, true,
-     QT_TRANSLATE_NOOP("InscriptionsPage", "Balance due")},
-    {"insInscriptionZadaruvorudModePaiement", "lkModePaiement", InspectorRow::Lookup, false,
-     QT_TRANSLATE_NOOP("InscriptionsPage", "Payment method")},
+    {"insInscriptionZadaruvorudMontantPaye", "MontantPaye",
+     QT_TRANSLATE_NOOP("InscriptionsPage", "Amount paid"), InspectorRow::Currency},
+    {"insInscriptionZadaruvorudSoldeRestant", "SoldeRestant",
+     QT_TRANSLATE_NOOP("InscriptionsPage", "Balance due"), InspectorRow::Currency, true},
+    {"insInscriptionZadaruvorudModePaiement", "lkModePaiement",
+     QT_TRANSLATE_NOOP("InscriptionsPage", "Payment method"), InspectorRow::Lookup},
 };
 
 // The registrations of the current seminar, as the data module defines them.
@@ -90,82 +77,58 @@ bool hasRow(const Dataset* ds)
 // A pending edit is saved before the list is reloaded, so nothing typed is lost.
 } // namespace
 
-InscriptionsPage::InscriptionsPage(SeminairesPage* seminaires, QWidget* parent)
-    : QWidget(parent), dm(qzDM()), m_seminaires(seminaires)
+InscriptionsPage::InscriptionsPage(TqzDM* dm, const SeminaireCourant* seminaire, QWidget* parent)
+    : QWidget(parent), dm(dm), m_seminaire(seminaire)
 {
-    setObjectName(QStringLiteral("InscriptionsPage"));
     DataSource* src = dm->dataSource(QStringLiteral("dsEntrepriseDS"));
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    auto* split = new QSplitter(Qt::Vertical, this);
-    lay->addWidget(split);
+    page::PageBuilder ui(this, "InscriptionsPage", 0);
+    page::Panel split = ui.split(Qt::Vertical);
 
     // top: the companies registered, by seminar or all
-    auto* haut = new QWidget(split);
-    auto* lh = new QVBoxLayout(haut);
-    lh->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QHBoxLayout;
-    m_btnAfficher = new QPushButton(haut);
-    m_btnAfficher->setObjectName(QStringLiteral("btnAfficherZadaruvorud"));
-    m_btnImprimer = new QPushButton(haut);
-    m_btnImprimer->setObjectName(QStringLiteral("btnImprimerListeZadaruvorud"));
-    m_btnExporter = new QPushButton(haut);
-    m_btnExporter->setObjectName(QStringLiteral("btnExporterZadaruvorud"));
-    bar->addWidget(m_btnAfficher);
-    bar->addStretch(1);
-    bar->addWidget(m_btnImprimer);
-    bar->addWidget(m_btnExporter);
-    lh->addLayout(bar);
-    m_pgRech = new QTabWidget(haut);
-    m_pgRech->setObjectName(QStringLiteral("PgRechZadaruvorud"));
-    auto grille = [&](const char* tab, const char* name) {
-        auto* t = new QWidget;
-        t->setObjectName(QString::fromLatin1(tab));
-        auto* l = new QVBoxLayout(t);
-        l->setContentsMargins(0, 0, 0, 0);
-        auto* g = new Grid(t);
-        g->setObjectName(QString::fromLatin1(name));
-        g->setReadOnly(true);
-        g->setKeyField(QStringLiteral("NoEntreprise"));
-        g->setDataSource(src);
-        l->addWidget(g);
-        m_pgRech->addTab(t, QString());
-        return g;
-    };
-    m_liste = grille("TabEntrepriseParSeminaire", "GrilleListeZadaruvorud");
-    m_liste->setColumns({QStringLiteral("NomEntreprise"), QStringLiteral("RespFormation"),
-                         QStringLiteral("MontantPaye"), QStringLiteral("SoldeRestant")});
-    m_listeToutes = grille("TabToutesEntreprises", "GrilleListeAllZadaruvorud");
-    m_listeToutes->setColumns({QStringLiteral("NoSeminaire"), QStringLiteral("NomEntreprise"),
-                               QStringLiteral("RespFormation"), QStringLiteral("MontantPaye"),
-                               QStringLiteral("SoldeRestant")});
-    lh->addWidget(m_pgRech, 1);
+    page::Panel haut = split.column();
+    page::Panel bar = haut.row();
+    m_btnAfficher = bar.button("btnAfficherZadaruvorud", QT_TR_NOOP("Show"));
+    bar.stretch();
+    m_btnImprimer = bar.button("btnImprimerListeZadaruvorud", QT_TR_NOOP("Print"));
+    m_btnExporter = bar.button("btnExporterZadaruvorud", QT_TR_NOOP("Export"));
+    page::Tabs pgRech = haut.tabs("PgRechZadaruvorud");
+    m_pgRech = pgRech.widget();
+    m_liste = pgRech.tab("TabEntrepriseParSeminaire", QT_TR_NOOP("Companies of the seminar"))
+                  .grid("GrilleListeZadaruvorud", src, "NoEntreprise",
+                        {{"NomEntreprise", QT_TR_NOOP("Company")},
+                         {"RespFormation", QT_TR_NOOP("Training manager")},
+                         {"MontantPaye", QT_TR_NOOP("Amount paid")},
+                         {"SoldeRestant", QT_TR_NOOP("Balance due")}});
+    m_listeToutes = pgRech.tab("TabToutesEntreprises", QT_TR_NOOP("All registrations"))
+                        .grid("GrilleListeAllZadaruvorud", src, "NoEntreprise",
+                              {{"NoSeminaire", QT_TR_NOOP("Seminar")},
+                               {"NomEntreprise", QT_TR_NOOP("Company")},
+                               {"RespFormation", QT_TR_NOOP("Training manager")},
+                               {"MontantPaye", QT_TR_NOOP("Amount paid")},
+                               {"SoldeRestant", QT_TR_NOOP("Balance due")}});
 
     // bottom: the registration and its participants, or its confirmation letter
-    m_pgZadaruvorud = new QTabWidget(split);
-    m_pgZadaruvorud->setObjectName(QStringLiteral("PgZadaruvorud"));
-    auto* tab = new QWidget;
-    tab->setObjectName(QStringLiteral("TabZadaruvorud"));
-    auto* lt = new QHBoxLayout(tab);
-    lt->setContentsMargins(2, 2, 2, 2);
-    auto* split2 = new QSplitter(Qt::Horizontal, tab);
-    lt->addWidget(split2);
-    auto* entreprise = new QWidget(split2);
-    auto* le = new QVBoxLayout(entreprise);
-    le->setContentsMargins(0, 0, 0, 0);
-    m_pgInfo = new QTabWidget(entreprise);
-    m_pgInfo->setObjectName(QStringLiteral("PgInfoEntreprise"));
-    auto* tabInfo = new QWidget;
-    tabInfo->setObjectName(QStringLiteral("TabInfoEntreprise"));
-    auto* li = new QVBoxLayout(tabInfo);
-    li->setContentsMargins(0, 0, 0, 0);
-    m_ins = new RecordInspector(tabInfo);
-    m_ins->setObjectName(QStringLiteral("insInscriptionZadaruvorud"));
+    page::Tabs pgZadaruvorud = split.tabs("PgZadaruvorud");
+    m_pgZadaruvorud = pgZadaruvorud.widget();
+    page::Panel split2 =
+        pgZadaruvorud.tab("TabZadaruvorud", QT_TR_NOOP("Registration"), 2).split(Qt::Horizontal);
+    page::Panel entreprise = split2.column();
+    page::Tabs pgInfo = entreprise.tabs("PgInfoEntreprise");
+    m_ins = pgInfo.tab("TabInfoEntreprise", QT_TR_NOOP("Company"))
+                .inspector("insInscriptionZadaruvorud", src, std::begin(kRows), std::end(kRows));
     m_ins->setDividerPos(140);
-    m_ins->setDataSource(src);
-    for (const RowDef& r : kRows)
-        m_ins->addRow(QString::fromLatin1(r.name), QString::fromLatin1(r.field), QString(), r.kind,
-                      r.button);
+    m_remarques = pgInfo.tab("TabNotesEntreprise", QT_TR_NOOP("Remarks"))
+                      .field<DbMemo>("RemarquesEntreprise", src, "Remarques");
+    m_nav = entreprise.navigator("NavZadaruvorud", src);
+    m_nav->deleteQuestionFor = &SuppressionsInscriptions::questionEntreprise;
+    m_participants = new InscriptionParticipants(
+        dm, seminaire, [this] { return NomEntrepriseAffiche(); }, split2.widget());
+    split2.add(m_participants);
+    split2.setStretches({1, 1});
+    m_tabConfirmation =
+        pgZadaruvorud.tab("TabConfirmationCours", QT_TR_NOOP("Course confirmation")).widget();
+    split.setStretches({1, 3});
+
     // a new company's name and a new training manager are typed; known ones are picked
     for (const QString& name : {kRowNom, kRowResp}) {
         LookupBox* box = m_ins->row(name)->lookupBox();
@@ -176,41 +139,6 @@ InscriptionsPage::InscriptionsPage(SeminairesPage* seminaires, QWidget* parent)
                       QStringLiteral("NomEntreprise"));
     m_ins->setRowList(kRowResp, dm->dataSource(QStringLiteral("dsRespFormationDS")),
                       QStringLiteral("RespFormation"));
-    li->addWidget(m_ins);
-    auto* tabNotes = new QWidget;
-    tabNotes->setObjectName(QStringLiteral("TabNotesEntreprise"));
-    auto* ln = new QVBoxLayout(tabNotes);
-    ln->setContentsMargins(0, 0, 0, 0);
-    m_remarques = new DbMemo(tabNotes);
-    m_remarques->setObjectName(QStringLiteral("RemarquesEntreprise"));
-    m_remarques->bind(src, QStringLiteral("Remarques"));
-    ln->addWidget(m_remarques);
-    m_pgInfo->addTab(tabInfo, QString());
-    m_pgInfo->addTab(tabNotes, QString());
-    le->addWidget(m_pgInfo, 1);
-    m_nav = new Navigator(entreprise);
-    m_nav->setObjectName(QStringLiteral("NavZadaruvorud"));
-    m_nav->setDataSource(src);
-    m_nav->deleteQuestionFor = &SuppressionsInscriptions::questionEntreprise;
-    le->addWidget(m_nav);
-
-    m_participants = new InscriptionParticipants(
-        [this] {
-            return m_seminaires ? m_seminaires->record()->texteRangee(
-                                      QStringLiteral("insSeminairesNomCours"))
-                                : QString();
-        },
-        [this] { return NomEntrepriseAffiche(); }, split2);
-    split2->setStretchFactor(0, 1);
-    split2->setStretchFactor(1, 1);
-
-    m_tabConfirmation = new QWidget;
-    m_tabConfirmation->setObjectName(QStringLiteral("TabConfirmationCours"));
-    new QVBoxLayout(m_tabConfirmation);
-    m_pgZadaruvorud->addTab(tab, QString());
-    m_pgZadaruvorud->addTab(m_tabConfirmation, QString());
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 3);
 
     connect(m_ins, &RecordInspector::popup, this, [this](const QString& row) {
         if (row == kRowNom)
@@ -242,7 +170,7 @@ InscriptionsPage::InscriptionsPage(SeminairesPage* seminaires, QWidget* parent)
 
     // participants belong to a saved company registration
     auto majParticipants = [this] {
-        Dataset* e = dm->EntrepriseDS;
+        Dataset* e = this->dm->EntrepriseDS;
         m_participants->setEnabled(hasRow(e) && !e->value(QStringLiteral("NoEntreprise")).isNull());
     };
     connect(dm->EntrepriseDS, &Dataset::currentRowChanged, this, majParticipants);
@@ -254,7 +182,7 @@ InscriptionsPage::InscriptionsPage(SeminairesPage* seminaires, QWidget* parent)
     TComponentPrinter* printer = TComponentPrinter::instance();
     printer->addLink(QStringLiteral("ImprimerGrilleListeZadaruvorud"), m_liste);
     printer->setLinkTitle(QStringLiteral("ImprimerGrilleListeZadaruvorud"), [this] {
-        const QString seminaire = m_seminaires ? m_seminaires->seminaireAffiche() : QString();
+        const QString seminaire = m_seminaire->libelle();
         return seminaire.isEmpty() ? tr("Registered companies")
                                    : tr("Registered companies — %1").arg(seminaire);
     });
@@ -262,41 +190,11 @@ InscriptionsPage::InscriptionsPage(SeminairesPage* seminaires, QWidget* parent)
     printer->setLinkTitle(QStringLiteral("ImprimerGrilleListeAllZadaruvorud"),
                           [] { return tr("All companies"); });
     PgRechZadaruvorudChange(m_pgRech->currentIndex());
-    retranslateUi();
 }
 
 InscriptionsPage::~InscriptionsPage()
 {
     if (dm) dm->EntrepriseDS->onNewRecord = nullptr;
-}
-
-void InscriptionsPage::retranslateUi()
-{
-    for (const RowDef& r : kRows)
-        if (InspectorRow* row = m_ins->row(QString::fromLatin1(r.name)))
-            row->setCaption(tr(r.caption));
-    m_btnAfficher->setText(tr("Show"));
-    m_btnImprimer->setText(tr("Print"));
-    m_btnExporter->setText(tr("Export"));
-    m_pgRech->setTabText(0, tr("Companies of the seminar"));
-    m_pgRech->setTabText(1, tr("All registrations"));
-    m_pgZadaruvorud->setTabText(0, tr("Registration"));
-    m_pgZadaruvorud->setTabText(1, tr("Course confirmation"));
-    m_pgInfo->setTabText(0, tr("Company"));
-    m_pgInfo->setTabText(1, tr("Remarks"));
-    for (Grid* g : {m_liste, m_listeToutes}) {
-        g->setColumnTitle(QStringLiteral("NoSeminaire"), tr("Seminar"));
-        g->setColumnTitle(QStringLiteral("NomEntreprise"), tr("Company"));
-        g->setColumnTitle(QStringLiteral("RespFormation"), tr("Training manager"));
-        g->setColumnTitle(QStringLiteral("MontantPaye"), tr("Amount paid"));
-        g->setColumnTitle(QStringLiteral("SoldeRestant"), tr("Balance due"));
-    }
-}
-
-void InscriptionsPage::changeEvent(QEvent* e)
-{
-    if (e->type() == QEvent::LanguageChange) retranslateUi();
-    QWidget::changeEvent(e);
 }
 
 QString InscriptionsPage::NomEntrepriseAffiche() const
@@ -309,8 +207,8 @@ void InscriptionsPage::rattacherAuSeminaire()
     // a registration made while every seminar's companies are listed still belongs to the
     // current seminar
     Dataset* e = dm->EntrepriseDS;
-    if (!e->value(QStringLiteral("NoSeminaire")).isNull() || !m_seminaires) return;
-    const int n = m_seminaires->NoSeminaireCourant();
+    if (!e->value(QStringLiteral("NoSeminaire")).isNull()) return;
+    const int n = m_seminaire->numero();
     if (n >= 0) e->setValue(QStringLiteral("NoSeminaire"), n);
 }
 
@@ -460,9 +358,4 @@ void InscriptionsPage::PgRechZadaruvorudChange(int index)
 void InscriptionsPage::GrilleListeZadaruvorudDblClick()
 {
     m_pgZadaruvorud->setCurrentWidget(m_tabConfirmation);
-}
-
-void InscriptionsPage::GrilleListeClasseDblClick()
-{
-    ImprimerLien(QStringLiteral("ImprimerGrilleListeClasse"));
 }

@@ -11,7 +11,7 @@ class Navigator;
 class QPushButton;
 class QTabWidget;
 class RecordInspector;
-class SeminairesPage;
+class SeminaireCourant;
 class TqzDM;
 
 // The registrations page of the current seminar (tab TabInscriptions): the list of the
@@ -24,8 +24,8 @@ class InscriptionsPage : public QWidget
 {
     Q_OBJECT
 public:
-    // `seminaires` gives the current seminar (its number and its course name).
-    explicit InscriptionsPage(SeminairesPage* seminaires, QWidget* parent = nullptr);
+    // The registrations are those of `seminaire`; a new one is made for it.
+    InscriptionsPage(TqzDM* dm, const SeminaireCourant* seminaire, QWidget* parent = nullptr);
     ~InscriptionsPage() override;
 
     RecordInspector* inspector() const { return m_ins; }
@@ -44,12 +44,6 @@ public:
     void btnExporterZadaruvorudClick();
     void PgRechZadaruvorudChange(int index);
     void GrilleListeZadaruvorudDblClick();
-    void GrilleListeClasseDblClick();
-
-    void retranslateUi();
-
-protected:
-    void changeEvent(QEvent* e) override;
 
 private:
     // Reads the earlier registrations of the shown company into lkRespFormationDS: the
@@ -58,8 +52,8 @@ private:
     void rattacherAuSeminaire();
 
     QPointer<TqzDM> dm;
-    SeminairesPage* m_seminaires;
-    QTabWidget *m_pgZadaruvorud, *m_pgInfo, *m_pgRech;
+    const SeminaireCourant* m_seminaire;
+    QTabWidget *m_pgZadaruvorud, *m_pgRech;
     RecordInspector* m_ins;
     DbMemo* m_remarques;
     Navigator* m_nav;

@@ -4,15 +4,13 @@
 #include "Dialogs.h"
 #include "Grid.h"
 #include "LookupBox.h"
+#include "PageBuilder.h"
 #include "TqzDM.h"
 
 #include <QEvent>
 #include <QFocusEvent>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace {
 // Watches the criterion box for the user entering it (not for the window coming back to
@@ -25,8 +23,9 @@ public:
     {
         if (e->type() == QEvent::FocusIn) {
             const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
-                r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason)
+            if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
+                r == Qt::MouseFocusReason || r == Qt::ShortcutFocusReason ||
+                r == Qt::OtherFocusReason)
                 m_page->cboCritereParticipantsEnter();
         }
         return QObject::eventFilter(o, e);
@@ -37,41 +36,34 @@ private:
 };
 } // namespace
 
-RechercheParticipants::RechercheParticipants(QWidget* parent) : QWidget(parent), dm(qzDM())
+RechercheParticipants::RechercheParticipants(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
 {
-    setObjectName(QStringLiteral("TabParticipants"));
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(4, 4, 4, 4);
-    auto* bar = new QHBoxLayout;
-    m_lblCritere = new QLabel(this);
-    m_critere = new PickBox(this);
-    m_critere->setObjectName(QStringLiteral("cboCritereParticipants"));
+    page::PageBuilder ui(this, "TabParticipants", 4);
+    page::Panel bar = ui.row();
+    bar.label(QT_TR_NOOP("Search by"));
+    m_critere = bar.add<PickBox>("cboCritereParticipants");
     m_critere->setMinimumContentsLength(22);
-    m_lblValeur = new QLabel(this);
-    m_valeur = new LookupBox(this);
-    m_valeur->setObjectName(QStringLiteral("cboParticipants"));
+    bar.label(QT_TR_NOOP("Name"));
+    m_valeur = bar.add<LookupBox>("cboParticipants", 1);
     m_valeur->setMinimumContentsLength(30);
-    bar->addWidget(m_lblCritere);
-    bar->addWidget(m_critere);
-    bar->addWidget(m_lblValeur);
-    bar->addWidget(m_valeur, 1);
-    bar->addStretch(1);
-    lay->addLayout(bar);
-    m_grille = new Grid(this);
-    m_grille->setObjectName(QStringLiteral("GrilleParticipant"));
-    m_grille->setReadOnly(true);
-    m_grille->setKeyField(QStringLiteral("NoSeminaire"));
-    m_grille->setColumns({QStringLiteral("NoSeminaire"), QStringLiteral("NomCours"),
-                          QStringLiteral("TitreCours"), QStringLiteral("DateDebut"),
-                          QStringLiteral("NomEntreprise"), QStringLiteral("NomCompletParticipant"),
-                          QStringLiteral("Telephone"), QStringLiteral("PosteTel"),
-                          QStringLiteral("EmailParticipant")});
-    lay->addWidget(m_grille, 1);
+    bar.stretch();
+    // each result comes from a scratch query
+    m_grille = ui.grid("GrilleParticipant", nullptr, "NoSeminaire",
+                       {{"NoSeminaire", QT_TR_NOOP("Seminar")},
+                        {"NomCours", QT_TR_NOOP("Course")},
+                        {"TitreCours", QT_TR_NOOP("Title")},
+                        {"DateDebut", QT_TR_NOOP("Start")},
+                        {"NomEntreprise", QT_TR_NOOP("Company")},
+                        {"NomCompletParticipant", QT_TR_NOOP("Participant")},
+                        {"Telephone", QT_TR_NOOP("Telephone")},
+                        {"PosteTel", QT_TR_NOOP("Ext.")},
+                        {"EmailParticipant", QT_TR_NOOP("E-mail")}});
 
     auto* filtre = new EntreeCritere(this, this);
     m_critere->installEventFilter(filtre);
     if (m_critere->lineEdit()) m_critere->lineEdit()->installEventFilter(filtre);
-    connect(m_critere, &QComboBox::editTextChanged, this, &RechercheParticipants::cboCritereParticipantsChange);
+    connect(m_critere, &QComboBox::editTextChanged, this,
+            &RechercheParticipants::cboCritereParticipantsChange);
     connect(m_valeur, &LookupBox::closeUp, this, &RechercheParticipants::cboParticipantsCloseUp);
     retranslateUi();
 }
@@ -79,10 +71,9 @@ RechercheParticipants::RechercheParticipants(QWidget* parent) : QWidget(parent),
 void RechercheParticipants::retranslateUi()
 {
     // the tab that holds this page in the instructors' page control
-    if (auto* tabs = parentWidget() ? qobject_cast<QTabWidget*>(parentWidget()->parentWidget()) : nullptr)
+    if (auto* tabs =
+            parentWidget() ? qobject_cast<QTabWidget*>(parentWidget()->parentWidget()) : nullptr)
         tabs->setTabText(tabs->indexOf(this), tr("Participants"));
-    m_lblCritere->setText(tr("Search by"));
-    m_lblValeur->setText(tr("Name"));
     // the criterion chosen stays chosen in the other language
     const int critere = Critere();
     {
@@ -91,17 +82,10 @@ void RechercheParticipants::retranslateUi()
         m_critere->setCurrentIndex(critere);
         if (critere < 0) m_critere->setEditText(QString());
     }
-    if (critere == 0) m_valeur->setToolTip(cat::strSelectParticipant);
-    else if (critere == 1) m_valeur->setToolTip(cat::strSelectParticipantEntreprise);
-    m_grille->setColumnTitle(QStringLiteral("NoSeminaire"), tr("Seminar"));
-    m_grille->setColumnTitle(QStringLiteral("NomCours"), tr("Course"));
-    m_grille->setColumnTitle(QStringLiteral("TitreCours"), tr("Title"));
-    m_grille->setColumnTitle(QStringLiteral("DateDebut"), tr("Start"));
-    m_grille->setColumnTitle(QStringLiteral("NomEntreprise"), tr("Company"));
-    m_grille->setColumnTitle(QStringLiteral("NomCompletParticipant"), tr("Participant"));
-    m_grille->setColumnTitle(QStringLiteral("Telephone"), tr("Telephone"));
-    m_grille->setColumnTitle(QStringLiteral("PosteTel"), tr("Ext."));
-    m_grille->setColumnTitle(QStringLiteral("EmailParticipant"), tr("E-mail"));
+    if (critere == 0)
+        m_valeur->setToolTip(cat::strSelectParticipant);
+    else if (critere == 1)
+        m_valeur->setToolTip(cat::strSelectParticipantEntreprise);
 }
 
 void RechercheParticipants::changeEvent(QEvent* e)
@@ -133,9 +117,12 @@ void RechercheParticipants::cboCritereParticipantsChange()
         return;
     }
     const QString select =
-        critere == 0 ? QStringLiteral("SELECT DISTINCT \"NomCompletParticipant\" AS MonChamp FROM \"VueSeminaires\"")
-                     : QStringLiteral("SELECT DISTINCT \"NomEntreprise\" MonChamp FROM \"VueSeminaires\"");
-    m_valeur->setToolTip(critere == 0 ? cat::strSelectParticipant : cat::strSelectParticipantEntreprise);
+        critere == 0
+            ? QStringLiteral(
+                  "SELECT DISTINCT \"NomCompletParticipant\" AS MonChamp FROM \"VueSeminaires\"")
+            : QStringLiteral("SELECT DISTINCT \"NomEntreprise\" MonChamp FROM \"VueSeminaires\"");
+    m_valeur->setToolTip(critere == 0 ? cat::strSelectParticipant
+                                      : cat::strSelectParticipantEntreprise);
     try {
         dm->NouvelleRequete();
         dm->RemplacerSQL(dm->MaRequete, select);

@@ -6,7 +6,6 @@
 class Grid;
 class LookupBox;
 class PickBox;
-class QLabel;
 class TqzDM;
 
 // The participant search (tab TabParticipants of the instructors' page control): in which
@@ -16,7 +15,7 @@ class RechercheParticipants : public QWidget
 {
     Q_OBJECT
 public:
-    explicit RechercheParticipants(QWidget* parent = nullptr);
+    explicit RechercheParticipants(TqzDM* dm, QWidget* parent = nullptr);
 
     // The position of the criterion entry whose text equals the box's text, whatever the
     // letter case: 0 participant's full name, 1 company name, -1 none.
@@ -27,6 +26,7 @@ public:
     void cboCritereParticipantsChange();
     void cboParticipantsCloseUp(bool withChoice);
 
+    // Re-applies the texts built from the active language: the criteria, the page's tab.
     void retranslateUi();
 
 protected:
@@ -37,6 +37,5 @@ private:
     PickBox* m_critere;
     LookupBox* m_valeur;
     Grid* m_grille;
-    QLabel *m_lblCritere, *m_lblValeur;
     bool m_choixDansLaListe = false;
 };

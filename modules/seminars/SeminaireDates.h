@@ -8,7 +8,7 @@ class DbTimeEdit;
 class DbNumberEdit;
 class LookupBox;
 class Navigator;
-class SeminaireRecord;
+class SeminaireCourant;
 class TqzDM;
 
 // The dated days of the current seminar (tab TabDates): room, instructor, times, length and
@@ -19,7 +19,7 @@ class SeminaireDates : public QWidget
 {
     Q_OBJECT
 public:
-    SeminaireDates(SeminaireRecord* record, QWidget* parent = nullptr);
+    SeminaireDates(TqzDM* dm, const SeminaireCourant* seminaire, QWidget* parent = nullptr);
 
     // Warn when the instructor / room is taken that day by another seminar. `day` is the
     // day's text in the short date format.
@@ -33,11 +33,6 @@ public:
     void GrilleDatesSeminaireClick();
     void cboSalleCloseUp();
 
-    void retranslateUi();
-
-protected:
-    void changeEvent(QEvent* e) override;
-
 private:
     void verifier(const QString& column, const QString& value, const QString& day, int no,
                   const QString& message);
@@ -47,7 +42,7 @@ private:
     int noSeminaire() const;
 
     TqzDM* dm;
-    SeminaireRecord* m_record;
+    const SeminaireCourant* m_seminaire;
     Grid* m_grille;
     DbDateEdit* m_date;
     LookupBox *m_salle, *m_formateur, *m_periode;

@@ -7,151 +7,72 @@
 #include "Dialogs.h"
 #include "LookupBox.h"
 #include "Navigator.h"
+#include "PageBuilder.h"
 #include "RecordInspector.h"
 #include "TqzDM.h"
 #include "dataset/DatasetModel.h"
 
-#include <QEvent>
-#include <QFormLayout>
-#include <QLabel>
-#include <QTabWidget>
-#include <QVBoxLayout>
-
 namespace {
-struct RowDef
-{
-    const char* name;
-    const char* field;
-    InspectorRow::Kind kind;
-    bool button;
-};
 // the inspector's rows, in the order shown
-const RowDef kRows[] = {
-    {"insSeminaireslkpCodeCours", "lkCodeCours", InspectorRow::Lookup, true},
-    {"insSeminairesNomCours", "NomCours", InspectorRow::Text, false},
-    {"insSeminairesTitreCours", "TitreCours", InspectorRow::Text, false},
-    {"insSeminairesNiveauCours", "NiveauCours", InspectorRow::Text, false},
-    {"insSeminairesDateDebut", "DateDebut", InspectorRow::Date, false},
-    {"insSeminairesDateFin", "DateFin", InspectorRow::Date, false},
-    {"insSeminairesDureeEnHres", "DureeEnHres", InspectorRow::Text, false},
-    {"insSeminairesDureeEnJours", "DureeEnJours", InspectorRow::Text, false},
-    {"insSeminairesHresParJour", "HresParJour", InspectorRow::Text, false},
-    {"insSeminaireslkpTypeSession", "lkTypeSession", InspectorRow::Lookup, false},
-    {"insSeminairesCoutHoraire", "CoutHoraire", InspectorRow::Currency, false},
-    {"insSeminairesCoutJour", "CoutJour", InspectorRow::Currency, false},
-    {"insSeminairesTypeMateriel", "TypeMateriel", InspectorRow::Text, false},
-    {"insSeminairesTitreMateriel", "TitreMateriel", InspectorRow::Text, false},
-    {"insSeminaireslkConseiller", "lkConseiller", InspectorRow::Lookup, false},
-    {"insSeminairesLangueCours", "LangueCours", InspectorRow::Text, false},
-    {"insSeminairesStatutCours", "StatutCours", InspectorRow::CheckBox, false},
+const page::Row kRows[] = {
+    {"insSeminaireslkpCodeCours", "lkCodeCours",
+     QT_TRANSLATE_NOOP("SeminaireRecord", "Course code"), InspectorRow::Lookup, true},
+    {"insSeminairesNomCours", "NomCours", QT_TRANSLATE_NOOP("SeminaireRecord", "Course name")},
+    {"insSeminairesTitreCours", "TitreCours", QT_TRANSLATE_NOOP("SeminaireRecord", "Title")},
+    {"insSeminairesNiveauCours", "NiveauCours", QT_TRANSLATE_NOOP("SeminaireRecord", "Level")},
+    {"insSeminairesDateDebut", "DateDebut", QT_TRANSLATE_NOOP("SeminaireRecord", "Start"),
+     InspectorRow::Date},
+    {"insSeminairesDateFin", "DateFin", QT_TRANSLATE_NOOP("SeminaireRecord", "End"),
+     InspectorRow::Date},
+    {"insSeminairesDureeEnHres", "DureeEnHres", QT_TRANSLATE_NOOP("SeminaireRecord", "Hours")},
+    {"insSeminairesDureeEnJours", "DureeEnJours", QT_TRANSLATE_NOOP("SeminaireRecord", "Days")},
+    {"insSeminairesHresParJour", "HresParJour", QT_TRANSLATE_NOOP("SeminaireRecord", "Hours/day")},
+    {"insSeminaireslkpTypeSession", "lkTypeSession",
+     QT_TRANSLATE_NOOP("SeminaireRecord", "Session type"), InspectorRow::Lookup},
+    {"insSeminairesCoutHoraire", "CoutHoraire", QT_TRANSLATE_NOOP("SeminaireRecord", "Hourly cost"),
+     InspectorRow::Currency},
+    {"insSeminairesCoutJour", "CoutJour", QT_TRANSLATE_NOOP("SeminaireRecord", "Daily cost"),
+     InspectorRow::Currency},
+    {"insSeminairesTypeMateriel", "TypeMateriel",
+     QT_TRANSLATE_NOOP("SeminaireRecord", "Material type")},
+    {"insSeminairesTitreMateriel", "TitreMateriel",
+     QT_TRANSLATE_NOOP("SeminaireRecord", "Material")},
+    {"insSeminaireslkConseiller", "lkConseiller", QT_TRANSLATE_NOOP("SeminaireRecord", "Adviser"),
+     InspectorRow::Lookup},
+    {"insSeminairesLangueCours", "LangueCours", QT_TRANSLATE_NOOP("SeminaireRecord", "Language")},
+    {"insSeminairesStatutCours", "StatutCours", QT_TRANSLATE_NOOP("SeminaireRecord", "Status"),
+     InspectorRow::CheckBox},
 };
 } // namespace
 
-SeminaireRecord::SeminaireRecord(QWidget* parent) : QWidget(parent), dm(qzDM())
+SeminaireRecord::SeminaireRecord(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
 {
-    setObjectName(QStringLiteral("TabGeneral"));
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(2, 2, 2, 2);
     DataSource* src = dm->dataSource(QStringLiteral("dsSeminairesDS"));
-
-    auto* head = new QFormLayout;
-    m_no = new DbEdit(this);
-    m_no->setObjectName(QStringLiteral("dbNoSeminaire"));
+    page::PageBuilder ui(this, "TabGeneral", 2);
+    m_no = ui.form().field<DbEdit>(QT_TR_NOOP("Seminar No."), "dbNoSeminaire", src, "NoSeminaire");
     m_no->setReadOnly(true);
-    m_no->bind(src, QStringLiteral("NoSeminaire"));
     m_no->setMaximumWidth(120);
-    head->addRow(new QLabel(this), m_no);
-    lay->addLayout(head);
 
-    m_pgInfoNotes = new QTabWidget(this);
-    m_pgInfoNotes->setObjectName(QStringLiteral("PgInfoNotes"));
-    auto* tabInfo = new QWidget;
-    tabInfo->setObjectName(QStringLiteral("TabInfoCours"));
-    auto* li = new QVBoxLayout(tabInfo);
-    li->setContentsMargins(0, 0, 0, 0);
-    m_ins = new RecordInspector(tabInfo);
-    m_ins->setObjectName(QStringLiteral("insSeminaires"));
-    m_ins->setDataSource(src);
-    for (const RowDef& r : kRows)
-        m_ins->addRow(QString::fromLatin1(r.name), QString::fromLatin1(r.field), QString(), r.kind,
-                      r.button);
-    li->addWidget(m_ins);
-    auto* tabNotes = new QWidget;
-    tabNotes->setObjectName(QStringLiteral("TabNotesFormateurTech"));
-    auto* ln = new QVBoxLayout(tabNotes);
-    m_notesFormateur = new DbMemo(tabNotes);
-    m_notesFormateur->setObjectName(QStringLiteral("NotesFormateur"));
-    m_notesFormateur->bind(src, QStringLiteral("NotesAuFormateur"));
-    m_notesTech = new DbMemo(tabNotes);
-    m_notesTech->setObjectName(QStringLiteral("NotesTechnicien"));
-    m_notesTech->bind(src, QStringLiteral("NotesAuTech"));
-    ln->addWidget(new QLabel(tabNotes));
-    ln->addWidget(m_notesFormateur);
-    ln->addWidget(new QLabel(tabNotes));
-    ln->addWidget(m_notesTech);
-    m_pgInfoNotes->addTab(tabInfo, QString());
-    m_pgInfoNotes->addTab(tabNotes, QString());
-    lay->addWidget(m_pgInfoNotes, 1);
+    page::Tabs pgInfoNotes = ui.tabs("PgInfoNotes");
+    m_ins = pgInfoNotes.tab("TabInfoCours", QT_TR_NOOP("Course"))
+                .inspector("insSeminaires", src, std::begin(kRows), std::end(kRows));
+    page::Panel notes = pgInfoNotes.tab("TabNotesFormateurTech", QT_TR_NOOP("Notes"), 6);
+    notes.label(QT_TR_NOOP("Notes for the instructor"));
+    m_notesFormateur = notes.field<DbMemo>("NotesFormateur", src, "NotesAuFormateur");
+    notes.label(QT_TR_NOOP("Notes for the technician"));
+    m_notesTech = notes.field<DbMemo>("NotesTechnicien", src, "NotesAuTech");
 
-    m_nav = new Navigator(this);
-    m_nav->setObjectName(QStringLiteral("NavSeminaire"));
-    m_nav->setDataSource(src);
+    m_nav = ui.navigator("NavSeminaire", src);
     m_nav->deleteQuestionFor = &SuppressionsInscriptions::questionSeminaire;
-    lay->addWidget(m_nav);
 
     connect(m_ins, &RecordInspector::editButtonClicked, this, [this](const QString& row) {
-        if (row == QLatin1String("insSeminaireslkpCodeCours")) insSeminaireslkpCodeCoursEditButtonClick();
+        if (row == QLatin1String("insSeminaireslkpCodeCours"))
+            insSeminaireslkpCodeCoursEditButtonClick();
     });
     connect(m_ins, &RecordInspector::closeUp, this, [this](const QString& row, bool chosen) {
-        if (row == QLatin1String("insSeminaireslkpCodeCours")) insSeminaireslkpCodeCoursCloseUp(chosen);
+        if (row == QLatin1String("insSeminaireslkpCodeCours"))
+            insSeminaireslkpCodeCoursCloseUp(chosen);
     });
-    retranslateUi();
-}
-
-void SeminaireRecord::retranslateUi()
-{
-    static const char* const captions[] = {
-        QT_TR_NOOP("Course code"), QT_TR_NOOP("Course name"), QT_TR_NOOP("Title"),
-        QT_TR_NOOP("Level"), QT_TR_NOOP("Start"), QT_TR_NOOP("End"), QT_TR_NOOP("Hours"),
-        QT_TR_NOOP("Days"), QT_TR_NOOP("Hours/day"), QT_TR_NOOP("Session type"),
-        QT_TR_NOOP("Hourly cost"), QT_TR_NOOP("Daily cost"), QT_TR_NOOP("Material type"),
-        QT_TR_NOOP("Material"), QT_TR_NOOP("Adviser"), QT_TR_NOOP("Language"),
-        QT_TR_NOOP("Status")};
-    for (int i = 0; i < int(std::size(kRows)); ++i)
-        if (InspectorRow* r = m_ins->row(QString::fromLatin1(kRows[i].name)))
-            r->setCaption(tr(captions[i]));
-    m_pgInfoNotes->setTabText(0, tr("Course"));
-    m_pgInfoNotes->setTabText(1, tr("Notes"));
-    auto* form = static_cast<QFormLayout*>(static_cast<QVBoxLayout*>(layout())->itemAt(0)->layout());
-    if (auto* l = qobject_cast<QLabel*>(form->itemAt(0, QFormLayout::LabelRole)->widget()))
-        l->setText(tr("Seminar No."));
-    const QList<QLabel*> labels = findChild<QWidget*>(QStringLiteral("TabNotesFormateurTech"))
-                                      ->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-    if (labels.size() == 2) {
-        labels[0]->setText(tr("Notes for the instructor"));
-        labels[1]->setText(tr("Notes for the technician"));
-    }
-}
-
-void SeminaireRecord::changeEvent(QEvent* e)
-{
-    if (e->type() == QEvent::LanguageChange) retranslateUi();
-    QWidget::changeEvent(e);
-}
-
-int SeminaireRecord::numeroSeminaire() const
-{
-    bool ok = false;
-    const int n = QLocale().toInt(m_no->text().trimmed(), &ok);
-    if (ok) return n;
-    const int m = m_no->text().trimmed().toInt(&ok);
-    return ok ? m : -1;
-}
-
-QString SeminaireRecord::texteRangee(const QString& rowName) const
-{
-    InspectorRow* r = m_ins->row(rowName);
-    return r ? r->text() : QString();
 }
 
 void SeminaireRecord::insSeminaireslkpCodeCoursEditButtonClick()
@@ -205,8 +126,10 @@ void SeminaireRecord::insSeminaireslkpCodeCoursCloseUp(bool withChoice)
             sem->setValue(QStringLiteral("TypeMateriel"), QString());
             sem->setValue(QStringLiteral("TitreMateriel"), QString());
         } else {
-            sem->setValue(QStringLiteral("TypeMateriel"), q->value(QStringLiteral("TypeMateriel")).toString());
-            sem->setValue(QStringLiteral("TitreMateriel"), q->value(QStringLiteral("Designation")).toString());
+            sem->setValue(QStringLiteral("TypeMateriel"),
+                          q->value(QStringLiteral("TypeMateriel")).toString());
+            sem->setValue(QStringLiteral("TitreMateriel"),
+                          q->value(QStringLiteral("Designation")).toString());
         }
     } catch (const fb::Error&) {
         Dialogs::message(cat::strException);

@@ -17,9 +17,9 @@ static QLayout* layoutOf(QWidget* w)
     return w->layout();
 }
 
-void SeminairesModule::install(QWidget* pnlSeminaires, QWidget* pnlFormateurs)
+void SeminairesModule::install(TqzDM* dm, QWidget* pnlSeminaires, QWidget* pnlFormateurs)
 {
-    page = new SeminairesPage(pnlSeminaires);
+    page = new SeminairesPage(dm, pnlSeminaires);
     layoutOf(pnlSeminaires)->addWidget(page);
     pgHresFormateurs = pnlFormateurs->findChild<QTabWidget*>(QStringLiteral("PgHresFormateurs"));
     if (!pgHresFormateurs) {
@@ -27,10 +27,10 @@ void SeminairesModule::install(QWidget* pnlSeminaires, QWidget* pnlFormateurs)
         pgHresFormateurs->setObjectName(QStringLiteral("PgHresFormateurs"));
         layoutOf(pnlFormateurs)->addWidget(pgHresFormateurs);
     }
-    statut = new StatutSeminaires;
+    statut = new StatutSeminaires(dm);
     pgHresFormateurs->addTab(statut, QString());
     statut->retranslateUi();
-    participants = new RechercheParticipants;
+    participants = new RechercheParticipants(dm);
     pgHresFormateurs->addTab(participants, QString());
     participants->retranslateUi();
 }

@@ -5,6 +5,7 @@ class SeminairesPage;
 class StatutSeminaires;
 class RechercheParticipants;
 class QTabWidget;
+class TqzDM;
 
 // Puts the seminar module into the main window: its page into the content panel of the
 // seminar module, and the upcoming-seminars and participant-search tabs into the
@@ -17,5 +18,5 @@ struct SeminairesModule
     RechercheParticipants* participants = nullptr;
     QTabWidget* pgHresFormateurs = nullptr;
 
-    void install(QWidget* pnlSeminaires, QWidget* pnlFormateurs);
+    void install(TqzDM* dm, QWidget* pnlSeminaires, QWidget* pnlFormateurs);
 };

@@ -9,136 +9,103 @@
 #include "Grid.h"
 #include "InscriptionsPage.h"
 #include "OutputTexts.h"
+#include "PageBuilder.h"
 #include "PrintLinks.h"
+#include "SeminaireCourant.h"
 #include "SeminaireDates.h"
 #include "SeminaireRecord.h"
 #include "TqzDM.h"
 
 #include <QAction>
-#include <QEvent>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
-#include <QVBoxLayout>
 
-SeminairesPage::SeminairesPage(QWidget* parent) : QWidget(parent), dm(qzDM())
+SeminairesPage::SeminairesPage(TqzDM* dm, QWidget* parent)
+    : QWidget(parent), dm(dm), m_courant(new SeminaireCourant(dm->SeminairesDS, this))
 {
-    setObjectName(QStringLiteral("SeminairesPage"));
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(4, 4, 4, 4);
+    page::PageBuilder ui(this, "SeminairesPage", 4);
+    page::Panel bar = ui.row();
+    bar.label(QT_TR_NOOP("From"), "lblDateDebutSeminaire");
+    m_dateDebut = bar.add<DateEdit>("cboDateDebutSeminaire");
+    bar.label(QT_TR_NOOP("To"), "lblDateFinSeminaire");
+    m_dateFin = bar.add<DateEdit>("cboDateFinSeminaire");
+    m_btnAfficher = bar.button("btnAfficherSeminaires", QT_TR_NOOP("Show"));
+    bar.stretch();
+    m_btnImprimer = bar.button("btnImprimerListeSeminaires", QT_TR_NOOP("Print"));
+    m_btnExporter = bar.button("btnExporterSeminaires", QT_TR_NOOP("Export"));
 
-    // tool bar of the list
-    auto* bar = new QHBoxLayout;
-    m_dateDebut = new DateEdit(this);
-    m_dateDebut->setObjectName(QStringLiteral("cboDateDebutSeminaire"));
-    m_dateFin = new DateEdit(this);
-    m_dateFin->setObjectName(QStringLiteral("cboDateFinSeminaire"));
-    m_btnAfficher = new QPushButton(this);
-    m_btnAfficher->setObjectName(QStringLiteral("btnAfficherSeminaires"));
-    m_btnImprimer = new QPushButton(this);
-    m_btnImprimer->setObjectName(QStringLiteral("btnImprimerListeSeminaires"));
-    m_btnExporter = new QPushButton(this);
-    m_btnExporter->setObjectName(QStringLiteral("btnExporterSeminaires"));
-    auto* lblDu = new QLabel(this);
-    lblDu->setObjectName(QStringLiteral("lblDateDebutSeminaire"));
-    auto* lblAu = new QLabel(this);
-    lblAu->setObjectName(QStringLiteral("lblDateFinSeminaire"));
-    bar->addWidget(lblDu);
-    bar->addWidget(m_dateDebut);
-    bar->addWidget(lblAu);
-    bar->addWidget(m_dateFin);
-    bar->addWidget(m_btnAfficher);
-    bar->addStretch(1);
-    bar->addWidget(m_btnImprimer);
-    bar->addWidget(m_btnExporter);
-    lay->addLayout(bar);
-
-    auto* split = new QSplitter(Qt::Horizontal, this);
-    lay->addWidget(split, 1);
-
+    page::Panel split = ui.split(Qt::Horizontal);
     // left: the list over the class list
-    auto* left = new QSplitter(Qt::Vertical, split);
-    m_liste = new Grid(left);
-    m_liste->setObjectName(QStringLiteral("GrilleListeSeminaires"));
-    m_liste->setKeyField(QStringLiteral("NoSeminaire"));
-    m_liste->setReadOnly(true);
-    m_liste->setDataSource(dm->dataSource(QStringLiteral("dsSeminairesDS")));
-    m_liste->setColumns({QStringLiteral("NoSeminaire"), QStringLiteral("CodeCours"),
-                         QStringLiteral("DateDebut"), QStringLiteral("NomCours"),
-                         QStringLiteral("TitreCours"), QStringLiteral("DateFin"),
-                         QStringLiteral("StatutCours")});
+    page::Panel left = split.split(Qt::Vertical);
+    m_liste = left.grid("GrilleListeSeminaires", dm->dataSource(QStringLiteral("dsSeminairesDS")),
+                        "NoSeminaire",
+                        {{"NoSeminaire", QT_TR_NOOP("No.")},
+                         {"CodeCours", QT_TR_NOOP("Code")},
+                         {"DateDebut", QT_TR_NOOP("Start")},
+                         {"NomCours", QT_TR_NOOP("Course")},
+                         {"TitreCours", QT_TR_NOOP("Title")},
+                         {"DateFin", QT_TR_NOOP("End")},
+                         {"StatutCours", QT_TR_NOOP("Status")}});
     m_liste->setColumnCheckBox(QStringLiteral("StatutCours"));
-    m_pgClasse = new QTabWidget(left);
-    m_pgClasse->setObjectName(QStringLiteral("PgListeClasseEval"));
-    auto* tabClasse = new QWidget;
-    tabClasse->setObjectName(QStringLiteral("TabListeClasse"));
-    auto* lc = new QVBoxLayout(tabClasse);
-    lc->setContentsMargins(0, 0, 0, 0);
-    m_classe = new Grid(tabClasse);
-    m_classe->setObjectName(QStringLiteral("GrilleListeClasse"));
-    m_classe->setReadOnly(true);
-    m_classe->setDataSource(dm->dataSource(QStringLiteral("dsVueSeminaireDS")));
-    m_classe->setColumns({QStringLiteral("NoSeminaire"), QStringLiteral("NomCompletParticipant"),
-                          QStringLiteral("NomEntreprise"), QStringLiteral("RemarquesParticipant")});
-    lc->addWidget(m_classe);
-    m_pgClasse->addTab(tabClasse, QString());
-    left->setStretchFactor(0, 3);
-    left->setStretchFactor(1, 2);
+    page::Tabs pgClasse = left.tabs("PgListeClasseEval");
+    m_classe =
+        pgClasse.tab("TabListeClasse", QT_TR_NOOP("Class list"))
+            .grid("GrilleListeClasse", dm->dataSource(QStringLiteral("dsVueSeminaireDS")), nullptr,
+                  {{"NoSeminaire", QT_TR_NOOP("Seminar")},
+                   {"NomCompletParticipant", QT_TR_NOOP("Participant")},
+                   {"NomEntreprise", QT_TR_NOOP("Company")},
+                   {"RemarquesParticipant", QT_TR_NOOP("Remarks")}});
+    left.setStretches({3, 2});
 
     // right: record, registrations, certificates
-    m_pgInscriptions = new QTabWidget(split);
-    m_pgInscriptions->setObjectName(QStringLiteral("PgInscriptions"));
-    m_tabSeminaire = new QWidget;
-    m_tabSeminaire->setObjectName(QStringLiteral("TabSeminaire"));
-    auto* ls = new QVBoxLayout(m_tabSeminaire);
-    ls->setContentsMargins(2, 2, 2, 2);
-    auto* pgSeminaires = new QTabWidget(m_tabSeminaire);
-    pgSeminaires->setObjectName(QStringLiteral("PgSeminaires"));
-    m_record = new SeminaireRecord(pgSeminaires);
-    m_dates = new SeminaireDates(m_record, pgSeminaires);
-    pgSeminaires->addTab(m_record, QString());
-    pgSeminaires->addTab(m_dates, QString());
-    ls->addWidget(pgSeminaires);
-    m_tabInscriptions = new QWidget;
-    m_tabInscriptions->setObjectName(QStringLiteral("TabInscriptions"));
-    auto* li = new QVBoxLayout(m_tabInscriptions);
-    li->setContentsMargins(2, 2, 2, 2);
-    m_inscriptions = new InscriptionsPage(this, m_tabInscriptions);
-    li->addWidget(m_inscriptions);
-    m_tabAttestation = new QWidget;
-    m_tabAttestation->setObjectName(QStringLiteral("TabAttestationFormation"));
-    new QVBoxLayout(m_tabAttestation);
-    m_pgInscriptions->addTab(m_tabSeminaire, QString());
-    m_pgInscriptions->addTab(m_tabInscriptions, QString());
-    m_pgInscriptions->addTab(m_tabAttestation, QString());
-    split->setStretchFactor(0, 2);
-    split->setStretchFactor(1, 3);
+    page::Tabs pg = split.tabs("PgInscriptions");
+    m_pgInscriptions = pg.widget();
+    page::Panel tabSeminaire = pg.tab("TabSeminaire", QT_TR_NOOP("Seminar"), 2);
+    m_tabSeminaire = tabSeminaire.widget();
+    page::Tabs pgSeminaires = tabSeminaire.tabs("PgSeminaires");
+    m_record = new SeminaireRecord(dm, pgSeminaires.widget());
+    pgSeminaires.tab(m_record, QT_TR_NOOP("General"));
+    m_dates = new SeminaireDates(dm, m_courant, pgSeminaires.widget());
+    pgSeminaires.tab(m_dates, QT_TR_NOOP("Dates"));
+    page::Panel tabInscriptions = pg.tab("TabInscriptions", QT_TR_NOOP("Registrations"), 2);
+    m_tabInscriptions = tabInscriptions.widget();
+    m_inscriptions = new InscriptionsPage(dm, m_courant, m_tabInscriptions);
+    tabInscriptions.add(m_inscriptions);
+    m_tabAttestation =
+        pg.tab("TabAttestationFormation", QT_TR_NOOP("Training certificates")).widget();
+    split.setStretches({2, 3});
 
     // pop-up menu of the list
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenuInscription"));
     m_optInscription = m_popup->addAction(QString());
     m_optInscription->setObjectName(QStringLiteral("optInscriptionParticipants"));
+    ui.texts().add(QT_TR_NOOP("Register participants"),
+                   [this](const QString& t) { m_optInscription->setText(t); });
     connect(m_optInscription, &QAction::triggered, this,
             [this] { m_pgInscriptions->setCurrentWidget(m_tabInscriptions); });
     m_liste->view()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_liste->view(), &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { m_popup->popup(m_liste->view()->viewport()->mapToGlobal(pos)); });
+    connect(m_liste->view(), &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        m_popup->popup(m_liste->view()->viewport()->mapToGlobal(pos));
+    });
 
-    connect(m_btnAfficher, &QPushButton::clicked, this, &SeminairesPage::btnAfficherSeminairesClick);
-    connect(m_btnImprimer, &QPushButton::clicked, this, &SeminairesPage::btnImprimerListeSeminairesClick);
-    connect(m_btnExporter, &QPushButton::clicked, this, &SeminairesPage::btnExporterSeminairesClick);
+    connect(m_btnAfficher, &QPushButton::clicked, this,
+            &SeminairesPage::btnAfficherSeminairesClick);
+    connect(m_btnImprimer, &QPushButton::clicked, this,
+            &SeminairesPage::btnImprimerListeSeminairesClick);
+    connect(m_btnExporter, &QPushButton::clicked, this,
+            &SeminairesPage::btnExporterSeminairesClick);
     connect(m_liste, &Grid::clicked, this, &SeminairesPage::GrilleListeSeminairesClick);
-    connect(m_liste, &Grid::currentRowChanged, this, &SeminairesPage::GrilleListeSeminairesChangeNode);
+    connect(m_liste, &Grid::currentRowChanged, this,
+            &SeminairesPage::GrilleListeSeminairesChangeNode);
     // a new seminar gets its number when saved: its registrations open then
-    connect(dm->SeminairesDS, &Dataset::posted, this, &SeminairesPage::GrilleListeSeminairesChangeNode);
+    connect(dm->SeminairesDS, &Dataset::posted, this,
+            &SeminairesPage::GrilleListeSeminairesChangeNode);
     m_suppressions = std::make_unique<SuppressionsInscriptions>(dm);
     connect(m_liste, &Grid::doubleClicked, this, &SeminairesPage::GrilleListeSeminairesDblClick);
-    connect(m_classe, &Grid::doubleClicked, m_inscriptions, &InscriptionsPage::GrilleListeClasseDblClick);
+    connect(m_classe, &Grid::doubleClicked, this, &SeminairesPage::GrilleListeClasseDblClick);
     connect(m_dateDebut, &DateEdit::dropDown, this, &SeminairesPage::cboDateDebutSeminaireDropDown);
 
     TComponentPrinter* printer = TComponentPrinter::instance();
@@ -148,51 +115,13 @@ SeminairesPage::SeminairesPage(QWidget* parent) : QWidget(parent), dm(qzDM())
     printer->addLink(QStringLiteral("ImprimerGrilleListeClasse"), m_classe);
     printer->setLinkTitle(QStringLiteral("ImprimerGrilleListeClasse"),
                           [this] { return titreListeClasse(); });
-    retranslateUi();
-}
-
-void SeminairesPage::retranslateUi()
-{
-    findChild<QLabel*>(QStringLiteral("lblDateDebutSeminaire"))->setText(tr("From"));
-    findChild<QLabel*>(QStringLiteral("lblDateFinSeminaire"))->setText(tr("To"));
-    m_btnAfficher->setText(tr("Show"));
-    m_btnImprimer->setText(tr("Print"));
-    m_btnExporter->setText(tr("Export"));
-    m_pgInscriptions->setTabText(0, tr("Seminar"));
-    m_pgInscriptions->setTabText(1, tr("Registrations"));
-    m_pgInscriptions->setTabText(2, tr("Training certificates"));
-    m_pgClasse->setTabText(0, tr("Class list"));
-    m_optInscription->setText(tr("Register participants"));
-    auto* pg = findChild<QTabWidget*>(QStringLiteral("PgSeminaires"));
-    pg->setTabText(0, tr("General"));
-    pg->setTabText(1, tr("Dates"));
-    m_liste->setColumnTitle(QStringLiteral("NoSeminaire"), tr("No."));
-    m_liste->setColumnTitle(QStringLiteral("CodeCours"), tr("Code"));
-    m_liste->setColumnTitle(QStringLiteral("DateDebut"), tr("Start"));
-    m_liste->setColumnTitle(QStringLiteral("NomCours"), tr("Course"));
-    m_liste->setColumnTitle(QStringLiteral("TitreCours"), tr("Title"));
-    m_liste->setColumnTitle(QStringLiteral("DateFin"), tr("End"));
-    m_liste->setColumnTitle(QStringLiteral("StatutCours"), tr("Status"));
-    m_classe->setColumnTitle(QStringLiteral("NoSeminaire"), tr("Seminar"));
-    m_classe->setColumnTitle(QStringLiteral("NomCompletParticipant"), tr("Participant"));
-    m_classe->setColumnTitle(QStringLiteral("NomEntreprise"), tr("Company"));
-    m_classe->setColumnTitle(QStringLiteral("RemarquesParticipant"), tr("Remarks"));
-}
-
-void SeminairesPage::changeEvent(QEvent* e)
-{
-    if (e->type() == QEvent::LanguageChange) retranslateUi();
-    QWidget::changeEvent(e);
 }
 
 SeminairesPage::~SeminairesPage() = default;
 
 int SeminairesPage::NoSeminaireCourant() const
 {
-    Dataset* ds = dm->SeminairesDS;
-    if (!ds->isActive() || ds->currentRow() < 0) return -1;
-    const QVariant v = ds->value(QStringLiteral("NoSeminaire"));
-    return v.isNull() ? -1 : v.toInt();
+    return m_courant->numero();
 }
 
 QString SeminairesPage::titreListeSeminaires() const
@@ -207,12 +136,7 @@ QString SeminairesPage::titreListeSeminaires() const
 
 QString SeminairesPage::seminaireAffiche() const
 {
-    if (m_classeSeminaire < 0) return QString();
-    QStringList parts;
-    if (!m_classeCode.isEmpty()) parts << m_classeCode;
-    if (m_classeDate.isValid()) parts << outtext::titleDate(m_classeDate);
-    return parts.isEmpty() ? tr("seminar %1").arg(m_classeSeminaire)
-                           : parts.join(QStringLiteral(", "));
+    return SeminaireCourant::libelle(m_classeSeminaire, m_classeCode, m_classeDate);
 }
 
 QString SeminairesPage::titreListeClasse() const
@@ -227,9 +151,8 @@ void SeminairesPage::OuvrirVueSeminaire(int n)
     m_classeCode.clear();
     m_classeDate = QDate();
     if (n >= 0 && n == NoSeminaireCourant()) {
-        Dataset* s = dm->SeminairesDS;
-        m_classeCode = s->value(QStringLiteral("CodeCours")).toString().trimmed();
-        m_classeDate = s->value(QStringLiteral("DateDebut")).toDate();
+        m_classeCode = m_courant->codeCours();
+        m_classeDate = m_courant->dateDebut();
     }
     dm->RemplacerSQL(dm->VueSeminaireDS, QStringLiteral("SELECT * FROM \"VueSeminaires\""),
                      QStringLiteral("WHERE \"NoSeminaire\" = :NoSeminaire"));
@@ -271,8 +194,10 @@ void SeminairesPage::btnAfficherSeminairesClick()
     if (!saveEdits(ds)) return; // the seminar being edited is saved, or the list stays
     try {
         dm->RemplacerSQL(ds, sqlSelect, sqlWhere);
-        if (!hasD) ds->setParam(QStringLiteral("LaDate"), f);
-        else if (!hasF) ds->setParam(QStringLiteral("LaDate"), d);
+        if (!hasD)
+            ds->setParam(QStringLiteral("LaDate"), f);
+        else if (!hasF)
+            ds->setParam(QStringLiteral("LaDate"), d);
         else {
             ds->setParam(QStringLiteral("DateDebut"), d);
             ds->setParam(QStringLiteral("DateFin"), f);
@@ -331,6 +256,11 @@ void SeminairesPage::GrilleListeSeminairesDblClick()
     m_pgInscriptions->setCurrentWidget(m_tabInscriptions);
     m_pgInscriptions->setTabEnabled(m_pgInscriptions->indexOf(m_tabInscriptions), true);
     m_tabInscriptions->setEnabled(true);
+}
+
+void SeminairesPage::GrilleListeClasseDblClick()
+{
+    ImprimerLien(QStringLiteral("ImprimerGrilleListeClasse"));
 }
 
 void SeminairesPage::cboDateDebutSeminaireDropDown()

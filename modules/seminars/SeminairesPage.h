@@ -15,6 +15,7 @@ class SeminaireDates;
 class InscriptionsPage;
 class TqzDM;
 class SuppressionsInscriptions;
+class SeminaireCourant;
 
 // The seminar module page: the seminar list by start date (its current row is the current
 // seminar), the class list of that seminar, and the page control with the seminar record,
@@ -23,10 +24,12 @@ class SeminairesPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit SeminairesPage(QWidget* parent = nullptr);
+    explicit SeminairesPage(TqzDM* dm, QWidget* parent = nullptr);
     ~SeminairesPage() override;
 
     // --- operations shared by the seminar pages
+    // The current row of the seminar list, as the other seminar pages follow it.
+    SeminaireCourant* courant() const { return m_courant; }
     // NoSeminaire of the current seminar, -1 when none (empty list, unsaved seminar).
     int NoSeminaireCourant() const;
     // Loads the class list of seminar n (-1: empty).
@@ -44,6 +47,7 @@ public:
     void GrilleListeSeminairesClick();
     void GrilleListeSeminairesChangeNode();
     void GrilleListeSeminairesDblClick();
+    void GrilleListeClasseDblClick();
     void cboDateDebutSeminaireDropDown();
 
     SeminaireRecord* record() const { return m_record; }
@@ -51,23 +55,19 @@ public:
     InscriptionsPage* inscriptions() const { return m_inscriptions; }
     QTabWidget* pageControl() const { return m_pgInscriptions; }
 
-    void retranslateUi();
     // Titles of the printed lists, in the active language, naming what they show.
     QString titreListeSeminaires() const;
     QString titreListeClasse() const;
 
-protected:
-    void changeEvent(QEvent* e) override;
-
 private:
     TqzDM* dm;
+    SeminaireCourant* m_courant;
     DateEdit* m_dateDebut;
     DateEdit* m_dateFin;
     QPushButton *m_btnAfficher, *m_btnImprimer, *m_btnExporter;
     Grid* m_liste;
     Grid* m_classe;
     QTabWidget* m_pgInscriptions;
-    QTabWidget* m_pgClasse;
     QWidget *m_tabSeminaire, *m_tabInscriptions, *m_tabAttestation;
     QMenu* m_popup;
     QAction* m_optInscription;
@@ -79,6 +79,6 @@ private:
     bool m_listeAffichee = false;
     QDate m_periodeDebut, m_periodeFin;
     int m_classeSeminaire = -1;
-    QString m_classeCode;
+    QString m_classeCode; // the class list's seminar, as it was when the list was read
     QDate m_classeDate;
 };

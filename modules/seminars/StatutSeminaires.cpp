@@ -5,44 +5,49 @@
 #include "Dialogs.h"
 #include "Grid.h"
 #include "LookupBox.h"
+#include "PageBuilder.h"
 #include "TqzDM.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QSplitter>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
-StatutSeminaires::StatutSeminaires(QWidget* parent) : QWidget(parent), dm(qzDM())
+StatutSeminaires::StatutSeminaires(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
 {
-    setObjectName(QStringLiteral("TabStatutSeminaires"));
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(4, 4, 4, 4);
-    auto* bar = new QHBoxLayout;
-    auto* lbl = new QLabel(this);
-    lbl->setObjectName(QStringLiteral("lblTitreCours"));
-    m_titre = new LookupBox(this);
-    m_titre->setObjectName(QStringLiteral("cboTitreCours"));
+    page::PageBuilder ui(this, "TabStatutSeminaires", 4);
+    page::Panel bar = ui.row();
+    bar.label(QT_TR_NOOP("Course title"), "lblTitreCours");
+    m_titre = bar.add<LookupBox>("cboTitreCours", 1);
     m_titre->setMinimumContentsLength(30);
-    m_btnAfficher = new QPushButton(this);
-    m_btnAfficher->setObjectName(QStringLiteral("btnAfficherStatutSeminaires"));
-    bar->addWidget(lbl);
-    bar->addWidget(m_titre, 1);
-    bar->addWidget(m_btnAfficher);
-    bar->addStretch(1);
-    lay->addLayout(bar);
-    auto* split = new QSplitter(Qt::Vertical, this);
-    m_statut = new Grid(split);
-    m_statut->setObjectName(QStringLiteral("GrilleStatutSeminaire"));
-    m_statut->setReadOnly(true);
-    m_statut->setKeyField(QStringLiteral("NoSeminaire"));
-    m_statut->setDataSource(dm->dataSource(QStringLiteral("dsSemDatesSallesDS")));
-    m_participants = new Grid(split);
-    m_participants->setObjectName(QStringLiteral("GrilleListeParticipants"));
-    m_participants->setReadOnly(true);
-    lay->addWidget(split, 1);
+    m_btnAfficher = bar.button("btnAfficherStatutSeminaires", QT_TR_NOOP("Show"));
+    bar.stretch();
+    page::Panel split = ui.split(Qt::Vertical);
+    m_statut = split.grid("GrilleStatutSeminaire",
+                          dm->dataSource(QStringLiteral("dsSemDatesSallesDS")), "NoSeminaire",
+                          {{"NoSeminaire", QT_TR_NOOP("Seminar")},
+                           {"DateDebut", QT_TR_NOOP("Start")},
+                           {"NomCours", QT_TR_NOOP("Course")},
+                           {"TitreCours", QT_TR_NOOP("Title")},
+                           {"Formateur", QT_TR_NOOP("Instructor")},
+                           {"Salle", QT_TR_NOOP("Room")},
+                           {"LangueCours", QT_TR_NOOP("Language")},
+                           {"HreDebut", QT_TR_NOOP("Start time")},
+                           {"HreFin", QT_TR_NOOP("End time")},
+                           {"StatutCours", QT_TR_NOOP("Status")}});
+    m_statut->setColumnCheckBox(QStringLiteral("StatutCours"));
+    // the participants of the seminar picked, from a scratch query each time
+    m_participants = split.grid("GrilleListeParticipants", nullptr, nullptr,
+                                {{"NoParticipant", QT_TR_NOOP("Participant No.")},
+                                 {"NoEntreprise", QT_TR_NOOP("Company No.")},
+                                 {"NomCompletParticipant", QT_TR_NOOP("Participant")},
+                                 {"NomEntreprise", QT_TR_NOOP("Company")},
+                                 {"Profession", QT_TR_NOOP("Occupation")},
+                                 {"Telephone", QT_TR_NOOP("Telephone")},
+                                 {"PosteTel", QT_TR_NOOP("Ext.")}});
+    ui.texts().add(QT_TR_NOOP("Upcoming seminars as of"), [this](const QString& t) {
+        m_hint = t;
+        majHint();
+    });
 
     connect(m_titre, &LookupBox::entered, this, &StatutSeminaires::cboTitreCoursEnter);
     connect(m_titre, &LookupBox::closeUp, this, &StatutSeminaires::cboTitreCoursCloseUp);
@@ -50,28 +55,14 @@ StatutSeminaires::StatutSeminaires(QWidget* parent) : QWidget(parent), dm(qzDM()
             &StatutSeminaires::btnAfficherStatutSeminairesClick);
     connect(m_statut, &Grid::currentRowChanged, this,
             &StatutSeminaires::GrilleStatutSeminaireChangeNode);
-    retranslateUi();
 }
 
 void StatutSeminaires::retranslateUi()
 {
-    findChild<QLabel*>(QStringLiteral("lblTitreCours"))->setText(tr("Course title"));
-    m_btnAfficher->setText(tr("Show"));
     // the tab that holds this page in the instructors' page control
-    if (auto* tabs = parentWidget() ? qobject_cast<QTabWidget*>(parentWidget()->parentWidget()) : nullptr)
+    if (auto* tabs =
+            parentWidget() ? qobject_cast<QTabWidget*>(parentWidget()->parentWidget()) : nullptr)
         tabs->setTabText(tabs->indexOf(this), tr("Upcoming seminars"));
-    m_hint = tr("Upcoming seminars as of");
-    majHint();
-    m_statut->setColumns({QStringLiteral("NoSeminaire"), QStringLiteral("DateDebut"),
-                          QStringLiteral("NomCours"), QStringLiteral("TitreCours"),
-                          QStringLiteral("Formateur"), QStringLiteral("Salle"),
-                          QStringLiteral("LangueCours"), QStringLiteral("HreDebut"),
-                          QStringLiteral("HreFin"), QStringLiteral("StatutCours")});
-    m_statut->setColumnCheckBox(QStringLiteral("StatutCours"));
-    m_participants->setColumns({QStringLiteral("NoParticipant"), QStringLiteral("NoEntreprise"),
-                                QStringLiteral("NomCompletParticipant"),
-                                QStringLiteral("NomEntreprise"), QStringLiteral("Profession"),
-                                QStringLiteral("Telephone"), QStringLiteral("PosteTel")});
 }
 
 void StatutSeminaires::changeEvent(QEvent* e)
@@ -110,9 +101,10 @@ void StatutSeminaires::cboTitreCoursEnter()
 {
     try {
         dm->NouvelleRequete();
-        dm->RemplacerSQL(dm->MaRequete,
-                         QStringLiteral("SELECT DISTINCT \"TitreCours\" MonChamp FROM \"tblSeminaires\""),
-                         QStringLiteral("WHERE \"DateDebut\" >= 'Today'"));
+        dm->RemplacerSQL(
+            dm->MaRequete,
+            QStringLiteral("SELECT DISTINCT \"TitreCours\" MonChamp FROM \"tblSeminaires\""),
+            QStringLiteral("WHERE \"DateDebut\" >= 'Today'"));
         dm->MaRequete->open();
         m_titre->setListSource(dm->MaSource, QStringLiteral("MonChamp"));
     } catch (const fb::Error&) {
@@ -125,7 +117,8 @@ void StatutSeminaires::cboTitreCoursCloseUp(bool withChoice)
     if (!withChoice) return;
     majHint();
     try {
-        dm->RemplacerSQL(dm->SemDatesSallesDS, QStringLiteral("SELECT * FROM \"VueSeminairesDatesSalles\""),
+        dm->RemplacerSQL(dm->SemDatesSallesDS,
+                         QStringLiteral("SELECT * FROM \"VueSeminairesDatesSalles\""),
                          QStringLiteral("WHERE \"TitreCours\" = :TitreCours"));
         dm->SemDatesSallesDS->setParam(QStringLiteral("TitreCours"), m_titre->currentText());
         dm->SemDatesSallesDS->open();
@@ -140,7 +133,8 @@ void StatutSeminaires::btnAfficherStatutSeminairesClick()
 {
     majHint();
     try {
-        dm->RemplacerSQL(dm->SemDatesSallesDS, QStringLiteral("SELECT * FROM \"VueSeminairesDatesSalles\""),
+        dm->RemplacerSQL(dm->SemDatesSallesDS,
+                         QStringLiteral("SELECT * FROM \"VueSeminairesDatesSalles\""),
                          QStringLiteral("WHERE \"DateDebut\" >= 'Today'"));
         dm->SemDatesSallesDS->open();
         AfficherParticipantsSeminaire(NoSeminaireStatut(), m_participants);

@@ -13,7 +13,7 @@ class StatutSeminaires : public QWidget
 {
     Q_OBJECT
 public:
-    explicit StatutSeminaires(QWidget* parent = nullptr);
+    explicit StatutSeminaires(TqzDM* dm, QWidget* parent = nullptr);
 
     // NoSeminaire of the current row of the upcoming list, -1 when none.
     int NoSeminaireStatut() const;
@@ -25,6 +25,7 @@ public:
     void btnAfficherStatutSeminairesClick();
     void GrilleStatutSeminaireChangeNode();
 
+    // Re-applies the texts that name the page in the page control holding it.
     void retranslateUi();
 
 protected:
