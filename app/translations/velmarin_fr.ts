@@ -18,6 +18,10 @@
             <source>This record was deleted by another user</source>
             <translation>Cet enregistrement a été supprimé par un autre utilisateur</translation>
         </message>
+        <message>
+            <source>This row belongs to a record that is not saved: save or choose that record first</source>
+            <translation>Cette ligne appartient à un enregistrement qui n’est pas enregistré : enregistrez ou choisissez d’abord cet enregistrement</translation>
+        </message>
     </context>
     <context>
         <name>Grid</name>
