@@ -17,6 +17,9 @@ public:
     QString saveName;           // what the save dialog returns
     QString chosenFilter;       // the filter it reports chosen (empty: keep the default)
     int previews = 0;
+    int pageSetups = 0;
+    // what the user does in the page setup; none: the dialog is cancelled
+    std::function<void(QPrinter*)> pageSetupAnswer;
 
     void message(const QString& text, const QString& caption) override
     {
@@ -43,5 +46,12 @@ public:
     {
         ++previews;
         if (paint) paint(printer);
+    }
+    bool pageSetup(QPrinter* printer) override
+    {
+        ++pageSetups;
+        if (!pageSetupAnswer) return false;
+        pageSetupAnswer(printer);
+        return true;
     }
 };

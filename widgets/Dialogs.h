@@ -26,6 +26,13 @@ public:
     // A modal print preview; `paint` lays the pages out on the printer it is given.
     virtual void printPreview(QPrinter* printer,
                               const std::function<void(QPrinter*)>& paint) = 0;
+    // The page setup of a document to print: paper size, orientation and margins, edited on
+    // the printer's page layout. False when cancelled (and where no dialog can be shown).
+    virtual bool pageSetup(QPrinter* printer)
+    {
+        (void)printer;
+        return false;
+    }
 };
 
 namespace Dialogs {

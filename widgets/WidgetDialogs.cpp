@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -52,4 +53,10 @@ void WidgetDialogs::printPreview(QPrinter* printer, const std::function<void(QPr
     QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg,
                      [&paint](QPrinter* p) { paint(p); });
     dlg.exec();
+}
+
+bool WidgetDialogs::pageSetup(QPrinter* printer)
+{
+    QPageSetupDialog dlg(printer, parentWindow());
+    return dlg.exec() == QDialog::Accepted;
 }

@@ -14,4 +14,5 @@ public:
     QString openFileName(const QString& caption, const QString& dir,
                          const QString& filters) override;
     void printPreview(QPrinter* printer, const std::function<void(QPrinter*)>& paint) override;
+    bool pageSetup(QPrinter* printer) override;
 };

@@ -408,6 +408,197 @@
         </message>
     </context>
     <context>
+        <name>RichTextEditor</name>
+        <message>
+            <source>Align left</source>
+            <translation>Aligner à gauche</translation>
+        </message>
+        <message>
+            <source>Align right</source>
+            <translation>Aligner à droite</translation>
+        </message>
+        <message>
+            <source>Black</source>
+            <translation>Noir</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Bleu</translation>
+        </message>
+        <message>
+            <source>Bold</source>
+            <translation>Gras</translation>
+        </message>
+        <message>
+            <source>Bulleted list</source>
+            <translation>Liste à puces</translation>
+        </message>
+        <message>
+            <source>Centre</source>
+            <translation>Centrer</translation>
+        </message>
+        <message>
+            <source>Columns</source>
+            <translation>Colonnes</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Couper</translation>
+        </message>
+        <message>
+            <source>Dark blue</source>
+            <translation>Bleu foncé</translation>
+        </message>
+        <message>
+            <source>Dark red</source>
+            <translation>Rouge foncé</translation>
+        </message>
+        <message>
+            <source>Decrease indent</source>
+            <translation>Diminuer le retrait</translation>
+        </message>
+        <message>
+            <source>Delete the column</source>
+            <translation>Supprimer la colonne</translation>
+        </message>
+        <message>
+            <source>Delete the row</source>
+            <translation>Supprimer la ligne</translation>
+        </message>
+        <message>
+            <source>Documents (*.html *.htm *.md *.markdown *.txt);;All files (*)</source>
+            <translation>Documents (*.html *.htm *.md *.markdown *.txt);;Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Police</translation>
+        </message>
+        <message>
+            <source>Font size</source>
+            <translation>Taille de la police</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Vert</translation>
+        </message>
+        <message>
+            <source>Grey</source>
+            <translation>Gris</translation>
+        </message>
+        <message>
+            <source>Increase indent</source>
+            <translation>Augmenter le retrait</translation>
+        </message>
+        <message>
+            <source>Insert</source>
+            <translation>Insérer</translation>
+        </message>
+        <message>
+            <source>Insert a column to the right</source>
+            <translation>Insérer une colonne à droite</translation>
+        </message>
+        <message>
+            <source>Insert a picture</source>
+            <translation>Insérer une image</translation>
+        </message>
+        <message>
+            <source>Insert a row below</source>
+            <translation>Insérer une ligne en dessous</translation>
+        </message>
+        <message>
+            <source>Insert a table</source>
+            <translation>Insérer un tableau</translation>
+        </message>
+        <message>
+            <source>Italic</source>
+            <translation>Italique</translation>
+        </message>
+        <message>
+            <source>Justify</source>
+            <translation>Justifier</translation>
+        </message>
+        <message>
+            <source>Numbered list</source>
+            <translation>Liste numérotée</translation>
+        </message>
+        <message>
+            <source>Open a document</source>
+            <translation>Ouvrir un document</translation>
+        </message>
+        <message>
+            <source>Orange</source>
+            <translation>Orange</translation>
+        </message>
+        <message>
+            <source>Other colour...</source>
+            <translation>Autre couleur...</translation>
+        </message>
+        <message>
+            <source>Page preview...</source>
+            <translation>Aperçu avant impression...</translation>
+        </message>
+        <message>
+            <source>Page setup...</source>
+            <translation>Mise en page...</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Coller</translation>
+        </message>
+        <message>
+            <source>Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.svg);;All files (*)</source>
+            <translation>Images (*.png *.jpg *.jpeg *.gif *.bmp *.svg);;Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Print...</source>
+            <translation>Imprimer...</translation>
+        </message>
+        <message>
+            <source>Purple</source>
+            <translation>Violet</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Rouge</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Rétablir</translation>
+        </message>
+        <message>
+            <source>Rows</source>
+            <translation>Lignes</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Tout sélectionner</translation>
+        </message>
+        <message>
+            <source>Text colour</source>
+            <translation>Couleur du texte</translation>
+        </message>
+        <message>
+            <source>The document %1 cannot be opened: %2</source>
+            <translation>Le document %1 ne peut pas être ouvert : %2</translation>
+        </message>
+        <message>
+            <source>The file %1 is not a picture that can be read.</source>
+            <translation>Le fichier %1 n'est pas une image lisible.</translation>
+        </message>
+        <message>
+            <source>Underline</source>
+            <translation>Souligné</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
         <name>SeminaireCourant</name>
         <message>
             <source>seminar %1</source>
@@ -657,6 +848,10 @@
         <message>
             <source>Class list — %1</source>
             <translation>Liste de classe — %1</translation>
+        </message>
+        <message>
+            <source>seminar %1</source>
+            <translation>séminaire %1</translation>
         </message>
     </context>
     <context>
