@@ -9,6 +9,7 @@
 #include "SaveEdits.h"
 #include "dataset/Session.h"
 #include "TestDb.h"
+#include "dataset/DatasetModel.h"
 #include "fb/Connection.h"
 #include "fb/Statement.h"
 #include "fb/Transaction.h"
@@ -364,6 +365,28 @@ private slots:
         f.click("nbNext");
         QCOMPARE(failed.count(), 1);
         QVERIFY(!detail.isActive()); // never left on the previous row's rows
+    }
+
+    void wholeNumbersShowNoThousandsSeparator_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addRow("English") << "en_GB";
+        QTest::addRow("French") << "fr_FR";
+    }
+    void wholeNumbersShowNoThousandsSeparator()
+    {
+        QFETCH(QString, locale);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        Field key;
+        key.type = fb::Column::Integer;
+        Field big;
+        big.type = fb::Column::BigInt;
+        const QString shown = DatasetModel::displayText(key, 4635);
+        const QString bigShown = DatasetModel::displayText(big, qlonglong(2000000));
+        QLocale::setDefault(before);
+        QCOMPARE(shown, QStringLiteral("4635"));
+        QCOMPARE(bigShown, QStringLiteral("2000000"));
     }
 
     void exportAsksBeforeReplacingTheFileItWrites_data()

@@ -95,7 +95,9 @@ QString DatasetModel::displayText(const Field& f, const QVariant& v)
         return QLocale().toString(v.toDouble());
     case fb::Column::Integer:
     case fb::Column::BigInt:
-        return QLocale().toString(v.toLongLong());
+        // keys, counts and quantities: seminar 4635 reads the same in a list, in its record and
+        // in a search box, without a thousands separator
+        return QString::number(v.toLongLong());
     default:
         return v.toString();
     }
