@@ -13,8 +13,7 @@
 namespace {
 // A failure that no handler catches: the general error box with its own text, and start-up
 // goes on.
-template <class F>
-void guarded(F&& f)
+template <class F> void guarded(F&& f)
 {
     try {
         f();
@@ -25,6 +24,16 @@ void guarded(F&& f)
     }
 }
 } // namespace
+
+QString TMainDemoEng::raisonEchecConnexion(const fb::Error& e)
+{
+    if (e.isFileInUse()) return cat::strFichierOccupe;
+    if (e.isLoginRejected()) return cat::strAccesRefuse;
+    if (e.isServerUnreachable()) return cat::strServeurInjoignable;
+    if (e.isFileMissing()) return cat::strBaseIntrouvableServeur;
+    if (e.isNotDatabase()) return cat::strPasUneBase;
+    return QString();
+}
 
 bool TMainDemoEng::FormCreate()
 {
@@ -53,8 +62,10 @@ bool TMainDemoEng::AcInitApplicationExecute()
     if (!m_dm->ConnecterBD(CheminBaseDonnees)) {
         // say why, then go on without data
         QString text = cat::strConnexionBDError;
-        if (m_dm->connectError() && m_dm->connectError()->isFileInUse())
-            text += QLatin1Char('\n') + cat::strFichierOccupe;
+        if (m_dm->connectError()) {
+            const QString why = raisonEchecConnexion(*m_dm->connectError());
+            if (!why.isEmpty()) text += QLatin1Char('\n') + why;
+        }
         Dialogs::message(text);
         return true;
     }

@@ -16,6 +16,9 @@ class QToolButton;
 class THelpViewer;
 class TqzDM;
 class Grid;
+namespace fb {
+class Error;
+}
 
 // The main window: one page per module in PgControlMain, switched by commands (side bar,
 // menu, tool bar), never by visible tabs.
@@ -52,7 +55,11 @@ public:
     // The application's help handler: command 1 asks for the topic of context number `data`.
     // `callHelp` is set when the default handling is still to run. Always handled.
     bool GererAide(int command, int data, bool& callHelp);
-    enum { HelpContext = 1, HelpContents = 3 };
+    enum
+    {
+        HelpContext = 1,
+        HelpContents = 3
+    };
 
     THelpViewer* helpViewer() const { return m_help; }
     // Print preview of a named print link of the component printer Imprimer; export of a
@@ -80,8 +87,7 @@ public:
 
     // --- menu (MainMenu) and its entries
     QMenu *MnuGestion, *mnuConsultation, *MnuAdministration, *mnuLangues, *mnuHelp;
-    QAction *OptDonneesBase, *OptContacts, *OptSeminaires, *optPersonnel, *optDepenses,
-        *optQuitter;
+    QAction *OptDonneesBase, *OptContacts, *OptSeminaires, *optPersonnel, *optDepenses, *optQuitter;
     QAction *Support1, *optCompteRendu, *optRoomAllocation, *optRapportsFrequentation,
         *optRapportsFinanciers, *optImpression;
     QAction *optParametres, *optFrancais, *optEnglish, *optAide, *SiteWeb, *optAbout;
@@ -96,15 +102,15 @@ public:
     // --- pages
     QWidget* pnlMain;
     QTabWidget* PgControlMain;
-    QWidget *TabIntro, *TabSeminaires, *TabRessources, *TabFormateurs, *TabPersonnel,
-        *TabContacts, *TabSupport, *TabDepenses, *TabOccupationSalles, *TabFrequentation,
-        *TabRapportsFinanciers, *TabParametres;
+    QWidget *TabIntro, *TabSeminaires, *TabRessources, *TabFormateurs, *TabPersonnel, *TabContacts,
+        *TabSupport, *TabDepenses, *TabOccupationSalles, *TabFrequentation, *TabRapportsFinanciers,
+        *TabParametres;
     QLabel *pnlTitreSeminaires, *pnlTitreRessources, *pnlTitreFormateurs, *pnlTitrePersonnel,
         *pnlTitreContacts, *pnlTitreSupport, *pnlTitreDepenses, *pnlTitreOccupationSalles,
         *pnlTitreFrequentation, *pnlTitreRapportsFinanciers, *pnlTitreParametres;
-    QWidget *pnlIntro, *pnlSeminaires, *pnlRessources, *pnlFormateurs, *pnlPersonnel,
-        *pnlContacts, *pnlSupport, *pnlDepenses, *pnlOccupation, *pnlFrequentation,
-        *pnlRapportsFinanciers, *pnlParametres;
+    QWidget *pnlIntro, *pnlSeminaires, *pnlRessources, *pnlFormateurs, *pnlPersonnel, *pnlContacts,
+        *pnlSupport, *pnlDepenses, *pnlOccupation, *pnlFrequentation, *pnlRapportsFinanciers,
+        *pnlParametres;
     QLabel *lblNomLogiciel, *lblDescriptionLogiciel, *lblCopyRights, *lblLicence;
 
 protected:
@@ -149,6 +155,8 @@ private:
     // MainStartup.cpp
     bool AcInitApplicationExecute();
     void chargerDonnees();
+    // The start-up line that says why the attach failed (empty: no more to say).
+    static QString raisonEchecConnexion(const fb::Error& e);
 
     // MainHelp.cpp
     void checkHelpViewer();

@@ -5,10 +5,10 @@
 
 namespace cat {
 
-QString strNomLogiciel, strVersionLogiciel, strSpacer, strDescription, strCopyright,
-    strLastUpdate, strExitMsg, strDatabaseName, strBaseDonneeAbsente, strConnexionBDError,
-    strException, strHelpPath, strHelpNotFound, strOldHelp, strEdition, strSiteWeb, strEmail,
-    strFichierOccupe;
+QString strNomLogiciel, strVersionLogiciel, strSpacer, strDescription, strCopyright, strLastUpdate,
+    strExitMsg, strDatabaseName, strBaseDonneeAbsente, strConnexionBDError, strException,
+    strHelpPath, strHelpNotFound, strOldHelp, strEdition, strSiteWeb, strEmail, strFichierOccupe,
+    strPasUneBase, strServeurInjoignable, strAccesRefuse, strBaseIntrouvableServeur;
 QString strTitreSeminaires, strTitrePersonnel, strTitreContacts, strTitreRessources,
     strTitreSupportTechnique, strTitreDepenses, strTitreFormateurs, strTitreFrequentation,
     strTitreRptFinanciers, strTitreOccupationSalles, strTitreParametres, strTitreImpression,
@@ -17,13 +17,17 @@ QString strDateInvalide, strPromptDate, strPromptStartDate, strAfficher, strImpr
 QString strConflitHoraire, strConflitSalle, strMaterielNonAttribue, strMaterielNonSelectionne,
     strMessageMateriel, strRuptureStock, strInscriptionConfirmee, strInscriptionAnnulee,
     strAnnulationAbandonnee, strSelectParticipant, strSelectParticipantEntreprise;
-QString strConfirmMail, strEnvoiMessage, strEmailSent, strEmailFail,
-    strEmailDestinataireManquant, strEnteteEmailManquant;
+QString strConfirmMail, strEnvoiMessage, strEmailSent, strEmailFail, strEmailDestinataireManquant,
+    strEnteteEmailManquant;
 QString strHintFeuillePresence, strHintFeuilleFormation, strHintFeuilleTech,
     strHintConfirmationCours, strHintPlanCours, strHintHoraireFormation, strHintImprimerRapport,
     strHintQuitterRapport;
 
-#define E(k, en, fr) Entry{QStringLiteral(#k), &k, QStringLiteral(en), QStringLiteral(fr)}
+#define E(k, en, fr)                                                                               \
+    Entry                                                                                          \
+    {                                                                                              \
+        QStringLiteral(#k), &k, QStringLiteral(en), QStringLiteral(fr)                             \
+    }
 
 const QVector<Entry>& entries()
 {
@@ -45,6 +49,19 @@ const QVector<Entry>& entries()
         E(strFichierOccupe, "The database file is in use by another running copy of the program.",
           "Le fichier de la base de donn\u00e9es est utilis\u00e9 par une autre copie du "
           "programme."),
+        E(strPasUneBase, "The database file is damaged or is not a database.",
+          "Le fichier de la base de donn\u00e9es est endommag\u00e9 ou n'est pas une base de "
+          "donn\u00e9es."),
+        E(strServeurInjoignable,
+          "The database server does not answer. Check the server name and port in vq.ini and "
+          "that the server is running.",
+          "Le serveur de base de donn\u00e9es ne r\u00e9pond pas. V\u00e9rifiez le nom du serveur "
+          "et le port dans vq.ini et que le serveur est en marche."),
+        E(strAccesRefuse, "The database server refused the user name or password of vq.ini.",
+          "Le serveur de base de donn\u00e9es a refus\u00e9 le nom d'utilisateur ou le mot de "
+          "passe de vq.ini."),
+        E(strBaseIntrouvableServeur, "The database file was not found on the server.",
+          "Le fichier de la base de donn\u00e9es est introuvable sur le serveur."),
         E(strException, "An unexpected error occurs", "Une erreur inattendue s'est produite"),
         E(strHelpPath, "..\\Help\\help.html", "..\\Help\\aide.html"),
         E(strHelpNotFound, "Help file not found!", "Fichier d'aide introuvable !"),
@@ -59,8 +76,7 @@ const QVector<Entry>& entries()
         E(strTitreContacts, "Contacts Management", "Gestion des contacts"),
         E(strTitreRessources, "Pedagogical Resources Management",
           "Gestion des ressources p\u00e9dagogiques"),
-        E(strTitreSupportTechnique, "Technical Support Management",
-          "Gestion du support technique"),
+        E(strTitreSupportTechnique, "Technical Support Management", "Gestion du support technique"),
         E(strTitreDepenses, "Expenses Management", "Gestion des d\u00e9penses"),
         E(strTitreFormateurs, "Instructors", "Formateurs"),
         E(strTitreFrequentation, "Attendance Statistics", "Statistiques de fr\u00e9quentation"),
@@ -74,9 +90,9 @@ const QVector<Entry>& entries()
         E(strHintQuitter, "Quit Velmarin", "Quitter Velmarin"),
 
         E(strDateInvalide, "Invalide date range", "Intervalle de dates invalide"),
-        E(strPromptDate, "Please, select at least one date",
-          "Veuillez choisir au moins une date"),
-        E(strPromptStartDate, "Please, select start date", "Veuillez choisir la date de d\u00e9but"),
+        E(strPromptDate, "Please, select at least one date", "Veuillez choisir au moins une date"),
+        E(strPromptStartDate, "Please, select start date",
+          "Veuillez choisir la date de d\u00e9but"),
         E(strAfficher, "View", "Afficher"),
         E(strImprimer, "Print", "Imprimer"),
 
@@ -118,8 +134,7 @@ const QVector<Entry>& entries()
         E(strHintConfirmationCours, "Print course confirmation",
           "Imprimer la confirmation de cours"),
         E(strHintPlanCours, "Print course outline", "Imprimer le plan de cours"),
-        E(strHintHoraireFormation, "Print training schedule",
-          "Imprimer l'horaire de formation"),
+        E(strHintHoraireFormation, "Print training schedule", "Imprimer l'horaire de formation"),
         E(strHintImprimerRapport, "Print", "Imprimer"),
         E(strHintQuitterRapport, "Quit", "Quitter"),
     };
@@ -134,7 +149,8 @@ struct Defaults
 {
     Defaults()
     {
-        for (const Entry& e : entries()) *e.var = e.english;
+        for (const Entry& e : entries())
+            *e.var = e.english;
     }
 } defaults;
 } // namespace
@@ -158,7 +174,8 @@ QString format(const QString& text, const QStringList& args)
 QString localPath(const QString& text)
 {
     QString s = text;
-    while (s.endsWith(QLatin1Char(' '))) s.chop(1);
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
     s.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return QDir::fromNativeSeparators(s);
 }

@@ -8,13 +8,18 @@
 // Modules read these; only Dictionary::updateStrings() writes them.
 namespace cat {
 
-enum Language { English = 1, French = 2 };
+enum Language
+{
+    English = 1,
+    French = 2
+};
 
 // Shell, start-up and help
 extern QString strNomLogiciel, strVersionLogiciel, strSpacer, strDescription, strCopyright,
     strLastUpdate, strExitMsg, strDatabaseName, strBaseDonneeAbsente, strConnexionBDError,
     strException, strHelpPath, strHelpNotFound, strOldHelp, strEdition, strSiteWeb, strEmail,
-    strFichierOccupe;
+    strFichierOccupe, strPasUneBase, strServeurInjoignable, strAccesRefuse,
+    strBaseIntrouvableServeur;
 // Module titles and command hints
 extern QString strTitreSeminaires, strTitrePersonnel, strTitreContacts, strTitreRessources,
     strTitreSupportTechnique, strTitreDepenses, strTitreFormateurs, strTitreFrequentation,
@@ -32,8 +37,8 @@ extern QString strConfirmMail, strEnvoiMessage, strEmailSent, strEmailFail,
     strEmailDestinataireManquant, strEnteteEmailManquant;
 // Print dialog hints
 extern QString strHintFeuillePresence, strHintFeuilleFormation, strHintFeuilleTech,
-    strHintConfirmationCours, strHintPlanCours, strHintHoraireFormation,
-    strHintImprimerRapport, strHintQuitterRapport;
+    strHintConfirmationCours, strHintPlanCours, strHintHoraireFormation, strHintImprimerRapport,
+    strHintQuitterRapport;
 
 struct Entry
 {

@@ -27,8 +27,9 @@ void DatabaseIni::apply(const QString& iniPath, QStringList& params)
     for (QString line : lines) {
         line = line.trimmed();
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            inSection = line.mid(1, line.size() - 2).trimmed().compare(
-                            QLatin1String("Database Settings"), Qt::CaseInsensitive) == 0;
+            inSection = line.mid(1, line.size() - 2)
+                            .trimmed()
+                            .compare(QLatin1String("Database Settings"), Qt::CaseInsensitive) == 0;
             continue;
         }
         if (!inSection || line.startsWith(QLatin1Char(';'))) continue;
@@ -36,11 +37,12 @@ void DatabaseIni::apply(const QString& iniPath, QStringList& params)
         if (eq <= 0) continue;
         values.insert(line.left(eq).trimmed().toLower(), line.mid(eq + 1).trimmed());
     }
-    static const char* const keys[] = {"user_name", "password", "sql_role", "lc_ctype"};
+    static const char* const keys[] = {"database", "user_name", "password", "sql_role", "lc_ctype"};
     for (const char* k : keys) {
         const QString key = QString::fromLatin1(k);
         const QString value = values.value(key);
         if (value.trimmed().isEmpty()) continue;
+        if (key == QLatin1String("database") && !fb::namesServer(value)) continue;
         const QString line = key + QLatin1Char('=') + value;
         bool replaced = false;
         for (QString& p : params) {
@@ -54,6 +56,12 @@ void DatabaseIni::apply(const QString& iniPath, QStringList& params)
     }
 }
 
+QString DatabaseIni::serverDatabase(const QStringList& params)
+{
+    const QString name = paramValue(params, QStringLiteral("database")).trimmed();
+    return fb::namesServer(name) ? name : QString();
+}
+
 fb::ConnectParams DatabaseIni::toConnectParams(const QStringList& params)
 {
     fb::ConnectParams cp;
@@ -64,5 +72,7 @@ fb::ConnectParams DatabaseIni::toConnectParams(const QStringList& params)
     // Text travels as UTF-8 between the program and the engine whatever the file says: the
     // program decodes every text as UTF-8, and the database's own character set is UTF8.
     cp.charset = QStringLiteral("UTF8");
+    // A server that does not answer must not hold the program at start-up for minutes.
+    if (!serverDatabase(params).isEmpty()) cp.connectTimeoutSeconds = ServerConnectTimeout;
     return cp;
 }

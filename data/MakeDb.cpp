@@ -49,6 +49,7 @@ static void statistics(fb::Connection& conn)
     }
     QString script;
     for (const QString& n : std::as_const(names))
+        // SQL identifiers only: index names as the database lists them
         script += QStringLiteral("SET STATISTICS INDEX \"") + n + QStringLiteral("\";\n");
     fb::runScript(conn, script);
 }

@@ -330,6 +330,9 @@ bool TqzDM::InitialiserBD()
 
 QString TqzDM::CheminBD()
 {
+    // A server database is checked by the server when attaching: its file is not ours to see.
+    const QString server = DatabaseIni::serverDatabase(m_params);
+    if (!server.isEmpty()) return server;
     QString dir = m_programDir;
     if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
     const QString path = QDir::cleanPath(dir + cat::localPath(cat::strDatabaseName));

@@ -46,7 +46,7 @@ public:
     // False when ending the session failed; the connection is left as it was.
     bool InitialiserBD();
     // The database file the catalogue names beside the program's folder; empty when there is
-    // no such file.
+    // no such file. When the settings file names a server database, that name instead.
     QString CheminBD();
     void TerminerApp();
     void ValiderTransaction();

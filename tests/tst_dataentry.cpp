@@ -260,9 +260,10 @@ private slots:
             << "UPDATE \"tblW\" SET \"Nom\" = 'Alicia' WHERE \"NoW\" = 2" << "" << "Nice" << "Alicia";
         QTest::addRow("the same column: refused")
             << "UPDATE \"tblW\" SET \"Ville\" = 'Rennes' WHERE \"NoW\" = 2"
-            << "This record was changed by another user" << "Rennes" << "Alice";
+            << "This record was changed by another user\nRecord: tblW, NoW = 2" << "Rennes" << "Alice";
         QTest::addRow("the row deleted: refused")
-            << "DELETE FROM \"tblW\" WHERE \"NoW\" = 2" << "This record was deleted by another user"
+            << "DELETE FROM \"tblW\" WHERE \"NoW\" = 2"
+            << "This record was deleted by another user\nRecord: tblW, NoW = 2"
             << "" << "";
     }
     void writesCheckWhatAnotherWorkstationChanged()
@@ -294,7 +295,8 @@ private slots:
         otherWorkstation(f.db.path(), QStringLiteral("DELETE FROM \"tblW\" WHERE \"NoW\" = 2"));
         f.dlg.answers = {true};
         f.click("nbDelete");
-        QCOMPARE(f.dlg.shown.last(), QStringLiteral("This record was deleted by another user"));
+        QCOMPARE(f.dlg.shown.last(),
+                 QStringLiteral("This record was deleted by another user\nRecord: tblW, NoW = 2"));
     }
 
     void aFailedCommitIsRolledBackSoNothingIsWrittenTwice()

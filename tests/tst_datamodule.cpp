@@ -2,15 +2,15 @@
 #include "TestDb.h"
 #include "TqzDM.h"
 
+#include "fb/Script.h"
+#include "fb/Statement.h"
+#include "fb/Transaction.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
 #include <QThread>
-#include "fb/Script.h"
-#include "fb/Statement.h"
-#include "fb/Transaction.h"
 
 namespace {
 // A program folder "bin" with the database at ../data/vq.410, as the program expects.
@@ -44,14 +44,19 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QStringList>("expected");
-        const QStringList defaults{QStringLiteral("user_name=SYSDBA"), QStringLiteral("lc_ctype=UTF8")};
+        const QStringList defaults{QStringLiteral("user_name=SYSDBA"),
+                                   QStringLiteral("lc_ctype=UTF8")};
         QTest::addRow("missing") << QByteArray() << defaults;
         QTest::addRow("empty") << QByteArray("") << defaults;
-        QTest::addRow("binary") << QByteArray("\x00\x01[Database Settings]\nuser_name=x", 32) << defaults;
+        QTest::addRow("binary") << QByteArray("\x00\x01[Database Settings]\nuser_name=x", 32)
+                                << defaults;
         QTest::addRow("without the section") << QByteArray("[Other]\nuser_name=BOB\n") << defaults;
-        QTest::addRow("blank values") << QByteArray("[Database Settings]\nuser_name=  \nsql_role=\n") << defaults;
+        QTest::addRow("blank values")
+            << QByteArray("[Database Settings]\nuser_name=  \nsql_role=\n") << defaults;
         QTest::addRow("replaces and adds")
-            << QByteArray("[Database Settings]\r\ndatabase=/elsewhere.fdb\r\nuser_name=BOB\r\nsql_role=ADMIN\r\n")
+            << QByteArray(
+                   "[Database "
+                   "Settings]\r\ndatabase=/elsewhere.fdb\r\nuser_name=BOB\r\nsql_role=ADMIN\r\n")
             << QStringList{QStringLiteral("user_name=BOB"), QStringLiteral("lc_ctype=UTF8"),
                            QStringLiteral("sql_role=ADMIN")};
     }
@@ -107,6 +112,11 @@ private slots:
         QVERIFY(!dm.ConnecterBD(dm.CheminBD()));
         QVERIFY(dm.connectError());
         QVERIFY2(!dm.connectError()->isFileInUse(), qPrintable(dm.connectError()->text()));
+        QString codes;
+        for (int c : dm.connectError()->codes())
+            codes += QLatin1Char(' ') + QString::number(c);
+        // told by the codes, whatever language the engine's text is in
+        QVERIFY2(dm.connectError()->isNotDatabase(), qPrintable(dm.connectError()->text() + codes));
         QVERIFY(!dm.qzDatabase()->isConnected());
     }
 
@@ -115,7 +125,8 @@ private slots:
         Install inst;
         QProcess holder;
         holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), inst.dbPath});
+        holder.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--hold"), inst.dbPath});
         QVERIFY(holder.waitForReadyRead(30000)); // it printed once attached
         {
             TqzDM dm(inst.bin);
@@ -143,8 +154,10 @@ private slots:
         TqzDM dm(inst.bin);
         dm.RemplacerSQL(dm.FormateurDS, QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
         QCOMPARE(dm.FormateurDS->sql().size(), 1);
-        dm.RemplacerSQL(dm.FormateurDS, QStringLiteral("SELECT 1 FROM RDB$DATABASE"), QStringLiteral("WHERE 1 = 1"));
-        QCOMPARE(dm.FormateurDS->sql(), (QStringList{QStringLiteral("SELECT 1 FROM RDB$DATABASE"), QStringLiteral("WHERE 1 = 1")}));
+        dm.RemplacerSQL(dm.FormateurDS, QStringLiteral("SELECT 1 FROM RDB$DATABASE"),
+                        QStringLiteral("WHERE 1 = 1"));
+        QCOMPARE(dm.FormateurDS->sql(), (QStringList{QStringLiteral("SELECT 1 FROM RDB$DATABASE"),
+                                                     QStringLiteral("WHERE 1 = 1")}));
         QVERIFY(!dm.FormateurDS->isActive());
     }
 
@@ -192,9 +205,10 @@ private slots:
         {
             fb::Connection c;
             c.attach(inst.dbPath);
-            fb::runScript(c, QStringLiteral(
-                "INSERT INTO \"tblSeminaires\" (\"NomCours\", \"DateDebut\") VALUES ('Excel', CURRENT_DATE);"
-                "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\") VALUES (1, 'ACME');"));
+            fb::runScript(c, QStringLiteral("INSERT INTO \"tblSeminaires\" (\"NomCours\", "
+                                            "\"DateDebut\") VALUES ('Excel', CURRENT_DATE);"
+                                            "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", "
+                                            "\"NomEntreprise\") VALUES (1, 'ACME');"));
         }
         TqzDM dm(inst.bin);
         QVERIFY(dm.ConnecterBD(dm.CheminBD()));
@@ -205,11 +219,14 @@ private slots:
         dm.VueSeminaireDS->open();
         QCOMPARE(dm.VueSeminaireDS->rowCount(), 0);
         dm.ParticipantsDS->insert();
-        QCOMPARE(dm.ParticipantsDS->value(QStringLiteral("NoEntreprise")).toInt(), 1); // from the master
-        dm.ParticipantsDS->setValue(QStringLiteral("NomCompletParticipant"), QStringLiteral("Anne Roy"));
+        QCOMPARE(dm.ParticipantsDS->value(QStringLiteral("NoEntreprise")).toInt(),
+                 1); // from the master
+        dm.ParticipantsDS->setValue(QStringLiteral("NomCompletParticipant"),
+                                    QStringLiteral("Anne Roy"));
         dm.ParticipantsDS->post();
         QCOMPARE(dm.VueSeminaireDS->rowCount(), 1);
-        QCOMPARE(dm.VueSeminaireDS->value(QStringLiteral("NomCompletParticipant")).toString(), QStringLiteral("Anne Roy"));
+        QCOMPARE(dm.VueSeminaireDS->value(QStringLiteral("NomCompletParticipant")).toString(),
+                 QStringLiteral("Anne Roy"));
         fb::Connection other;
         other.attach(inst.dbPath);
         fb::Transaction tx(other, fb::TxOptions::browse());
@@ -228,10 +245,14 @@ private slots:
         QTest::addColumn<double>("taxA");
         QTest::addColumn<double>("taxB");
         QTest::addColumn<double>("total");
-        QTest::addRow("100 at 7 and 7.5") << QVariant(100) << QVariant(7) << QVariant(7.5) << 7.0 << 8.025 << 115.025;
-        QTest::addRow("250 at 5 and 9.975") << QVariant(250) << QVariant(5) << QVariant(9.975) << 12.5 << 26.184375 << 288.684375;
-        QTest::addRow("rate left empty") << QVariant(100) << QVariant() << QVariant(10) << 0.0 << 10.0 << 110.0;
-        QTest::addRow("amount left empty") << QVariant() << QVariant(5) << QVariant(10) << 0.0 << 0.0 << 0.0;
+        QTest::addRow("100 at 7 and 7.5")
+            << QVariant(100) << QVariant(7) << QVariant(7.5) << 7.0 << 8.025 << 115.025;
+        QTest::addRow("250 at 5 and 9.975")
+            << QVariant(250) << QVariant(5) << QVariant(9.975) << 12.5 << 26.184375 << 288.684375;
+        QTest::addRow("rate left empty")
+            << QVariant(100) << QVariant() << QVariant(10) << 0.0 << 10.0 << 110.0;
+        QTest::addRow("amount left empty")
+            << QVariant() << QVariant(5) << QVariant(10) << 0.0 << 0.0 << 0.0;
     }
     void taxRule()
     {
@@ -299,7 +320,8 @@ int main(int argc, char** argv)
         c.attach(QString::fromLocal8Bit(argv[2]));
         std::fputs("attached\n", stdout);
         std::fflush(stdout);
-        for (;;) QThread::sleep(1);
+        for (;;)
+            QThread::sleep(1);
     }
     QCoreApplication app(argc, argv);
     TstDataModule t;

@@ -7,6 +7,7 @@
 #include "TqzRptDM.h"
 #include "tst_shell_fixture.h"
 
+#include "RecordInspector.h"
 #include <QAction>
 #include <QImage>
 #include <QLabel>
@@ -14,17 +15,16 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
-#include <csignal>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QThread>
-#include "RecordInspector.h"
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <csignal>
 
 namespace {
 
@@ -61,9 +61,11 @@ private slots:
         QVERIFY(!w->PgControlMain->tabBar()->isVisible());
         QCOMPARE(w->PgControlMain->count(), 12);
         QCOMPARE(activeDatasets(app.dm()).size(), app.dm()->datasets().size());
-        QCOMPARE(w->windowTitle(), QStringLiteral("Velmarin qz Zadaruvorud  4.1  - Standard Edition"));
+        QCOMPARE(w->windowTitle(),
+                 QStringLiteral("Velmarin qz Zadaruvorud  4.1  - Standard Edition"));
         QCOMPARE(w->lblNomLogiciel->text(), QStringLiteral("Velmarin qz Zadaruvorud "));
-        QCOMPARE(w->lblDescriptionLogiciel->text(), QStringLiteral("Training Center Management Software"));
+        QCOMPARE(w->lblDescriptionLogiciel->text(),
+                 QStringLiteral("Training Center Management Software"));
         QCOMPARE(w->lblCopyRights->text(), cat::strCopyright);
         QCOMPARE(w->lblLicence->text(), QStringLiteral("Standard Edition"));
         QCOMPARE(w->CheminBaseDonnees, QDir::cleanPath(inst.dbPath));
@@ -97,7 +99,8 @@ private slots:
         Velmarin app;
         QVERIFY(app.start(inst.bin));
         TMainDemoNetAng* w = app.mainWindow();
-        QCOMPARE(events.shown, QStringList{QStringLiteral("Unable to connect to database")});
+        QCOMPARE(events.shown, QStringList{QStringLiteral("Unable to connect to database\n") +
+                                           cat::strPasUneBase});
         QCOMPARE(events.windowsShown(), QStringList{QStringLiteral("MainDemoNetAng")});
         QCOMPARE(w->PgControlMain->currentWidget(), w->TabIntro);
         QVERIFY(activeDatasets(app.dm()).isEmpty());
@@ -114,7 +117,8 @@ private slots:
         ShellInstall inst;
         QProcess holder;
         holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), inst.dbPath});
+        holder.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--hold"), inst.dbPath});
         QVERIFY(holder.waitForReadyRead(30000)); // it printed once attached
         EventLog events;
         {
@@ -145,7 +149,7 @@ private slots:
         QVERIFY2(events.shown.first().contains(QLatin1String("tblNoSuchTable")),
                  qPrintable(events.shown.first())); // the database's own text
         for (int i = 0; i < all.size(); ++i) {
-            if (all.at(i) == dm.CFormationDS) continue; // read for the language before loading
+            if (all.at(i) == dm.CFormationDS) continue;   // read for the language before loading
             if (all.at(i) == dm.VueSeminaireDS) continue; // follows the seminar list's row
             QCOMPARE(all.at(i)->isActive(), i < broken);
         }
@@ -197,17 +201,50 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("titlePanel");
         QTest::addColumn<QString>("title");
-        QTest::addRow("seminars") << "AcSeminaires" << "TabSeminaires" << "pnlTitreSeminaires" << "Seminars Management";
-        QTest::addRow("resources") << "AcDonnees" << "TabRessources" << "pnlTitreRessources" << "Pedagogical Resources Management";
-        QTest::addRow("instructors") << "AcFormateurs" << "TabFormateurs" << "pnlTitreFormateurs" << "Instructors";
-        QTest::addRow("personnel") << "AcPersonnel" << "TabPersonnel" << "pnlTitrePersonnel" << "Personnel Management";
-        QTest::addRow("contacts") << "AcContacts" << "TabContacts" << "pnlTitreContacts" << "Contacts Management";
-        QTest::addRow("support") << "AcSupport" << "TabSupport" << "pnlTitreSupport" << "Technical Support Management";
-        QTest::addRow("expenses") << "AcDepenses" << "TabDepenses" << "pnlTitreDepenses" << "Expenses Management";
-        QTest::addRow("rooms") << "AcOccupSalles" << "TabOccupationSalles" << "pnlTitreOccupationSalles" << "Room Allocation";
-        QTest::addRow("attendance") << "AcFrequentation" << "TabFrequentation" << "pnlTitreFrequentation" << "Attendance Statistics";
-        QTest::addRow("financial") << "AcChAffaires" << "TabRapportsFinanciers" << "pnlTitreRapportsFinanciers" << "Financial Reports";
-        QTest::addRow("settings") << "AcParametres" << "TabParametres" << "pnlTitreParametres" << "Database Management and Settings";
+        QTest::addRow("seminars") << "AcSeminaires"
+                                  << "TabSeminaires"
+                                  << "pnlTitreSeminaires"
+                                  << "Seminars Management";
+        QTest::addRow("resources") << "AcDonnees"
+                                   << "TabRessources"
+                                   << "pnlTitreRessources"
+                                   << "Pedagogical Resources Management";
+        QTest::addRow("instructors") << "AcFormateurs"
+                                     << "TabFormateurs"
+                                     << "pnlTitreFormateurs"
+                                     << "Instructors";
+        QTest::addRow("personnel") << "AcPersonnel"
+                                   << "TabPersonnel"
+                                   << "pnlTitrePersonnel"
+                                   << "Personnel Management";
+        QTest::addRow("contacts") << "AcContacts"
+                                  << "TabContacts"
+                                  << "pnlTitreContacts"
+                                  << "Contacts Management";
+        QTest::addRow("support") << "AcSupport"
+                                 << "TabSupport"
+                                 << "pnlTitreSupport"
+                                 << "Technical Support Management";
+        QTest::addRow("expenses") << "AcDepenses"
+                                  << "TabDepenses"
+                                  << "pnlTitreDepenses"
+                                  << "Expenses Management";
+        QTest::addRow("rooms") << "AcOccupSalles"
+                               << "TabOccupationSalles"
+                               << "pnlTitreOccupationSalles"
+                               << "Room Allocation";
+        QTest::addRow("attendance") << "AcFrequentation"
+                                    << "TabFrequentation"
+                                    << "pnlTitreFrequentation"
+                                    << "Attendance Statistics";
+        QTest::addRow("financial") << "AcChAffaires"
+                                   << "TabRapportsFinanciers"
+                                   << "pnlTitreRapportsFinanciers"
+                                   << "Financial Reports";
+        QTest::addRow("settings") << "AcParametres"
+                                  << "TabParametres"
+                                  << "pnlTitreParametres"
+                                  << "Database Management and Settings";
     }
     void moduleCommandShowsItsPage()
     {
@@ -235,32 +272,58 @@ private slots:
     {
         QTest::addColumn<QString>("giver");
         QTest::addColumn<QString>("command");
-        QTest::addRow("OptSeminaires") << "OptSeminaires" << "AcSeminaires";
-        QTest::addRow("OptDonneesBase") << "OptDonneesBase" << "AcDonnees";
-        QTest::addRow("OptContacts") << "OptContacts" << "AcContacts";
-        QTest::addRow("optPersonnel") << "optPersonnel" << "AcPersonnel";
-        QTest::addRow("optDepenses") << "optDepenses" << "AcDepenses";
-        QTest::addRow("optQuitter") << "optQuitter" << "ActionQuitter";
-        QTest::addRow("Support1") << "Support1" << "AcSupport";
-        QTest::addRow("optCompteRendu") << "optCompteRendu" << "AcFormateurs";
-        QTest::addRow("optRoomAllocation") << "optRoomAllocation" << "AcOccupSalles";
-        QTest::addRow("optRapportsFrequentation") << "optRapportsFrequentation" << "AcFrequentation";
-        QTest::addRow("optRapportsFinanciers") << "optRapportsFinanciers" << "AcChAffaires";
-        QTest::addRow("optImpression") << "optImpression" << "AcImpression";
-        QTest::addRow("optParametres") << "optParametres" << "AcParametres";
-        QTest::addRow("optFrancais") << "optFrancais" << "AcFrancais";
-        QTest::addRow("optEnglish") << "optEnglish" << "AcEnglish";
-        QTest::addRow("optAide") << "optAide" << "AcHelp";
-        QTest::addRow("SiteWeb") << "SiteWeb" << "AcSiteWeb";
-        QTest::addRow("optAbout") << "optAbout" << "AcAboutBox";
-        QTest::addRow("btnSeminaires") << "btnSeminaires" << "AcSeminaires";
-        QTest::addRow("btnContacts") << "btnContacts" << "AcContacts";
-        QTest::addRow("btnFormateurs") << "btnFormateurs" << "AcFormateurs";
-        QTest::addRow("btnPersnnel") << "btnPersnnel" << "AcPersonnel";
-        QTest::addRow("btnSupport") << "btnSupport" << "AcSupport";
-        QTest::addRow("btnRessources") << "btnRessources" << "AcDonnees";
-        QTest::addRow("btnImpression") << "btnImpression" << "AcImpression";
-        QTest::addRow("btnQuitter") << "btnQuitter" << "ActionQuitter";
+        QTest::addRow("OptSeminaires") << "OptSeminaires"
+                                       << "AcSeminaires";
+        QTest::addRow("OptDonneesBase") << "OptDonneesBase"
+                                        << "AcDonnees";
+        QTest::addRow("OptContacts") << "OptContacts"
+                                     << "AcContacts";
+        QTest::addRow("optPersonnel") << "optPersonnel"
+                                      << "AcPersonnel";
+        QTest::addRow("optDepenses") << "optDepenses"
+                                     << "AcDepenses";
+        QTest::addRow("optQuitter") << "optQuitter"
+                                    << "ActionQuitter";
+        QTest::addRow("Support1") << "Support1"
+                                  << "AcSupport";
+        QTest::addRow("optCompteRendu") << "optCompteRendu"
+                                        << "AcFormateurs";
+        QTest::addRow("optRoomAllocation") << "optRoomAllocation"
+                                           << "AcOccupSalles";
+        QTest::addRow("optRapportsFrequentation") << "optRapportsFrequentation"
+                                                  << "AcFrequentation";
+        QTest::addRow("optRapportsFinanciers") << "optRapportsFinanciers"
+                                               << "AcChAffaires";
+        QTest::addRow("optImpression") << "optImpression"
+                                       << "AcImpression";
+        QTest::addRow("optParametres") << "optParametres"
+                                       << "AcParametres";
+        QTest::addRow("optFrancais") << "optFrancais"
+                                     << "AcFrancais";
+        QTest::addRow("optEnglish") << "optEnglish"
+                                    << "AcEnglish";
+        QTest::addRow("optAide") << "optAide"
+                                 << "AcHelp";
+        QTest::addRow("SiteWeb") << "SiteWeb"
+                                 << "AcSiteWeb";
+        QTest::addRow("optAbout") << "optAbout"
+                                  << "AcAboutBox";
+        QTest::addRow("btnSeminaires") << "btnSeminaires"
+                                       << "AcSeminaires";
+        QTest::addRow("btnContacts") << "btnContacts"
+                                     << "AcContacts";
+        QTest::addRow("btnFormateurs") << "btnFormateurs"
+                                       << "AcFormateurs";
+        QTest::addRow("btnPersnnel") << "btnPersnnel"
+                                     << "AcPersonnel";
+        QTest::addRow("btnSupport") << "btnSupport"
+                                    << "AcSupport";
+        QTest::addRow("btnRessources") << "btnRessources"
+                                       << "AcDonnees";
+        QTest::addRow("btnImpression") << "btnImpression"
+                                       << "AcImpression";
+        QTest::addRow("btnQuitter") << "btnQuitter"
+                                    << "ActionQuitter";
     }
     void menuEntriesAndButtonsGiveTheirCommands()
     {
@@ -320,7 +383,8 @@ private slots:
         Velmarin app;
         QVERIFY(app.start(inst.bin));
         TMainDemoNetAng* w = app.mainWindow();
-        auto* inspector = w->pnlSeminaires->findChild<RecordInspector*>(QStringLiteral("insSeminaires"));
+        auto* inspector =
+            w->pnlSeminaires->findChild<RecordInspector*>(QStringLiteral("insSeminaires"));
         QVERIFY(inspector);
         inspector->setDividerPos(200);
         w->AcSeminaires->trigger();
@@ -331,8 +395,10 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("dialog");
-        QTest::addRow("print reports") << "AcImpression" << "frmPrintReport";
-        QTest::addRow("about box") << "AcAboutBox" << "frmAboutBox";
+        QTest::addRow("print reports") << "AcImpression"
+                                       << "frmPrintReport";
+        QTest::addRow("about box") << "AcAboutBox"
+                                   << "frmAboutBox";
     }
     void printDialogAndAboutBoxAreModalAndDestroyed()
     {
@@ -420,8 +486,10 @@ private slots:
         const QString fds = QStringLiteral("/proc/%1/fd").arg(p.processId());
         auto holdsDatabase = [&] {
             const QDir dir(fds);
-            for (const QString& fd : dir.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
-                if (QFile::symLinkTarget(dir.filePath(fd)) == QFileInfo(inst.dbPath).canonicalFilePath())
+            for (const QString& fd :
+                 dir.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+                if (QFile::symLinkTarget(dir.filePath(fd)) ==
+                    QFileInfo(inst.dbPath).canonicalFilePath())
                     return true;
             return false;
         };
@@ -445,7 +513,8 @@ int main(int argc, char** argv)
         c.attach(QString::fromLocal8Bit(argv[2]));
         std::fputs("attached\n", stdout);
         std::fflush(stdout);
-        for (;;) QThread::sleep(1);
+        for (;;)
+            QThread::sleep(1);
     }
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);

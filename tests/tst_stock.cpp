@@ -548,7 +548,8 @@ private slots:
             p.f.dlg.answers << true;
             p.parts()->btnAnnulerInscriptionClick();
         }
-        QCOMPARE(p.f.dlg.shown.last(), message);
+        // (a refused write also names the record)
+        QVERIFY2(p.f.dlg.shown.last().startsWith(message), qPrintable(p.f.dlg.shown.last()));
         Poste autre(p.f.dbPath);
         QCOMPARE(autre.stock(QStringLiteral("Manuel Excel")), QList<int>{stockAfter});
         QCOMPARE(autre.participants(), participantsAfter);

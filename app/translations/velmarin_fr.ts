@@ -22,6 +22,14 @@
             <source>This row belongs to a record that is not saved: save or choose that record first</source>
             <translation>Cette ligne appartient à un enregistrement qui n’est pas enregistré : enregistrez ou choisissez d’abord cet enregistrement</translation>
         </message>
+        <message>
+            <source>Record: %1, %2 = %3</source>
+            <translation>Enregistrement : %1, %2 = %3</translation>
+        </message>
+        <message>
+            <source>The connection to the database was lost. What you were editing is kept: try again once the server answers.</source>
+            <translation>La connexion à la base de données a été perdue. Ce que vous modifiiez est conservé : réessayez dès que le serveur répond.</translation>
+        </message>
     </context>
     <context>
         <name>Grid</name>

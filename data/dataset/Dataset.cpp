@@ -135,6 +135,7 @@ void Dataset::buildFields()
 void Dataset::open()
 {
     if (isActive() || m_opening) return;
+    if (m_session) m_session->ensureConnected();
     if (m_master) {
         // take the master's values for the parameters named like its columns
         for (const QString& p : paramNames())
@@ -154,6 +155,10 @@ void Dataset::open()
         if (longCallRunner() && !m_writeCursor)
             longCallRunner()([&select, &tx] { select->open(tx); });
         else select->open(tx);
+    } catch (const fb::Error& e) {
+        if (self) m_opening = false;
+        if (self && m_session) m_session->noteFailure(e);
+        throw;
     } catch (...) {
         if (self) m_opening = false;
         throw;
@@ -679,6 +684,7 @@ void Dataset::doInsert()
     if (cols.isEmpty())
         sql += QStringLiteral(" DEFAULT VALUES");
     else
+        // SQL identifiers only: quoted column names and one "?" mark per value
         sql += QStringLiteral(" (") + cols.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
                marks.join(QLatin1Char(',')) + QLatin1Char(')');
     const int keyCol = fieldIndex(m_key);
@@ -710,6 +716,7 @@ void Dataset::doUpdate()
         olds << original.at(c);
     }
     if (sets.isEmpty()) return;
+    // SQL identifiers only: quoted column names, each value and old value a "?" mark
     const QString sql = QStringLiteral("UPDATE ") + quoted(m_table) + QStringLiteral(" SET ") +
                         sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
                         quoted(m_key) + QStringLiteral(" = ?") + checks.join(QString());
@@ -725,6 +732,21 @@ void Dataset::doUpdate()
 QString Dataset::changedByOtherUserText()
 {
     return QCoreApplication::translate("Dataset", "This record was changed by another user");
+}
+
+QString Dataset::connectionLostText()
+{
+    return QCoreApplication::translate(
+        "Dataset", "The connection to the database was lost. What you were editing is kept: "
+                   "try again once the server answers.");
+}
+
+void Dataset::dropStatements()
+{
+    m_select.reset();
+    m_dml.reset();
+    m_dmlText.clear();
+    m_allFetched = true; // the cursor went with the attachment
 }
 
 QString Dataset::deletedByOtherUserText()
@@ -748,7 +770,17 @@ void Dataset::throwRowGone(bool deleting)
         exists = st.fetch();
         st.closeCursor();
     }
-    throw fb::Error(exists ? changedByOtherUserText() : deletedByOtherUserText());
+    throw fb::Error((exists ? changedByOtherUserText() : deletedByOtherUserText()) +
+                    QLatin1Char('\n') + recordLabel(isEditing() ? m_rows.editRow() : m_current));
+}
+
+QString Dataset::recordLabel(int row) const
+{
+    const int keyCol = fieldIndex(m_key);
+    const QVariant key =
+        (keyCol >= 0 && row >= 0 && row < m_rows.size()) ? m_rows.row(row).at(keyCol) : QVariant();
+    return QCoreApplication::translate("Dataset", "Record: %1, %2 = %3")
+        .arg(m_table, m_key, key.isNull() ? QStringLiteral("?") : key.toString());
 }
 
 void Dataset::post()
@@ -760,6 +792,7 @@ void Dataset::post()
     if (!m_session || !m_session->isConnected())
         throw fb::Error(QStringLiteral("Not connected to a database"));
     checkMasterKey();
+    m_session->ensureConnected();
     bool written = false;
     try {
         if (m_state == Insert)
@@ -768,7 +801,7 @@ void Dataset::post()
             doUpdate();
         written = true;
         m_session->commitWrites();
-    } catch (const fb::Error&) {
+    } catch (const fb::Error& e) {
         // A refused statement had no effect; a failed commit is rolled back, so that saving
         // again cannot write the row twice. Either way the edit stays: nothing typed is lost.
         if (written) {
@@ -779,6 +812,14 @@ void Dataset::post()
         }
         m_dml.reset();
         m_dmlText.clear();
+        m_session->noteFailure(e);
+        if (m_session->isLost())
+            throw fb::Error(connectionLostText() + QLatin1Char('\n') + e.text(), e.codes(),
+                            e.osError());
+        // Another workstation holds or changed the row: say which record, keep the codes.
+        if (e.isConflict() && m_state == Edit)
+            throw fb::Error(e.text() + QLatin1Char('\n') + recordLabel(m_rows.editRow()),
+                            e.codes(), e.osError());
         throw;
     }
     const int row = m_rows.editRow();
@@ -819,6 +860,7 @@ void Dataset::deleteRecord()
     if (m_table.isEmpty()) throw fb::Error(QStringLiteral("The dataset cannot be modified"));
     const int keyCol = fieldIndex(m_key);
     if (keyCol < 0) throw fb::Error(QStringLiteral("Key column '%1' not selected").arg(m_key));
+    m_session->ensureConnected();
     // What beforeDelete writes (rows that belong to this one, stock given back) is committed
     // with the delete, or rolled back with it.
     try {
@@ -831,7 +873,8 @@ void Dataset::deleteRecord()
         st.execute(m_session->writeTx());
         if (st.affectedRows() == 0) throwRowGone(true);
         m_session->commitWrites();
-    } catch (const fb::Error&) {
+    } catch (const fb::Error& e) {
+        m_session->noteFailure(e);
         try {
             m_session->rollbackWrites();
         } catch (const fb::Error&) {

@@ -138,6 +138,12 @@ public:
     // What a save says when another workstation changed or deleted the row meanwhile.
     static QString changedByOtherUserText();
     static QString deletedByOtherUserText();
+    static QString connectionLostText();
+    // The session's attachment is gone: forgets the statements prepared on it. The rows and
+    // the edit buffer stay; the next open or post prepares again on the new attachment.
+    void dropStatements();
+    // Which record a refused write was about: its table and key ("Record: tblX, NoX = 12").
+    QString recordLabel(int row) const;
     // A value as the field stores it: typed text is read in the user's number and date
     // formats (or the C/ISO ones); text that cannot be read throws fb::Error.
     static QVariant coerce(const Field& f, const QVariant& v);

@@ -6,7 +6,8 @@ Session::Session(QObject* parent) : QObject(parent) {}
 
 Session::~Session()
 {
-    for (Dataset* ds : std::as_const(m_datasets)) ds->detachSession();
+    for (Dataset* ds : std::as_const(m_datasets))
+        ds->detachSession();
     try {
         disconnect();
     } catch (const fb::Error&) {
@@ -17,6 +18,10 @@ void Session::connect(const QString& path, const fb::ConnectParams& params)
 {
     if (m_conn.isAttached()) disconnect();
     m_conn.attach(path, params);
+    m_path = path;
+    m_params = params;
+    m_lost = false;
+    ++m_attachment;
     try {
         m_browse.start();
     } catch (...) {
@@ -25,8 +30,56 @@ void Session::connect(const QString& path, const fb::ConnectParams& params)
     }
 }
 
+void Session::noteFailure(const fb::Error& e)
+{
+    if (e.isConnectionLost() && m_conn.isAttached()) m_lost = true;
+}
+
+void Session::ensureConnected()
+{
+    if (!m_lost) return;
+    try {
+        reconnect();
+    } catch (const fb::Error& e) {
+        throw fb::Error(Dataset::connectionLostText() + QLatin1Char('\n') + e.text(), e.codes(),
+                        e.osError());
+    }
+}
+
+void Session::reconnect()
+{
+    // Everything prepared or started on the dead attachment is let go without asking it.
+    for (Dataset* ds : std::as_const(m_datasets))
+        ds->dropStatements();
+    m_write.abandon();
+    m_browse.abandon();
+    try {
+        m_conn.detach();
+    } catch (const fb::Error&) {
+    }
+    m_conn.attach(m_path, m_params); // throws while the server is still away: still lost
+    ++m_attachment;
+    m_lost = false;
+    m_browse.start();
+}
+
 void Session::disconnect()
 {
+    if (m_lost) {
+        try {
+            reconnect(); // the server may be back: what is being edited can still be saved
+        } catch (const fb::Error&) {
+            // nothing can be saved or committed on a dead attachment: let it go
+            for (Dataset* ds : std::as_const(m_datasets))
+                ds->discardEdits();
+            m_lost = false;
+            try {
+                m_conn.detach();
+            } catch (const fb::Error&) {
+            }
+            return;
+        }
+    }
     if (!m_conn.isAttached()) return;
     closeAllDatasets();
     m_write.commit();
@@ -69,11 +122,13 @@ void Session::unregisterDataset(Dataset* ds)
 void Session::saveAllEdits()
 {
     const QList<Dataset*> all = m_datasets;
-    for (Dataset* ds : all) ds->checkBrowseMode();
+    for (Dataset* ds : all)
+        ds->checkBrowseMode();
 }
 
 void Session::closeAllDatasets()
 {
     const QList<Dataset*> all = m_datasets;
-    for (Dataset* ds : all) ds->close();
+    for (Dataset* ds : all)
+        ds->close();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fb/Connection.h"
+#include "fb/Error.h"
 #include "fb/Transaction.h"
 
 #include <QObject>
@@ -22,6 +23,16 @@ public:
     ~Session() override;
 
     void connect(const QString& path, const fb::ConnectParams& params = {});
+    // A failure that says the connection is gone (server stopped, network cut) marks the
+    // session lost; the next open, post, delete or command attaches again first, with the
+    // same name and parameters. Rows and edits the datasets hold are kept.
+    void noteFailure(const fb::Error& e);
+    bool isLost() const { return m_lost; }
+    // Attaches again when the session was lost; throws (and stays lost) while it cannot.
+    void ensureConnected();
+    // Counts the attachments of this session: a statement prepared under an earlier one must
+    // be prepared again.
+    int attachment() const { return m_attachment; }
     // Closes every dataset, commits pending writes, ends the transactions, detaches.
     void disconnect();
     bool isConnected() const { return m_conn.isAttached(); }
@@ -42,7 +53,13 @@ public:
     void saveAllEdits();
 
 private:
+    void reconnect();
+
     fb::Connection m_conn;
+    QString m_path;
+    fb::ConnectParams m_params;
+    bool m_lost = false;
+    int m_attachment = 0;
     fb::Transaction m_browse{m_conn, fb::TxOptions::browse()};
     fb::Transaction m_write{m_conn, fb::TxOptions::write()};
     QList<Dataset*> m_datasets;

@@ -19,8 +19,11 @@ qint64 SqlCommand::exec()
 {
     if (!m_session || !m_session->isConnected())
         throw fb::Error(QStringLiteral("Not connected to a database"));
+    m_session->ensureConnected();
+    if (m_attachment != m_session->attachment()) m_stmt.reset(); // prepared on a dead one
     fb::Transaction& tx = m_session->writeTx();
     if (!m_stmt) {
+        m_attachment = m_session->attachment();
         m_parsed = parseNamedParams(m_sql.join(QLatin1Char('\n')));
         auto st = std::make_unique<fb::Statement>(m_session->connection());
         st->prepare(tx, m_parsed.positional);
@@ -28,7 +31,12 @@ qint64 SqlCommand::exec()
     }
     for (int i = 0; i < m_parsed.names.size(); ++i)
         m_stmt->setParam(i, m_params.value(m_parsed.names.at(i)));
-    m_stmt->execute(tx);
+    try {
+        m_stmt->execute(tx);
+    } catch (const fb::Error& e) {
+        m_session->noteFailure(e);
+        throw;
+    }
     return m_stmt->affectedRows();
 }
 

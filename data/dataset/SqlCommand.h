@@ -34,5 +34,6 @@ private:
     QStringList m_sql;
     QHash<QString, QVariant> m_params;
     std::unique_ptr<fb::Statement> m_stmt;
+    int m_attachment = 0; // the session attachment m_stmt was prepared on
     ParsedSql m_parsed;
 };

@@ -2,6 +2,8 @@
 
 #include "Api.h"
 
+#include <QRegularExpression>
+
 using namespace Firebird;
 
 namespace fb {
@@ -12,22 +14,33 @@ IMaster* master()
     return m;
 }
 
+bool namesServer(const QString& name)
+{
+    static const QRegularExpression url(QStringLiteral("^inet[46]?://[^/]+/.+"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression hostPath(
+        QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._-]+(/[A-Za-z0-9_-]+)?:.+"));
+    const QString n = name.trimmed();
+    return url.match(n).hasMatch() || hostPath.match(n).hasMatch();
+}
+
 namespace {
 
 QByteArray buildDpb(const ConnectParams& p, int pageSize)
 {
     return call([&](ThrowStatusWrapper* st) {
-        IXpbBuilder* dpb = master()->getUtilInterface()->getXpbBuilder(st, IXpbBuilder::DPB,
-                                                                        nullptr, 0);
+        IXpbBuilder* dpb =
+            master()->getUtilInterface()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
         dpb->insertString(st, isc_dpb_user_name, p.user.toUtf8().constData());
         if (!p.password.isEmpty())
             dpb->insertString(st, isc_dpb_password, p.password.toUtf8().constData());
         if (!p.role.isEmpty())
             dpb->insertString(st, isc_dpb_sql_role_name, p.role.toUtf8().constData());
-        dpb->insertString(st, isc_dpb_lc_ctype,
-                          (p.charset.isEmpty() ? QStringLiteral("UTF8") : p.charset)
-                              .toUtf8()
-                              .constData());
+        dpb->insertString(
+            st, isc_dpb_lc_ctype,
+            (p.charset.isEmpty() ? QStringLiteral("UTF8") : p.charset).toUtf8().constData());
+        if (p.connectTimeoutSeconds > 0)
+            dpb->insertInt(st, isc_dpb_connect_timeout, p.connectTimeoutSeconds);
         if (pageSize > 0) {
             dpb->insertInt(st, isc_dpb_page_size, pageSize);
             dpb->insertString(st, isc_dpb_set_db_charset, "UTF8");

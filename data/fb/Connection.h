@@ -14,7 +14,15 @@ struct ConnectParams
     QString password;
     QString role;
     QString charset = QStringLiteral("UTF8");
+    // Seconds an attach through a server waits for the server to answer (0: the client
+    // library's own default, 180 s).
+    int connectTimeoutSeconds = 0;
 };
+
+// True when `name` reaches a database through a server rather than naming a file the
+// embedded engine opens: "host:/path", "host/port:/path", "inet://host[:port]/path" (and
+// inet4://, inet6://). A one-letter prefix is a drive letter, not a host.
+bool namesServer(const QString& name);
 
 // One attachment to a database file (embedded engine) or to a server ("host:/path").
 class Connection

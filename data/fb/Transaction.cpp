@@ -44,8 +44,7 @@ void Transaction::start()
         }
         ITransaction* t = nullptr;
         try {
-            t = m_conn.handle()->startTransaction(st, tpb->getBufferLength(st),
-                                                  tpb->getBuffer(st));
+            t = m_conn.handle()->startTransaction(st, tpb->getBufferLength(st), tpb->getBuffer(st));
         } catch (...) {
             tpb->dispose();
             throw;
@@ -78,6 +77,14 @@ void Transaction::rollback()
     } catch (const Error&) {
         t->release();
         throw;
+    }
+}
+
+void Transaction::abandon()
+{
+    try {
+        rollback();
+    } catch (const Error&) {
     }
 }
 

@@ -10,7 +10,11 @@ class Connection;
 
 struct TxOptions
 {
-    enum Isolation { ReadCommitted, Snapshot };
+    enum Isolation
+    {
+        ReadCommitted,
+        Snapshot
+    };
     Isolation isolation = ReadCommitted;
     bool readOnly = false;
     bool wait = true;
@@ -34,6 +38,8 @@ public:
     void commitRetaining();
     void rollback();
     void rollbackRetaining();
+    // Forgets a transaction whose connection is gone (rolled back where the server still can).
+    void abandon();
 
     bool isActive() const { return m_tra != nullptr; }
     const TxOptions& options() const { return m_opts; }

@@ -157,6 +157,7 @@ void SeminaireDates::verifier(const QString& column, const QString& value, const
     try {
         dm->NouvelleRequete();
         Dataset* q = dm->MaRequete;
+        // SQL identifiers only: `column` is one of our own column names, its value a parameter
         dm->RemplacerSQL(
             q, QStringLiteral("Select Count(*) As Conflit From \"VueSeminairesDatesSalles\""),
             QStringLiteral("Where \"%1\" = :%1 And \"DateSeminaire\" = :DateSeminaire "

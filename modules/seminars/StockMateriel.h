@@ -4,6 +4,9 @@
 #include <QString>
 
 class TqzDM;
+namespace fb {
+class Error;
+}
 
 // The stock of pedagogical material, read and moved one unit at a time. A material is known
 // by its designation, and all rows bearing one designation are one stock: their units add
@@ -16,8 +19,13 @@ class StockMateriel
 {
     Q_DECLARE_TR_FUNCTIONS(StockMateriel)
 public:
-    enum class Sens { Prendre, Rendre };
-    enum class Resultat {
+    enum class Sens
+    {
+        Prendre,
+        Rendre
+    };
+    enum class Resultat
+    {
         Fait,        // the unit was taken or given back, and committed
         StockEpuise, // taking: no row with that designation had a unit left
         Echec        // the database refused; the message was shown, nothing changed
@@ -43,5 +51,7 @@ public:
     static QString texteRenduImpossible(const QString& designation);
 
 private:
+    Resultat echec(const QString& designation, const fb::Error& e);
+
     TqzDM* dm;
 };
