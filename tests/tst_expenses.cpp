@@ -290,6 +290,11 @@ private slots:
         Grid* bon = printer->linkGrid(QStringLiteral("ImprimerGrilleDetailCommande"));
         QVERIFY(bon);
         QCOMPARE(bon->footerValue(QStringLiteral("MontantLigne")), 2.5 * 40 + 0.8 * 100);
+        const QString pdf = p.root.path() + QStringLiteral("/bon.pdf");
+        QString error;
+        QVERIFY2(printer->printToPdf(QStringLiteral("ImprimerGrilleDetailCommande"), pdf, &error),
+                 qPrintable(error));
+        QVERIFY(QFile(pdf).size() > 0);
         QVERIFY(cmd->locate(QStringLiteral("NoCommande"), 2));
         QCOMPARE(Page::keys(lignes, "NoDetail"), QList<int>{3});
         QVERIFY(printer->linkTitle(QStringLiteral("ImprimerGrilleDetailCommande"))
