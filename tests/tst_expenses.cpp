@@ -177,6 +177,23 @@ private slots:
                  money(115.025 + 288.684375 + 87.98 + 42.0));
     }
 
+    void exportKeepsTheFullAmounts()
+    {
+        Page p;
+        p.showExpenses(QDate(2026, 3, 9), QDate(2026, 3, 9));
+        p.dlg.saveName = p.root.path() + QStringLiteral("/depenses.csv");
+        p.w<QPushButton>(QStringLiteral("btnExporterDepenses"))->click();
+        QFile f(p.dlg.saveName);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        // the grid shows 288.68; the file keeps every decimal, as a number
+        for (const char* amount : {"26.184375", "288.684375"}) {
+            const QString point = QString::fromLatin1(amount);
+            const QString comma = QString(point).replace(QLatin1Char('.'), QLatin1Char(','));
+            QVERIFY2(text.contains(point) || text.contains(comma), qPrintable(text));
+        }
+    }
+
     void typingUpdatesTheTaxesAtOnce()
     {
         Page p;
