@@ -2,11 +2,20 @@
 // module calls.
 #include "TMainDemoEng.h"
 
+#include "DepensesPage.h"
 #include "PrintLinks.h"
+
+#include <QVBoxLayout>
 
 void TMainDemoEng::installModules()
 {
     m_seminaires.install(m_dm, pnlSeminaires, pnlFormateurs);
+    m_depenses = new DepensesPage(m_dm, pnlDepenses);
+    if (!pnlDepenses->layout()) {
+        auto* l = new QVBoxLayout(pnlDepenses);
+        l->setContentsMargins(0, 0, 0, 0);
+    }
+    pnlDepenses->layout()->addWidget(m_depenses);
 }
 
 void TMainDemoEng::ImprimerLien(const QString& name)

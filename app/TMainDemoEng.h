@@ -2,6 +2,8 @@
 
 #include "SeminairesModule.h"
 
+class DepensesPage;
+
 #include <QMainWindow>
 #include <QVector>
 
@@ -172,6 +174,7 @@ private:
     THelpViewer* m_help;
     QVector<Module> m_modules;
     SeminairesModule m_seminaires;
+    DepensesPage* m_depenses = nullptr;
     QList<QPair<QAction*, QAction*>> m_entries; // menu entry, command it gives
     QActionGroup* m_languages;
     QLabel* m_introHint;

@@ -275,10 +275,20 @@ void TqzDM::defineDatasets()
     lk(UsersDS, "lkNomComplet", "NomComplet", NomCompletPersonnelDS, "NomComplet", "NomComplet");
 
     // Calculated fields and handlers
-    DepensesDS->addCalcField(QStringLiteral("MontantTaxesA"), fb::Column::Float);
-    DepensesDS->addCalcField(QStringLiteral("MontantTaxesB"), fb::Column::Float);
-    DepensesDS->addCalcField(QStringLiteral("TotalTTC"), fb::Column::Float);
+    DepensesDS->addCalcField(QStringLiteral("MontantTaxesA"), fb::Column::Float, -2);
+    DepensesDS->addCalcField(QStringLiteral("MontantTaxesB"), fb::Column::Float, -2);
+    DepensesDS->addCalcField(QStringLiteral("TotalTTC"), fb::Column::Float, -2);
     DepensesDS->setCalcHandler([this](Dataset& ds, int row) { DepensesDSCalcFields(ds, row); });
+    DepensesDS->onNewRecord = [this](Dataset& ds) { DepensesDSNewRecord(ds); };
+    // the amount of an order line, for the printed order form
+    DetailCommandeDS->addCalcField(QStringLiteral("MontantLigne"), fb::Column::Float, -2);
+    DetailCommandeDS->setCalcHandler([](Dataset& ds, int row) {
+        const QVariant prix = ds.value(row, QStringLiteral("Prix"));
+        const QVariant quantite = ds.value(row, QStringLiteral("Quantite"));
+        ds.setCalc(QStringLiteral("MontantLigne"),
+                   prix.isNull() || quantite.isNull() ? 0.0
+                                                      : prix.toDouble() * quantite.toDouble());
+    });
     FeuilleTempsDS->addCalcField(QStringLiteral("Mois"), fb::Column::Integer);
     FeuilleTempsDS->addCalcField(QStringLiteral("Annee"), fb::Column::Integer);
     FeuilleTempsDS->setCalcHandler(
@@ -451,23 +461,36 @@ void TqzDM::AbsencesDSBeforePost()
     AbsencesDS->setValue(QStringLiteral("Indisponible"), QStringLiteral("O"));
 }
 
-void TqzDM::DepensesDSCalcFields(Dataset& ds, int row)
+TqzDM::TaxesDepense TqzDM::CalculerTaxes(const QVariant& montantHT, const QVariant& tauxA,
+                                         const QVariant& tauxB)
 {
-    // Amounts are read as fixed-point with four decimals; a missing value counts as 0.
-    auto fixed4 = [&](const char* col) {
-        const QVariant v = ds.value(row, QString::fromLatin1(col));
-        return v.isNull()
+    auto fixed4 = [](const QVariant& v) {
+        return v.isNull() || !v.isValid()
                    ? 0.0L
                    : static_cast<long double>(std::llround(v.toDouble() * 10000.0)) / 10000.0L;
     };
-    const long double ht = fixed4("MontantHT");
-    const long double tauxA = fixed4("TauxTaxesA");
-    const long double tauxB = fixed4("TauxTaxesB");
-    const double taxeA = double(ht * tauxA / 100.0L);
-    const double taxeB = double((ht + taxeA) * tauxB / 100.0L);
-    ds.setCalc(QStringLiteral("MontantTaxesA"), taxeA);
-    ds.setCalc(QStringLiteral("MontantTaxesB"), taxeB);
-    ds.setCalc(QStringLiteral("TotalTTC"), double(ht + taxeA + taxeB));
+    const long double ht = fixed4(montantHT);
+    const double taxeA = double(ht * fixed4(tauxA) / 100.0L);
+    const double taxeB = double((ht + taxeA) * fixed4(tauxB) / 100.0L);
+    return {taxeA, taxeB, double(ht + taxeA + taxeB)};
+}
+
+void TqzDM::DepensesDSCalcFields(Dataset& ds, int row)
+{
+    const TaxesDepense t = CalculerTaxes(ds.value(row, QStringLiteral("MontantHT")),
+                                         ds.value(row, QStringLiteral("TauxTaxesA")),
+                                         ds.value(row, QStringLiteral("TauxTaxesB")));
+    ds.setCalc(QStringLiteral("MontantTaxesA"), t.taxeA);
+    ds.setCalc(QStringLiteral("MontantTaxesB"), t.taxeB);
+    ds.setCalc(QStringLiteral("TotalTTC"), t.total);
+}
+
+void TqzDM::DepensesDSNewRecord(Dataset& ds)
+{
+    if (!CFormationDS->isActive()) CFormationDS->open();
+    if (CFormationDS->isEmpty()) return; // no settings yet: the rates are typed
+    ds.setValue(QStringLiteral("TauxTaxesA"), CFormationDS->value(QStringLiteral("TauxTaxeA")));
+    ds.setValue(QStringLiteral("TauxTaxesB"), CFormationDS->value(QStringLiteral("TauxTaxeB")));
 }
 
 void TqzDM::FeuilleTempsDSCalcFields(Dataset& ds, int row)

@@ -70,6 +70,16 @@ public:
     void PersonnelDSAfterPost();
     void AbsencesDSBeforePost();
     void DepensesDSCalcFields(Dataset& ds, int row);
+    // The taxes of an expense: tax A on the amount, tax B on the amount plus tax A, and the
+    // total. Each input is taken as a fixed-point amount with four decimals; null counts as 0.
+    struct TaxesDepense
+    {
+        double taxeA, taxeB, total;
+    };
+    static TaxesDepense CalculerTaxes(const QVariant& montantHT, const QVariant& tauxA,
+                                      const QVariant& tauxB);
+    // A new expense starts with the tax rates of the centre's settings.
+    void DepensesDSNewRecord(Dataset& ds);
     void FeuilleTempsDSCalcFields(Dataset& ds, int row);
 
     // Current scratch query and its data source (NouvelleRequete).

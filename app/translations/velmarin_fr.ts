@@ -9,6 +9,85 @@
         </message>
     </context>
     <context>
+        <name>CommandesPage</name>
+        <message>
+            <source>From</source>
+            <translation>Du</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>Au</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Afficher</translation>
+        </message>
+        <message>
+            <source>Print order form</source>
+            <translation>Imprimer le bon de commande</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>N°</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>By</source>
+            <translation>Par</translation>
+        </message>
+        <message>
+            <source>Wished for</source>
+            <translation>Souhaitée le</translation>
+        </message>
+        <message>
+            <source>Supplier</source>
+            <translation>Fournisseur</translation>
+        </message>
+        <message>
+            <source>Remarks</source>
+            <translation>Remarques</translation>
+        </message>
+        <message>
+            <source>Order lines</source>
+            <translation>Lignes de la commande</translation>
+        </message>
+        <message>
+            <source>Order</source>
+            <translation>Commande</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Price</source>
+            <translation>Prix</translation>
+        </message>
+        <message>
+            <source>Quantity</source>
+            <translation>Quantité</translation>
+        </message>
+        <message>
+            <source>Amount</source>
+            <translation>Montant</translation>
+        </message>
+        <message>
+            <source>Order form</source>
+            <translation>Bon de commande</translation>
+        </message>
+        <message>
+            <source>Order form No. %1</source>
+            <translation>Bon de commande n° %1</translation>
+        </message>
+        <message>
+            <source>wished for %1</source>
+            <translation>souhaitée le %1</translation>
+        </message>
+    </context>
+    <context>
         <name>Dataset</name>
         <message>
             <source>This record was changed by another user</source>
@@ -29,6 +108,80 @@
         <message>
             <source>The connection to the database was lost. What you were editing is kept: try again once the server answers.</source>
             <translation>La connexion à la base de données a été perdue. Ce que vous modifiiez est conservé : réessayez dès que le serveur répond.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DepensesPage</name>
+        <message>
+            <source>Expenses</source>
+            <translation>Dépenses</translation>
+        </message>
+        <message>
+            <source>Purchase orders</source>
+            <translation>Bons de commande</translation>
+        </message>
+        <message>
+            <source>Suppliers</source>
+            <translation>Fournisseurs</translation>
+        </message>
+    </context>
+    <context>
+        <name>FournisseursPage</name>
+        <message>
+            <source>Show</source>
+            <translation>Afficher</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Address</source>
+            <translation>Adresse</translation>
+        </message>
+        <message>
+            <source>Suite</source>
+            <translation>Bureau</translation>
+        </message>
+        <message>
+            <source>City</source>
+            <translation>Ville</translation>
+        </message>
+        <message>
+            <source>Postal code</source>
+            <translation>Code postal</translation>
+        </message>
+        <message>
+            <source>Telephone</source>
+            <translation>Téléphone</translation>
+        </message>
+        <message>
+            <source>Fax</source>
+            <translation>Télécopieur</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>Courriel</translation>
+        </message>
+        <message>
+            <source>Web site</source>
+            <translation>Site Web</translation>
+        </message>
+        <message>
+            <source>Contact</source>
+            <translation>Personne-ressource</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>N°</translation>
+        </message>
+        <message>
+            <source>Suppliers</source>
+            <translation>Fournisseurs</translation>
         </message>
     </context>
     <context>
@@ -604,6 +757,105 @@
         <message>
             <source>Undo</source>
             <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>SaisieDepenses</name>
+        <message>
+            <source>From</source>
+            <translation>Du</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>Au</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Afficher</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Category</source>
+            <translation>Catégorie</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Désignation</translation>
+        </message>
+        <message>
+            <source>By</source>
+            <translation>Par</translation>
+        </message>
+        <message>
+            <source>Amount before taxes</source>
+            <translation>Montant HT</translation>
+        </message>
+        <message>
+            <source>Tax A rate (%)</source>
+            <translation>Taux de la taxe A (%)</translation>
+        </message>
+        <message>
+            <source>Tax B rate (%)</source>
+            <translation>Taux de la taxe B (%)</translation>
+        </message>
+        <message>
+            <source>Tax A</source>
+            <translation>Taxe A</translation>
+        </message>
+        <message>
+            <source>Tax B</source>
+            <translation>Taxe B</translation>
+        </message>
+        <message>
+            <source>Total with taxes</source>
+            <translation>Total TTC</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>N°</translation>
+        </message>
+        <message>
+            <source>Amount</source>
+            <translation>Montant</translation>
+        </message>
+        <message>
+            <source>Tax A rate</source>
+            <translation>Taux taxe A</translation>
+        </message>
+        <message>
+            <source>Tax B rate</source>
+            <translation>Taux taxe B</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Expenses</source>
+            <translation>Dépenses</translation>
+        </message>
+        <message>
+            <source>Expenses until %1</source>
+            <translation>Dépenses jusqu'au %1</translation>
+        </message>
+        <message>
+            <source>Expenses from %1</source>
+            <translation>Dépenses à partir du %1</translation>
+        </message>
+        <message>
+            <source>Expenses from %1 to %2</source>
+            <translation>Dépenses du %1 au %2</translation>
         </message>
     </context>
     <context>

@@ -440,13 +440,13 @@ void Dataset::addLookupField(const QString& name, const QString& keyField, Datas
     m_extraFields.append(f);
 }
 
-void Dataset::addCalcField(const QString& name, fb::Column::Kind type)
+void Dataset::addCalcField(const QString& name, fb::Column::Kind type, int scale)
 {
     Field f;
     f.name = name;
     f.role = Field::Calculated;
     f.type = type;
-    f.scale = type == fb::Column::Decimal ? -2 : 0;
+    f.scale = type == fb::Column::Decimal && scale == 0 ? -2 : scale;
     m_extraFields.append(f);
 }
 

@@ -117,7 +117,8 @@ public:
     bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
     void addLookupField(const QString& name, const QString& keyField, Dataset* lookup,
                         const QString& lookupKey, const QString& lookupResult);
-    void addCalcField(const QString& name, fb::Column::Kind type);
+    // `scale` < 0: a floating-point field shown with -scale decimals (a currency amount).
+    void addCalcField(const QString& name, fb::Column::Kind type, int scale = 0);
     // Computes the calculated fields of one row: read with value(), write with setCalc().
     using CalcHandler = std::function<void(Dataset&, int row)>;
     void setCalcHandler(CalcHandler h) { m_calc = std::move(h); }

@@ -92,7 +92,9 @@ QString DatasetModel::displayText(const Field& f, const QVariant& v)
     case fb::Column::Decimal:
         return QLocale().toString(v.toDouble(), 'f', qMax(0, -f.scale));
     case fb::Column::Float:
-        return QLocale().toString(v.toDouble());
+        // a currency amount keeps its full value and shows -scale decimals
+        return f.scale < 0 ? QLocale().toString(v.toDouble(), 'f', -f.scale)
+                           : QLocale().toString(v.toDouble());
     case fb::Column::Integer:
     case fb::Column::BigInt:
         // keys, counts and quantities: seminar 4635 reads the same in a list, in its record and

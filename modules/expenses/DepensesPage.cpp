@@ -1,0 +1,20 @@
+#include "DepensesPage.h"
+
+#include "CommandesPage.h"
+#include "FournisseursPage.h"
+#include "PageBuilder.h"
+#include "SaisieDepenses.h"
+
+#include <QTabWidget>
+
+DepensesPage::DepensesPage(TqzDM* dm, QWidget* parent) : QWidget(parent)
+{
+    page::PageBuilder ui(this, "DepensesPage", 0);
+    page::Tabs pg = ui.tabs("PgDepenses");
+    m_depenses = new SaisieDepenses(dm, pg.widget());
+    pg.tab(m_depenses, QT_TR_NOOP("Expenses"));
+    m_commandes = new CommandesPage(dm, pg.widget());
+    pg.tab(m_commandes, QT_TR_NOOP("Purchase orders"));
+    m_fournisseurs = new FournisseursPage(dm, pg.widget());
+    pg.tab(m_fournisseurs, QT_TR_NOOP("Suppliers"));
+}

@@ -1,0 +1,44 @@
+#include "PeriodeListe.h"
+
+#include "Catalogue.h"
+#include "DateEdit.h"
+#include "Dialogs.h"
+#include "SaveEdits.h"
+#include "TqzDM.h"
+
+bool AfficherPeriode(TqzDM* dm, Dataset* ds, const QString& ligne1, const QString& colonneDate,
+                     const DateEdit* debut, const DateEdit* fin, Periode* shown)
+{
+    const bool hasD = !debut->text().trimmed().isEmpty();
+    const bool hasF = !fin->text().trimmed().isEmpty();
+    const QDate d = debut->date(), f = fin->date();
+    if (!hasD && !hasF) {
+        Dialogs::message(cat::strPromptDate);
+        return false;
+    }
+    if (hasD && hasF && f < d) {
+        Dialogs::message(cat::strDateInvalide);
+        return false;
+    }
+    const QString col = QLatin1Char('"') + colonneDate + QLatin1Char('"');
+    QString ligne2;
+    if (!hasF)
+        ligne2 = QStringLiteral("WHERE %1 >= :DateDebut").arg(col);
+    else if (!hasD)
+        ligne2 = QStringLiteral("WHERE %1 <= :DateFin").arg(col);
+    else
+        ligne2 = QStringLiteral("WHERE %1 BETWEEN :DateDebut AND :DateFin").arg(col);
+    if (!saveEdits(ds)) return false; // the row being edited is saved, or the list stays
+    try {
+        dm->RemplacerSQL(ds, ligne1, ligne2);
+        if (hasD) ds->setParam(QStringLiteral("DateDebut"), d);
+        if (hasF) ds->setParam(QStringLiteral("DateFin"), f);
+        ds->open();
+    } catch (const fb::Error&) {
+        ds->discardEdits();
+        Dialogs::message(cat::strException);
+        return false;
+    }
+    if (shown) *shown = {hasD ? d : QDate(), hasF ? f : QDate()};
+    return true;
+}

@@ -1,0 +1,3 @@
+if(TARGET vqexpenses)
+  vq_test(tst_expenses vqexpenses)
+endif()
