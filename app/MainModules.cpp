@@ -7,6 +7,7 @@
 void TMainDemoEng::installModules()
 {
     m_seminaires.install(m_dm, pnlSeminaires, pnlFormateurs);
+    m_contacts.install(m_dm, pnlContacts, pnlSupport);
 }
 
 void TMainDemoEng::ImprimerLien(const QString& name)
