@@ -3,11 +3,14 @@
 #include "Grid.h"
 #include "LookupBox.h"
 #include "Navigator.h"
+#include "PrintLinks.h"
 #include "SeminaireDates.h"
 #include "SeminairesModule.h"
 #include "SeminarFixture.h"
 #include "SupportTechnique.h"
 
+#include <QAction>
+#include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -266,6 +269,64 @@ private slots:
                                                  "WHERE \"Rapport\" = 'Réinstallé'"))
                      .toInt(),
                  1);
+    }
+    void printCommandsPreviewTheirLists_data()
+    {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<QString>("lien");
+        QTest::addColumn<QString>("grille");
+        QTest::addRow("contact's calls") << "btnImprimerListeAppels"
+                                         << "ImprimerGrilleAppelsContact"
+                                         << "GrilleAppels";
+        QTest::addRow("contacts") << "btnImprimerListeContacts"
+                                  << "ImprimerGrilleListeContacts"
+                                  << "GrilleListeContacts";
+        QTest::addRow("all calls") << "btnImprimerTousAppels"
+                                   << "ImprimerGrilleTousAppels"
+                                   << "GrilleTousAppels";
+        QTest::addRow("requests") << "btnImprimerListeDemande"
+                                  << "ImprimerGrilleListeDemandes"
+                                  << "GrilleListeDemande";
+        QTest::addRow("interventions") << "ImprimerInterventions"
+                                       << "ImprimerGrilleListeSupport"
+                                       << "GrilleListeSupport";
+    }
+    void printCommandsPreviewTheirLists()
+    {
+        QFETCH(QString, commande);
+        QFETCH(QString, lien);
+        QFETCH(QString, grille);
+        Page p;
+        p.cliquer("btnAfficherTousAppels");
+        if (auto* b = p.find<QPushButton>(qPrintable(commande)))
+            QTest::mouseClick(b, Qt::LeftButton);
+        else
+            p.find<QAction>(qPrintable(commande))->trigger();
+        QCOMPARE(p.f.dlg.previews, 1);
+        TComponentPrinter* printer = TComponentPrinter::instance();
+        QCOMPARE(printer->currentLink(), lien);
+        QCOMPARE(printer->linkGrid(lien), p.find<Grid>(qPrintable(grille)));
+    }
+
+    void exportWritesTheListToTheChosenFile_data()
+    {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<QString>("texte");
+        QTest::addRow("contacts") << "btnExporterContacts"
+                                  << "514 555-0190";
+        QTest::addRow("requests") << "btnExporterListeDemande"
+                                  << "Gill";
+    }
+    void exportWritesTheListToTheChosenFile()
+    {
+        QFETCH(QString, commande);
+        QFETCH(QString, texte);
+        Page p;
+        p.f.dlg.saveName = p.f.root.path() + QStringLiteral("/liste.csv");
+        p.cliquer(qPrintable(commande));
+        QFile f(p.f.dlg.saveName);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(f.readAll()).contains(texte));
     }
 };
 
