@@ -147,7 +147,7 @@ void SupportTechnique::btnAfficherListeDemandeClick()
 
 void SupportTechnique::dbParEnter()
 {
-    // the seminar record narrows this list to an instructor's peers: every employee again
+    // the seminar dates narrow this shared list to a course's instructors: every employee again
     Dataset* ds = dm->FormateurDS;
     try {
         dm->RemplacerSQL(ds,
