@@ -16,6 +16,7 @@ void TMainDemoEng::installModules()
         l->setContentsMargins(0, 0, 0, 0);
     }
     pnlDepenses->layout()->addWidget(m_depenses);
+    m_contacts.install(m_dm, pnlContacts, pnlSupport);
 }
 
 void TMainDemoEng::ImprimerLien(const QString& name)

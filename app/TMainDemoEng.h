@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ContactsModule.h"
 #include "SeminairesModule.h"
 
 class DepensesPage;
@@ -69,6 +70,7 @@ public:
     void ImprimerLien(const QString& name);
     void ExporterListe(Grid* grid);
     const SeminairesModule& seminaires() const { return m_seminaires; }
+    const ContactsModule& contacts() const { return m_contacts; }
     // The command that shows a module page; null for the introduction page.
     QAction* moduleCommand(const QWidget* page) const;
     // The caption of the window: product name, version, spacer and edition label.
@@ -175,6 +177,7 @@ private:
     QVector<Module> m_modules;
     SeminairesModule m_seminaires;
     DepensesPage* m_depenses = nullptr;
+    ContactsModule m_contacts;
     QList<QPair<QAction*, QAction*>> m_entries; // menu entry, command it gives
     QActionGroup* m_languages;
     QLabel* m_introHint;

@@ -88,6 +88,177 @@
         </message>
     </context>
     <context>
+        <name>ContactsPage</name>
+        <message>
+            <source>All calls</source>
+            <translation>Tous les appels</translation>
+        </message>
+        <message>
+            <source>Call</source>
+            <translation>Appel</translation>
+        </message>
+        <message>
+            <source>Calls</source>
+            <translation>Appels</translation>
+        </message>
+        <message>
+            <source>Calls of %1</source>
+            <translation>Appels de %1</translation>
+        </message>
+        <message>
+            <source>City</source>
+            <translation>Ville</translation>
+        </message>
+        <message>
+            <source>Company</source>
+            <translation>Entreprise</translation>
+        </message>
+        <message>
+            <source>Contact</source>
+            <translation>Contact</translation>
+        </message>
+        <message>
+            <source>Contacts</source>
+            <translation>Contacts</translation>
+        </message>
+        <message>
+            <source>Contacts list</source>
+            <translation>Liste des contacts</translation>
+        </message>
+        <message>
+            <source>Correspondence</source>
+            <translation>Correspondance</translation>
+        </message>
+        <message>
+            <source>Country</source>
+            <translation>Pays</translation>
+        </message>
+        <message>
+            <source>Customer</source>
+            <translation>Client</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Effectué</translation>
+        </message>
+        <message>
+            <source>Done by</source>
+            <translation>Effectué par</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>Courriel</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>Fax</source>
+            <translation>Télécopieur</translation>
+        </message>
+        <message>
+            <source>First name</source>
+            <translation>Prénom</translation>
+        </message>
+        <message>
+            <source>Follow-up</source>
+            <translation>Suivi</translation>
+        </message>
+        <message>
+            <source>Follow-ups</source>
+            <translation>Suivis</translation>
+        </message>
+        <message>
+            <source>Full name</source>
+            <translation>Nom complet</translation>
+        </message>
+        <message>
+            <source>Last name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Mobile</source>
+            <translation>Cellulaire</translation>
+        </message>
+        <message>
+            <source>Next action</source>
+            <translation>Prochaine action</translation>
+        </message>
+        <message>
+            <source>Next action on</source>
+            <translation>Date de la prochaine action</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notes</translation>
+        </message>
+        <message>
+            <source>Passed on to</source>
+            <translation>Faire suivre à</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Profession</translation>
+        </message>
+        <message>
+            <source>Postal code</source>
+            <translation>Code postal</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Reason</source>
+            <translation>Motif</translation>
+        </message>
+        <message>
+            <source>Referred by</source>
+            <translation>Référé par</translation>
+        </message>
+        <message>
+            <source>Search by</source>
+            <translation>Rechercher par</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Afficher</translation>
+        </message>
+        <message>
+            <source>Street</source>
+            <translation>Rue</translation>
+        </message>
+        <message>
+            <source>Street number</source>
+            <translation>Numéro civique</translation>
+        </message>
+        <message>
+            <source>Suite</source>
+            <translation>Bureau</translation>
+        </message>
+        <message>
+            <source>Taken by</source>
+            <translation>Reçu par</translation>
+        </message>
+        <message>
+            <source>Telephone</source>
+            <translation>Téléphone</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Valeur</translation>
+        </message>
+    </context>
+    <context>
         <name>Dataset</name>
         <message>
             <source>This record was changed by another user</source>
@@ -1210,6 +1381,105 @@
         <message>
             <source>The unit of "%1" cannot go back to stock: no material bears that designation any more. Nothing was changed.</source>
             <translation>L'unité de « %1 » ne peut pas retourner en stock : aucun matériel ne porte plus cette désignation. Rien n'a été modifié.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SupportTechnique</name>
+        <message>
+            <source>Company</source>
+            <translation>Entreprise</translation>
+        </message>
+        <message>
+            <source>Course attended</source>
+            <translation>Cours suivi</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Done by</source>
+            <translation>Effectué par</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>Courriel</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>Ext.</source>
+            <translation>Poste</translation>
+        </message>
+        <message>
+            <source>First name</source>
+            <translation>Prénom</translation>
+        </message>
+        <message>
+            <source>Instructor</source>
+            <translation>Formateur</translation>
+        </message>
+        <message>
+            <source>Intervention</source>
+            <translation>Intervention</translation>
+        </message>
+        <message>
+            <source>Interventions</source>
+            <translation>Interventions</translation>
+        </message>
+        <message>
+            <source>Interventions on request %1</source>
+            <translation>Interventions sur la demande %1</translation>
+        </message>
+        <message>
+            <source>Last name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Print interventions</source>
+            <translation>Imprimer les interventions</translation>
+        </message>
+        <message>
+            <source>Report</source>
+            <translation>Rapport</translation>
+        </message>
+        <message>
+            <source>Request</source>
+            <translation>Demande</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>Résolu</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Afficher</translation>
+        </message>
+        <message>
+            <source>Taken by</source>
+            <translation>Reçu par</translation>
+        </message>
+        <message>
+            <source>Technical support</source>
+            <translation>Support technique</translation>
+        </message>
+        <message>
+            <source>Technical support requests</source>
+            <translation>Demandes de support technique</translation>
+        </message>
+        <message>
+            <source>Telephone</source>
+            <translation>Téléphone</translation>
+        </message>
+        <message>
+            <source>What was done</source>
+            <translation>Intervention effectuée</translation>
         </message>
     </context>
     <context>

@@ -21,13 +21,11 @@ bool AfficherPeriode(TqzDM* dm, Dataset* ds, const QString& ligne1, const QStrin
         return false;
     }
     const QString col = QLatin1Char('"') + colonneDate + QLatin1Char('"');
-    QString ligne2;
-    if (!hasF)
-        ligne2 = QStringLiteral("WHERE %1 >= :DateDebut").arg(col);
-    else if (!hasD)
-        ligne2 = QStringLiteral("WHERE %1 <= :DateFin").arg(col);
-    else
-        ligne2 = QStringLiteral("WHERE %1 BETWEEN :DateDebut AND :DateFin").arg(col);
+    const QString condition = !hasF   ? QStringLiteral(">= :DateDebut")
+                              : !hasD ? QStringLiteral("<= :DateFin")
+                                      : QStringLiteral("BETWEEN :DateDebut AND :DateFin");
+    // SQL identifiers only: the page's own date column; the dates are parameters
+    const QString ligne2 = QStringLiteral("WHERE %1 %2").arg(col, condition);
     if (!saveEdits(ds)) return false; // the row being edited is saved, or the list stays
     try {
         dm->RemplacerSQL(ds, ligne1, ligne2);
