@@ -49,9 +49,7 @@ void draw(QPainter& p, Glyph glyph, const QColor& c)
     QPen pen(c, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    auto fill = [&](const QColor& col) {
-        p.setBrush(col);
-    };
+    auto fill = [&](const QColor& col) { p.setBrush(col); };
     switch (glyph) {
     case Glyph::Seminars: // a calendar
         p.drawRoundedRect(QRectF(3.5, 5, 17, 15.5), 2, 2);
@@ -61,7 +59,8 @@ void draw(QPainter& p, Glyph glyph, const QColor& c)
         p.setPen(Qt::NoPen);
         fill(c);
         for (int r = 0; r < 2; ++r)
-            for (int k = 0; k < 3; ++k) p.drawRect(QRectF(6.5 + k * 4.2, 12 + r * 4, 2.4, 2.4));
+            for (int k = 0; k < 3; ++k)
+                p.drawRect(QRectF(6.5 + k * 4.2, 12 + r * 4, 2.4, 2.4));
         break;
     case Glyph::Resources: // an open book
         p.drawLine(QPointF(12, 6.5), QPointF(12, 19.5));
@@ -110,7 +109,8 @@ void draw(QPainter& p, Glyph glyph, const QColor& c)
         p.drawLine(QPointF(14.7, 14.7), QPointF(18, 18));
         break;
     case Glyph::Expenses: // a stack of coins
-        for (int k = 0; k < 3; ++k) p.drawEllipse(QRectF(4, 13.5 - k * 4.5, 16, 6));
+        for (int k = 0; k < 3; ++k)
+            p.drawEllipse(QRectF(4, 13.5 - k * 4.5, 16, 6));
         break;
     case Glyph::Rooms: // a door
         p.drawRect(QRectF(6, 3.5, 12, 17));

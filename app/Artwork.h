@@ -8,9 +8,24 @@
 // image files beside the program.
 namespace art {
 
-enum class Glyph {
-    Seminars, Resources, Instructors, Personnel, Contacts, Support, Expenses, Rooms,
-    Attendance, Finance, Settings, Print, About, Help, Web, Quit
+enum class Glyph
+{
+    Seminars,
+    Resources,
+    Instructors,
+    Personnel,
+    Contacts,
+    Support,
+    Expenses,
+    Rooms,
+    Attendance,
+    Finance,
+    Settings,
+    Print,
+    About,
+    Help,
+    Web,
+    Quit
 };
 
 // The product's logo on a square of `side` pixels.

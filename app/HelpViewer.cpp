@@ -95,12 +95,11 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_browser->setOpenExternalLinks(true);
     m_browser->setFrameShape(QFrame::NoFrame);
     m_browser->document()->setDocumentMargin(18);
-    m_home = m_bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QString(), this,
-                              [this] {
-                                  m_browser->setSource(
-                                      m_browser->source().adjusted(QUrl::RemoveFragment));
-                                  m_browser->verticalScrollBar()->setValue(0);
-                              });
+    m_home =
+        m_bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QString(), this, [this] {
+            m_browser->setSource(m_browser->source().adjusted(QUrl::RemoveFragment));
+            m_browser->verticalScrollBar()->setValue(0);
+        });
     m_back = m_bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QString(), m_browser,
                               &QTextBrowser::backward);
     m_forward = m_bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QString(),

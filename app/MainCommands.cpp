@@ -139,8 +139,8 @@ void TMainDemoEng::createToolBar()
     MainToolBar->setMovable(false);
     MainToolBar->setIconSize(QSize(22, 22));
     MainToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    MainToolBar->addActions({AcSeminaires, AcDonnees, AcFormateurs, AcPersonnel, AcContacts,
-                             AcSupport, AcDepenses});
+    MainToolBar->addActions(
+        {AcSeminaires, AcDonnees, AcFormateurs, AcPersonnel, AcContacts, AcSupport, AcDepenses});
     MainToolBar->addSeparator();
     MainToolBar->addActions({AcOccupSalles, AcFrequentation, AcChAffaires});
     MainToolBar->addSeparator();
@@ -193,11 +193,12 @@ void TMainDemoEng::createSideBar()
     v->addWidget(pnlImg);
 
     const std::pair<QAction*, art::Glyph> glyphs[] = {
-        {AcSeminaires, art::Glyph::Seminars}, {AcDonnees, art::Glyph::Resources},
+        {AcSeminaires, art::Glyph::Seminars},    {AcDonnees, art::Glyph::Resources},
         {AcFormateurs, art::Glyph::Instructors}, {AcPersonnel, art::Glyph::Personnel},
-        {AcContacts, art::Glyph::Contacts}, {AcSupport, art::Glyph::Support},
-        {AcImpression, art::Glyph::Print}, {ActionQuitter, art::Glyph::Quit}};
-    for (const auto& g : glyphs) g.first->setProperty("glyph", int(g.second));
+        {AcContacts, art::Glyph::Contacts},      {AcSupport, art::Glyph::Support},
+        {AcImpression, art::Glyph::Print},       {ActionQuitter, art::Glyph::Quit}};
+    for (const auto& g : glyphs)
+        g.first->setProperty("glyph", int(g.second));
 
     btnSeminaires = sideButton("btnSeminaires", AcSeminaires);
     btnRessources = sideButton("btnRessources", AcDonnees);
@@ -207,8 +208,8 @@ void TMainDemoEng::createSideBar()
     btnSupport = sideButton("btnSupport", AcSupport);
     btnImpression = sideButton("btnImpression", AcImpression);
     btnQuitter = sideButton("btnQuitter", ActionQuitter);
-    for (QToolButton* b : {btnSeminaires, btnRessources, btnFormateurs, btnPersnnel,
-                           btnContacts, btnSupport})
+    for (QToolButton* b :
+         {btnSeminaires, btnRessources, btnFormateurs, btnPersnnel, btnContacts, btnSupport})
         v->addWidget(b);
     auto* sep = new QFrame(pnlMenu);
     sep->setObjectName(QStringLiteral("sepMenu"));

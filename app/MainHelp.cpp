@@ -18,7 +18,8 @@ void TMainDemoEng::ChangerHelpFile()
 {
     QString dir = m_dm->programDir();
     if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
-    FichierAide = QFileInfo(QDir::cleanPath(dir + cat::localPath(cat::strHelpPath))).absoluteFilePath();
+    FichierAide =
+        QFileInfo(QDir::cleanPath(dir + cat::localPath(cat::strHelpPath))).absoluteFilePath();
     if (!QFileInfo(FichierAide).isFile()) Dialogs::message(cat::strHelpNotFound);
 }
 

@@ -14,10 +14,19 @@
 namespace {
 
 // Help topics of the pages: F1 anywhere on a page opens its topic in the help file.
-enum HelpTopic {
-    TopicIntro = 1, TopicSeminaires = 10, TopicRessources = 20, TopicFormateurs = 30,
-    TopicPersonnel = 40, TopicContacts = 50, TopicSupport = 60, TopicDepenses = 70,
-    TopicOccupation = 80, TopicFrequentation = 90, TopicRapportsFinanciers = 100,
+enum HelpTopic
+{
+    TopicIntro = 1,
+    TopicSeminaires = 10,
+    TopicRessources = 20,
+    TopicFormateurs = 30,
+    TopicPersonnel = 40,
+    TopicContacts = 50,
+    TopicSupport = 60,
+    TopicDepenses = 70,
+    TopicOccupation = 80,
+    TopicFrequentation = 90,
+    TopicRapportsFinanciers = 100,
     TopicParametres = 110
 };
 
@@ -112,9 +121,8 @@ void TMainDemoEng::createPages()
     TabIntro = createIntroPage();
     PgControlMain->addTab(TabIntro, QString());
 
-    auto add = [this](const char* page, const char* titlePanel, const char* content,
-                      QLabel** title, QWidget** panel, QAction* command, const QString* text,
-                      int topic) {
+    auto add = [this](const char* page, const char* titlePanel, const char* content, QLabel** title,
+                      QWidget** panel, QAction* command, const QString* text, int topic) {
         QWidget* tab = createModulePage(page, titlePanel, content, title, panel);
         tab->setProperty("helpContext", topic);
         PgControlMain->addTab(tab, QString());
@@ -122,36 +130,32 @@ void TMainDemoEng::createPages()
         return tab;
     };
     using namespace cat;
-    TabSeminaires = add("TabSeminaires", "pnlTitreSeminaires", "pnlSeminaires",
-                        &pnlTitreSeminaires, &pnlSeminaires, AcSeminaires, &strTitreSeminaires,
-                        TopicSeminaires);
-    TabRessources = add("TabRessources", "pnlTitreRessources", "pnlRessources",
-                        &pnlTitreRessources, &pnlRessources, AcDonnees, &strTitreRessources,
-                        TopicRessources);
-    TabFormateurs = add("TabFormateurs", "pnlTitreFormateurs", "pnlFormateurs",
-                        &pnlTitreFormateurs, &pnlFormateurs, AcFormateurs, &strTitreFormateurs,
-                        TopicFormateurs);
+    TabSeminaires = add("TabSeminaires", "pnlTitreSeminaires", "pnlSeminaires", &pnlTitreSeminaires,
+                        &pnlSeminaires, AcSeminaires, &strTitreSeminaires, TopicSeminaires);
+    TabRessources = add("TabRessources", "pnlTitreRessources", "pnlRessources", &pnlTitreRessources,
+                        &pnlRessources, AcDonnees, &strTitreRessources, TopicRessources);
+    TabFormateurs = add("TabFormateurs", "pnlTitreFormateurs", "pnlFormateurs", &pnlTitreFormateurs,
+                        &pnlFormateurs, AcFormateurs, &strTitreFormateurs, TopicFormateurs);
     TabPersonnel = add("TabPersonnel", "pnlTitrePersonnel", "pnlPersonnel", &pnlTitrePersonnel,
                        &pnlPersonnel, AcPersonnel, &strTitrePersonnel, TopicPersonnel);
     TabContacts = add("TabContacts", "pnlTitreContacts", "pnlContacts", &pnlTitreContacts,
                       &pnlContacts, AcContacts, &strTitreContacts, TopicContacts);
-    TabSupport = add("TabSupport", "pnlTitreSupport", "pnlSupport", &pnlTitreSupport,
-                     &pnlSupport, AcSupport, &strTitreSupportTechnique, TopicSupport);
+    TabSupport = add("TabSupport", "pnlTitreSupport", "pnlSupport", &pnlTitreSupport, &pnlSupport,
+                     AcSupport, &strTitreSupportTechnique, TopicSupport);
     TabDepenses = add("TabDepenses", "pnlTitreDepenses", "pnlDepenses", &pnlTitreDepenses,
                       &pnlDepenses, AcDepenses, &strTitreDepenses, TopicDepenses);
-    TabOccupationSalles = add("TabOccupationSalles", "pnlTitreOccupationSalles",
-                              "pnlOccupation", &pnlTitreOccupationSalles, &pnlOccupation,
-                              AcOccupSalles, &strTitreOccupationSalles, TopicOccupation);
-    TabFrequentation = add("TabFrequentation", "pnlTitreFrequentation", "pnlFrequentation",
-                           &pnlTitreFrequentation, &pnlFrequentation, AcFrequentation,
-                           &strTitreFrequentation, TopicFrequentation);
-    TabRapportsFinanciers = add("TabRapportsFinanciers", "pnlTitreRapportsFinanciers",
-                                "pnlRapportsFinanciers", &pnlTitreRapportsFinanciers,
-                                &pnlRapportsFinanciers, AcChAffaires, &strTitreRptFinanciers,
-                                TopicRapportsFinanciers);
-    TabParametres = add("TabParametres", "pnlTitreParametres", "pnlParametres",
-                        &pnlTitreParametres, &pnlParametres, AcParametres, &strTitreParametres,
-                        TopicParametres);
+    TabOccupationSalles = add("TabOccupationSalles", "pnlTitreOccupationSalles", "pnlOccupation",
+                              &pnlTitreOccupationSalles, &pnlOccupation, AcOccupSalles,
+                              &strTitreOccupationSalles, TopicOccupation);
+    TabFrequentation =
+        add("TabFrequentation", "pnlTitreFrequentation", "pnlFrequentation", &pnlTitreFrequentation,
+            &pnlFrequentation, AcFrequentation, &strTitreFrequentation, TopicFrequentation);
+    TabRapportsFinanciers =
+        add("TabRapportsFinanciers", "pnlTitreRapportsFinanciers", "pnlRapportsFinanciers",
+            &pnlTitreRapportsFinanciers, &pnlRapportsFinanciers, AcChAffaires,
+            &strTitreRptFinanciers, TopicRapportsFinanciers);
+    TabParametres = add("TabParametres", "pnlTitreParametres", "pnlParametres", &pnlTitreParametres,
+                        &pnlParametres, AcParametres, &strTitreParametres, TopicParametres);
     PgControlMain->setCurrentWidget(TabIntro);
 }
 

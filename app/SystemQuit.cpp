@@ -33,7 +33,8 @@ SystemQuit::SystemQuit(std::function<void()> onQuit, QObject* parent)
     connect(m_notifier, &QSocketNotifier::activated, this, [this] {
         signalfd_siginfo info;
         bool any = false;
-        while (::read(m_fd, &info, sizeof info) == ssize_t(sizeof info)) any = true;
+        while (::read(m_fd, &info, sizeof info) == ssize_t(sizeof info))
+            any = true;
         if (any && m_onQuit) m_onQuit();
     });
 }

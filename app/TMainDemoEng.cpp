@@ -15,12 +15,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <cstdio>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <cstdio>
 
 namespace {
 
@@ -178,7 +178,8 @@ void TMainDemoEng::quitAtSystemRequest()
         std::fprintf(stderr, "velmarin: an edit could not be saved before ending: %s\n",
                      qPrintable(e.text()));
         const QList<Dataset*> all = m_dm->findChildren<Dataset*>();
-        for (Dataset* ds : all) ds->discardEdits();
+        for (Dataset* ds : all)
+            ds->discardEdits();
     }
     FormClose();
 }

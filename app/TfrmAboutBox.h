@@ -13,8 +13,8 @@ class TfrmAboutBox : public QDialog
 public:
     explicit TfrmAboutBox(QWidget* parent = nullptr);
 
-    QLabel *lblNomLogiciel, *lblVersionLogiciel, *lblDescription, *lblLicence, *LinkEMail,
-        *LinkWeb, *lblMAJDate, *lblCopyright, *lblEmail, *lblSiteWeb, *lblLastUpdate, *Image1;
+    QLabel *lblNomLogiciel, *lblVersionLogiciel, *lblDescription, *lblLicence, *LinkEMail, *LinkWeb,
+        *lblMAJDate, *lblCopyright, *lblEmail, *lblSiteWeb, *lblLastUpdate, *Image1;
     QPushButton* btnOk;
 
 protected:

@@ -4,9 +4,9 @@
 //
 //   vqgridbench FILE [ROWS]     FILE: a generated scale file (tblParticipants); ROWS: 300000
 #include "Grid.h"
-#include "dataset/Session.h"
 #include "dataset/DataSource.h"
 #include "dataset/Dataset.h"
+#include "dataset/Session.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -43,7 +43,8 @@ static void statistics(fb::Connection& conn)
         st.prepare(tx, QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES "
                                       "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
         st.open(tx);
-        while (st.fetch()) names << st.value(0).toString();
+        while (st.fetch())
+            names << st.value(0).toString();
         st.free();
         tx.commit();
     }

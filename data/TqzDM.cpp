@@ -285,9 +285,9 @@ void TqzDM::defineDatasets()
     DetailCommandeDS->setCalcHandler([](Dataset& ds, int row) {
         const QVariant prix = ds.value(row, QStringLiteral("Prix"));
         const QVariant quantite = ds.value(row, QStringLiteral("Quantite"));
-        ds.setCalc(QStringLiteral("MontantLigne"),
-                   prix.isNull() || quantite.isNull() ? 0.0
-                                                      : prix.toDouble() * quantite.toDouble());
+        ds.setCalc(QStringLiteral("MontantLigne"), prix.isNull() || quantite.isNull()
+                                                       ? 0.0
+                                                       : prix.toDouble() * quantite.toDouble());
     });
     FeuilleTempsDS->addCalcField(QStringLiteral("Mois"), fb::Column::Integer);
     FeuilleTempsDS->addCalcField(QStringLiteral("Annee"), fb::Column::Integer);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Catalogue.h"
-#include "dataset/Session.h"
 #include "dataset/DataSource.h"
 #include "dataset/Dataset.h"
+#include "dataset/Session.h"
 #include "dataset/SqlCommand.h"
 
 #include <QObject>

@@ -29,7 +29,8 @@ public:
     int maxTextLength() const override { return MaxText; }
 
     // Record identifiers, as the format's documentation numbers them for BIFF4.
-    enum Record : quint16 {
+    enum Record : quint16
+    {
         BOF = 0x0409,
         EOF_ = 0x000A,
         CODEPAGE = 0x0042,

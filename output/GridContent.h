@@ -26,7 +26,7 @@ public:
         int scale = 0;
         bool numeric = false;
         bool checkBox = false; // shown as a check box: printed as one
-        QString footer; // total shown under the column; empty when none
+        QString footer;        // total shown under the column; empty when none
     };
 
     // Fetches the rows the dataset has not fetched yet, showing progress once the list proves

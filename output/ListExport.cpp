@@ -18,9 +18,12 @@ namespace ListExport {
 QString extension(SheetFormat format)
 {
     switch (format) {
-    case SheetFormat::Xlsx: return QStringLiteral(".xlsx");
-    case SheetFormat::Csv: return QStringLiteral(".csv");
-    case SheetFormat::Biff4: break;
+    case SheetFormat::Xlsx:
+        return QStringLiteral(".xlsx");
+    case SheetFormat::Csv:
+        return QStringLiteral(".csv");
+    case SheetFormat::Biff4:
+        break;
     }
     return QStringLiteral(".xls");
 }
@@ -28,10 +31,12 @@ QString extension(SheetFormat format)
 QString filterOf(SheetFormat format)
 {
     switch (format) {
-    case SheetFormat::Xlsx: return outtext::filterXlsx();
+    case SheetFormat::Xlsx:
+        return outtext::filterXlsx();
     case SheetFormat::Csv:
         return outtext::filterCsv(CsvConvention::user().separator == QLatin1Char(';'));
-    case SheetFormat::Biff4: break;
+    case SheetFormat::Biff4:
+        break;
     }
     return outtext::filterBiff4();
 }
@@ -94,7 +99,9 @@ SheetLayout layoutOf(const GridContent& content, const QString& sheetName)
             col.type = SheetCell::Number;
             col.decimals = qMax(0, -c.scale);
             break;
-        case fb::Column::Float: col.type = SheetCell::Number; break;
+        case fb::Column::Float:
+            col.type = SheetCell::Number;
+            break;
         case fb::Column::Date:
             col.moment = SheetColumn::Date;
             break;
@@ -104,7 +111,9 @@ SheetLayout layoutOf(const GridContent& content, const QString& sheetName)
         case fb::Column::Timestamp:
             col.moment = SheetColumn::DateTime;
             break;
-        default: col.type = SheetCell::Text; break;
+        default:
+            col.type = SheetCell::Text;
+            break;
         }
         // about 7 screen pixels to a character of the sheet's 10-point font
         col.widthChars = qBound(4, (c.widthPx + 6) / 7, 100);
@@ -178,8 +187,10 @@ Outcome write(const GridContent& content, const QString& path, SheetFormat forma
             }
             if (!ok) {
                 const QString t = content.fullText(row, c);
-                if (t.isEmpty()) cell.setEmpty();
-                else cell.setText(t);
+                if (t.isEmpty())
+                    cell.setEmpty();
+                else
+                    cell.setText(t);
             }
         }
         if (!writer->addRow(cells)) return failed(writer->errorString());

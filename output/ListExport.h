@@ -13,7 +13,12 @@ namespace ListExport {
 
 struct Outcome
 {
-    enum Status { Written, Cancelled, Failed };
+    enum Status
+    {
+        Written,
+        Cancelled,
+        Failed
+    };
     Status status = Failed;
     QString path;  // the file written
     QString error; // the system's reason when it failed

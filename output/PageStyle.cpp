@@ -18,12 +18,15 @@ TPageStyle* TPrintStyleManager::style(const QString& name)
 QStringList TPrintStyleManager::styleNames() const
 {
     QStringList out;
-    for (const TPageStyle& s : m_styles) out << s.name;
+    for (const TPageStyle& s : m_styles)
+        out << s.name;
     return out;
 }
 
 void TPrintStyleManager::setStyle(const TPageStyle& style)
 {
-    if (TPageStyle* s = this->style(style.name)) *s = style;
-    else m_styles << style;
+    if (TPageStyle* s = this->style(style.name))
+        *s = style;
+    else
+        m_styles << style;
 }

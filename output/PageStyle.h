@@ -10,8 +10,8 @@
 struct TPageStyle
 {
     QString name;
-    QPageLayout layout{QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter};
+    QPageLayout layout{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
+                       QPageLayout::Millimeter};
     bool titleInHeader = true;
     bool dateInHeader = true;
     bool pageNumbers = true;

@@ -8,8 +8,8 @@
 #include "OutputTexts.h"
 
 #include <QCoreApplication>
-#include <cerrno>
 #include <QPrinter>
+#include <cerrno>
 
 namespace {
 const QString kPrefix = QStringLiteral("ImprimerGrille");
@@ -40,8 +40,10 @@ void TComponentPrinter::addLink(const QString& name, Grid* grid, const QString& 
     // a link bound anew forgets the title its former page gave it
     const Link link{name, grid, title, nullptr};
     const int i = indexOf(name);
-    if (i >= 0) m_links[i] = link;
-    else m_links << link;
+    if (i >= 0)
+        m_links[i] = link;
+    else
+        m_links << link;
 }
 
 void TComponentPrinter::setLinkTitle(const QString& name, std::function<QString()> title)
@@ -64,7 +66,8 @@ bool TComponentPrinter::hasLink(const QString& name) const
 QStringList TComponentPrinter::linkNames() const
 {
     QStringList out;
-    for (const Link& l : m_links) out << l.name;
+    for (const Link& l : m_links)
+        out << l.name;
     return out;
 }
 

@@ -16,8 +16,7 @@ public:
     {
         end();
         if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-        m_dlg = new QProgressDialog(label, outtext::cancel(), 0, 0,
-                                    QApplication::activeWindow());
+        m_dlg = new QProgressDialog(label, outtext::cancel(), 0, 0, QApplication::activeWindow());
         m_dlg->setWindowModality(Qt::ApplicationModal);
         m_dlg->setMinimumDuration(0);
         m_dlg->setAutoClose(false);
@@ -47,7 +46,8 @@ private:
     {
         // a progress bar counts in int: scale very large totals down
         m_scale = 1;
-        while (total / m_scale > 1'000'000'000) m_scale *= 10;
+        while (total / m_scale > 1'000'000'000)
+            m_scale *= 10;
         m_dlg->setRange(0, int(total / m_scale));
     }
     QPointer<QProgressDialog> m_dlg;

@@ -8,7 +8,13 @@
 // One cell of an exported row.
 struct SheetCell
 {
-    enum Type : quint8 { Empty, Integer, Number, Text };
+    enum Type : quint8
+    {
+        Empty,
+        Integer,
+        Number,
+        Text
+    };
     Type type = Empty;
     qint64 integer = 0;
     double number = 0;
@@ -17,9 +23,21 @@ struct SheetCell
     // date type of its own may write in a plainer form.
     QDateTime moment;
 
-    void setEmpty() { type = Empty; text.clear(); }
-    void setInteger(qint64 v) { type = Integer; integer = v; }
-    void setNumber(double v) { type = Number; number = v; }
+    void setEmpty()
+    {
+        type = Empty;
+        text.clear();
+    }
+    void setInteger(qint64 v)
+    {
+        type = Integer;
+        integer = v;
+    }
+    void setNumber(double v)
+    {
+        type = Number;
+        number = v;
+    }
     void setText(const QString& v)
     {
         type = Text;
@@ -69,7 +87,12 @@ struct SheetLayout
     qint64 totalRows() const { return headerRows() + records; }
 };
 
-enum class SheetFormat { Biff4, Xlsx, Csv };
+enum class SheetFormat
+{
+    Biff4,
+    Xlsx,
+    Csv
+};
 
 // Writes one sheet: begin() writes the band and heading rows, addRow() one record each, in
 // order, finish() completes the file. After a false result errorString() holds the system's

@@ -59,9 +59,8 @@ bool XlsxWriter::begin(const QString& path, const SheetLayout& layout)
         m_error = AtomicFile::systemText(errno ? errno : ENOMEM);
         return false;
     }
-    const QByteArray name = layout.sheetName.isEmpty()
-                                ? QByteArray("Sheet1")
-                                : layout.sheetName.left(31).toUtf8();
+    const QByteArray name =
+        layout.sheetName.isEmpty() ? QByteArray("Sheet1") : layout.sheetName.left(31).toUtf8();
     m_sheet = workbook_add_worksheet(m_book, name.constData());
     if (!m_sheet) m_sheet = workbook_add_worksheet(m_book, nullptr); // a name Excel refuses
     if (!m_sheet) {
@@ -115,7 +114,8 @@ bool XlsxWriter::addRow(const QVector<SheetCell>& cells)
         const SheetCell& cell = cells[c];
         const lxw_col_t col = lxw_col_t(c);
         switch (cell.type) {
-        case SheetCell::Empty: break;
+        case SheetCell::Empty:
+            break;
         case SheetCell::Integer:
             // a double holds every integer up to 2^53 exactly, as Excel itself does
             check(worksheet_write_number(m_sheet, m_row, col, double(cell.integer),
@@ -123,10 +123,12 @@ bool XlsxWriter::addRow(const QVector<SheetCell>& cells)
             break;
         case SheetCell::Number:
             if (std::isfinite(cell.number))
-                check(worksheet_write_number(m_sheet, m_row, col, cell.number,
-                                             m_formatOfColumn[c]));
+                check(
+                    worksheet_write_number(m_sheet, m_row, col, cell.number, m_formatOfColumn[c]));
             break;
-        case SheetCell::Text: text(m_row, quint16(c), cell.text, nullptr); break;
+        case SheetCell::Text:
+            text(m_row, quint16(c), cell.text, nullptr);
+            break;
         }
     }
     ++m_row;
@@ -152,7 +154,9 @@ bool XlsxWriter::finish()
         const int sys = errno;
         m_error = QString::fromUtf8(lxw_strerror(err));
         // the library names the step; the system tells why (a full disk...)
-        if (sys) m_error = AtomicFile::systemText(sys) + QStringLiteral(" (") + m_error + QLatin1Char(')');
+        if (sys)
+            m_error =
+                AtomicFile::systemText(sys) + QStringLiteral(" (") + m_error + QLatin1Char(')');
         return false;
     }
     return m_error.isEmpty();

@@ -4,9 +4,9 @@
 // tests.
 #include "Grid.h"
 #include "Progress.h"
-#include "dataset/Session.h"
 #include "TestDb.h"
 #include "dataset/DataSource.h"
+#include "dataset/Session.h"
 
 #include <QDir>
 #include <QObject>

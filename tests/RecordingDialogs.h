@@ -11,11 +11,11 @@ public:
     RecordingDialogs() { Dialogs::install(this); }
     ~RecordingDialogs() override { Dialogs::install(nullptr); }
 
-    QStringList shown;          // every message, confirmation and error text, in order
+    QStringList shown; // every message, confirmation and error text, in order
     QStringList captions;
-    QList<bool> answers;        // answers for the next confirmations
-    QString saveName;           // what the save dialog returns
-    QString chosenFilter;       // the filter it reports chosen (empty: keep the default)
+    QList<bool> answers;  // answers for the next confirmations
+    QString saveName;     // what the save dialog returns
+    QString chosenFilter; // the filter it reports chosen (empty: keep the default)
     int previews = 0;
     int pageSetups = 0;
     // what the user does in the page setup; none: the dialog is cancelled

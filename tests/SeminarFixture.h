@@ -1,8 +1,8 @@
 #pragma once
 
 #include "RecordingDialogs.h"
-#include "TestDb.h"
 #include "SeminairesPage.h"
+#include "TestDb.h"
 #include "TqzDM.h"
 #include "fb/Connection.h"
 #include "fb/Script.h"
@@ -35,7 +35,8 @@ struct SeminarFixture
         }
         dm = std::make_unique<TqzDM>(root.path() + QStringLiteral("/bin"));
         dm->ConnecterBD(dm->CheminBD());
-        for (Dataset* ds : dm->datasets()) ds->open();
+        for (Dataset* ds : dm->datasets())
+            ds->open();
     }
 };
 

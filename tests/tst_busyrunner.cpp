@@ -1,14 +1,14 @@
 #include "BusyRunner.h"
-#include "dataset/Session.h"
 #include "TestDb.h"
 #include "dataset/Dataset.h"
+#include "dataset/Session.h"
 
 #include <QApplication>
 #include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
-#include <qpa/qwindowsysteminterface.h>
 #include <atomic>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 // Slow on the empty file: the engine sorts a cross join of ~500 × ~500 rows before the
@@ -21,7 +21,8 @@ QVector<QVariantList> fetchedRows(const Dataset& ds)
     QVector<QVariantList> rows;
     for (int r = 0; r < ds.rowCount(); ++r) {
         QVariantList row;
-        for (int c = 0; c < ds.fieldCount(); ++c) row << ds.value(r, c);
+        for (int c = 0; c < ds.fieldCount(); ++c)
+            row << ds.value(r, c);
         rows << row;
     }
     return rows;
@@ -81,7 +82,8 @@ private slots:
         tick.setInterval(20);
         connect(&tick, &QTimer::timeout, this, [&] {
             if (++ticks == 1) // typed by the user in the middle of the open
-                QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                QWindowSystemInterface::handleKeyEvent<
+                    QWindowSystemInterface::AsynchronousDelivery>(
                     window.windowHandle(), QEvent::KeyPress, Qt::Key_A, Qt::NoModifier,
                     QStringLiteral("a"));
             if (ticks == 2) ds.refresh();
@@ -123,8 +125,9 @@ private slots:
         });
         Dataset ds(&session);
         // the division is evaluated for every row while the engine sorts, inside the open
-        ds.setSql(QStringLiteral("SELECT RDB$FIELD_NAME, RDB$FIELD_LENGTH / CAST(:d AS INTEGER) FROM RDB$FIELDS "
-                                 "ORDER BY 2, 1"));
+        ds.setSql(QStringLiteral(
+            "SELECT RDB$FIELD_NAME, RDB$FIELD_LENGTH / CAST(:d AS INTEGER) FROM RDB$FIELDS "
+            "ORDER BY 2, 1"));
         ds.setParam(QStringLiteral("d"), 0);
         QVERIFY_THROWS_EXCEPTION(fb::Error, ds.open());
         QVERIFY(thrownThroughRunner);
@@ -165,7 +168,8 @@ private slots:
         later.start(0); // fires in the runner's event loop while the call below runs
         BusyRunner::run(
             [&] {
-                for (int i = 0; i < 1000 && !reentered; ++i) QThread::msleep(10);
+                for (int i = 0; i < 1000 && !reentered; ++i)
+                    QThread::msleep(10);
             },
             0);
         QCOMPARE(reentrant, ui);

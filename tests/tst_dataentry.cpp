@@ -7,9 +7,9 @@
 #include "PrintLinks.h"
 #include "RecordingDialogs.h"
 #include "SaveEdits.h"
-#include "dataset/Session.h"
 #include "TestDb.h"
 #include "dataset/DatasetModel.h"
+#include "dataset/Session.h"
 #include "fb/Connection.h"
 #include "fb/Statement.h"
 #include "fb/Transaction.h"
@@ -50,7 +50,8 @@ struct Form
             "\"Jour\" DATE, \"Heure\" TIME, \"Note\" BLOB SUB_TYPE TEXT);"
             "INSERT INTO \"tblW\" (\"Nom\", \"Ville\", \"Montant\") VALUES ('Bernard', 'Lyon', 10);"
             "INSERT INTO \"tblW\" (\"Nom\", \"Ville\", \"Montant\") VALUES ('Alice', 'Paris', 2.5);"
-            "INSERT INTO \"tblW\" (\"Nom\", \"Ville\", \"Montant\") VALUES ('Chloé', 'Lyon', 7.25);"));
+            "INSERT INTO \"tblW\" (\"Nom\", \"Ville\", \"Montant\") VALUES ('Chloé', 'Lyon', "
+            "7.25);"));
         if (!more.isEmpty()) db.exec(more);
         session.connect(db.path());
         ds = new Dataset(&session, &window);
@@ -130,15 +131,38 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("stored");
-        for (const char* b : {"nbPost", "nbNext", "nbPrior", "nbFirst", "nbLast", "nbRefresh", "nbInsert"})
-            QTest::addRow("edit, %s", b) << "Ville" << "Nice" << b << "Nice";
-        QTest::addRow("memo, next") << "Note" << "Call back on Monday" << "nbNext" << "Call back on Monday";
-        QTest::addRow("memo, post") << "Note" << "Call back" << "nbPost" << "Call back";
-        QTest::addRow("date, post") << "Jour" << "2026-03-15" << "nbPost" << "2026-03-15";
-        QTest::addRow("date, next") << "Jour" << "2026-03-15" << "nbNext" << "2026-03-15";
-        QTest::addRow("time, post") << "Heure" << "09:30" << "nbPost" << "09:30:00";
-        QTest::addRow("time typed short, next") << "Heure" << "930" << "nbNext" << "09:30:00";
-        QTest::addRow("number, next") << "Montant" << "12.5" << "nbNext" << "12.5";
+        for (const char* b :
+             {"nbPost", "nbNext", "nbPrior", "nbFirst", "nbLast", "nbRefresh", "nbInsert"})
+            QTest::addRow("edit, %s", b) << "Ville"
+                                         << "Nice" << b << "Nice";
+        QTest::addRow("memo, next") << "Note"
+                                    << "Call back on Monday"
+                                    << "nbNext"
+                                    << "Call back on Monday";
+        QTest::addRow("memo, post") << "Note"
+                                    << "Call back"
+                                    << "nbPost"
+                                    << "Call back";
+        QTest::addRow("date, post") << "Jour"
+                                    << "2026-03-15"
+                                    << "nbPost"
+                                    << "2026-03-15";
+        QTest::addRow("date, next") << "Jour"
+                                    << "2026-03-15"
+                                    << "nbNext"
+                                    << "2026-03-15";
+        QTest::addRow("time, post") << "Heure"
+                                    << "09:30"
+                                    << "nbPost"
+                                    << "09:30:00";
+        QTest::addRow("time typed short, next") << "Heure"
+                                                << "930"
+                                                << "nbNext"
+                                                << "09:30:00";
+        QTest::addRow("number, next") << "Montant"
+                                      << "12.5"
+                                      << "nbNext"
+                                      << "12.5";
     }
     void typedTextIsSavedByTheNavigator()
     {
@@ -160,7 +184,8 @@ private slots:
             QCOMPARE(v.toTime(), QTime::fromString(stored, Qt::ISODate));
         else
             QCOMPARE(v.toString(), stored);
-        QCOMPARE(f.ds->state(), button == QLatin1String("nbInsert") ? Dataset::Insert : Dataset::Browse);
+        QCOMPARE(f.ds->state(),
+                 button == QLatin1String("nbInsert") ? Dataset::Insert : Dataset::Browse);
     }
 
     void everyPendingControlKeepsItsTextUntilItHandsItOver()
@@ -199,7 +224,8 @@ private slots:
         grid.setDataSource(f.src);
         grid.show();
         QTableView* v = grid.view();
-        const QModelIndex cell = v->model()->index(1, grid.model()->columnOf(QStringLiteral("Ville")));
+        const QModelIndex cell =
+            v->model()->index(1, grid.model()->columnOf(QStringLiteral("Ville")));
         v->setCurrentIndex(cell);
         v->edit(cell);
         auto* editor = v->viewport()->findChild<QLineEdit*>();
@@ -257,14 +283,20 @@ private slots:
         QTest::addColumn<QString>("villeAfter");
         QTest::addColumn<QString>("nomAfter");
         QTest::addRow("another column: both edits kept")
-            << "UPDATE \"tblW\" SET \"Nom\" = 'Alicia' WHERE \"NoW\" = 2" << "" << "Nice" << "Alicia";
+            << "UPDATE \"tblW\" SET \"Nom\" = 'Alicia' WHERE \"NoW\" = 2"
+            << ""
+            << "Nice"
+            << "Alicia";
         QTest::addRow("the same column: refused")
             << "UPDATE \"tblW\" SET \"Ville\" = 'Rennes' WHERE \"NoW\" = 2"
-            << "This record was changed by another user\nRecord: tblW, NoW = 2" << "Rennes" << "Alice";
+            << "This record was changed by another user\nRecord: tblW, NoW = 2"
+            << "Rennes"
+            << "Alice";
         QTest::addRow("the row deleted: refused")
             << "DELETE FROM \"tblW\" WHERE \"NoW\" = 2"
             << "This record was deleted by another user\nRecord: tblW, NoW = 2"
-            << "" << "";
+            << ""
+            << "";
     }
     void writesCheckWhatAnotherWorkstationChanged()
     {
@@ -285,8 +317,10 @@ private slots:
         QCOMPARE(f.ville->text(), QStringLiteral("Nice"));
         f.click("nbCancel");
         f.click("nbRefresh");
-        if (!villeAfter.isEmpty()) QCOMPARE(f.ville->text(), villeAfter);
-        else QCOMPARE(f.ds->rowCount(), 2);
+        if (!villeAfter.isEmpty())
+            QCOMPARE(f.ville->text(), villeAfter);
+        else
+            QCOMPARE(f.ds->rowCount(), 2);
     }
 
     void deletingARowAnotherWorkstationDeletedSaysSo()
@@ -302,15 +336,15 @@ private slots:
     void aFailedCommitIsRolledBackSoNothingIsWrittenTwice()
     {
         // the database refuses to commit while a flag is up
-        Form f(QStringLiteral(
-            "CREATE TABLE \"tblFlag\" (\"Up\" INTEGER);"
-            "INSERT INTO \"tblFlag\" VALUES (1);"
-            "CREATE EXCEPTION E_COMMIT 'Commit refused';"
-            "SET TERM ^ ;"
-            "CREATE TRIGGER T_COMMIT ON TRANSACTION COMMIT AS BEGIN "
-            "IF (EXISTS (SELECT 1 FROM \"tblFlag\") AND EXISTS (SELECT 1 FROM \"tblW\" WHERE \"Nom\" = 'Zoe')) "
-            "THEN EXCEPTION E_COMMIT; END^"
-            "SET TERM ; ^"));
+        Form f(QStringLiteral("CREATE TABLE \"tblFlag\" (\"Up\" INTEGER);"
+                              "INSERT INTO \"tblFlag\" VALUES (1);"
+                              "CREATE EXCEPTION E_COMMIT 'Commit refused';"
+                              "SET TERM ^ ;"
+                              "CREATE TRIGGER T_COMMIT ON TRANSACTION COMMIT AS BEGIN "
+                              "IF (EXISTS (SELECT 1 FROM \"tblFlag\") AND EXISTS (SELECT 1 FROM "
+                              "\"tblW\" WHERE \"Nom\" = 'Zoe')) "
+                              "THEN EXCEPTION E_COMMIT; END^"
+                              "SET TERM ; ^"));
         f.click("nbInsert");
         f.type(f.nom, QStringLiteral("Zoe"));
         f.click("nbPost");
@@ -319,7 +353,11 @@ private slots:
         QCOMPARE(f.ds->state(), Dataset::Insert);
         otherWorkstation(f.db.path(), QStringLiteral("DELETE FROM \"tblFlag\""));
         f.click("nbPost");
-        QCOMPARE(TestDb::scalarAt(f.db.path(), QStringLiteral("SELECT COUNT(*) FROM \"tblW\" WHERE \"Nom\" = 'Zoe'")).toInt(), 1);
+        QCOMPARE(
+            TestDb::scalarAt(f.db.path(),
+                             QStringLiteral("SELECT COUNT(*) FROM \"tblW\" WHERE \"Nom\" = 'Zoe'"))
+                .toInt(),
+            1);
     }
 
     void aDetailThatCannotSaveKeepsItsMasterWhereItIs()
@@ -349,7 +387,11 @@ private slots:
         texte.selectAll();
         QTest::keyClicks(&texte, QStringLiteral("ok"));
         f.click("nbNext");
-        QCOMPARE(TestDb::scalarAt(f.db.path(), QStringLiteral("SELECT \"Texte\" FROM \"tblD\" WHERE \"NoD\" = 1")).toString(), QStringLiteral("ok"));
+        QCOMPARE(
+            TestDb::scalarAt(f.db.path(),
+                             QStringLiteral("SELECT \"Texte\" FROM \"tblD\" WHERE \"NoD\" = 1"))
+                .toString(),
+            QStringLiteral("ok"));
         QCOMPARE(detail.value(QStringLiteral("Texte")).toString(), QStringLiteral("b"));
     }
 
@@ -358,7 +400,8 @@ private slots:
         Form f;
         Dataset detail(&f.session);
         // the second row's amount makes the detail's query divide by zero
-        detail.setSql(QStringLiteral("SELECT * FROM \"tblW\" WHERE \"NoW\" = 10 / (CAST(:Montant AS INTEGER) - 3)"));
+        detail.setSql(QStringLiteral(
+            "SELECT * FROM \"tblW\" WHERE \"NoW\" = 10 / (CAST(:Montant AS INTEGER) - 3)"));
         detail.setMaster(f.ds);
         QSignalSpy failed(&detail, &Dataset::failed);
         f.ds->setCurrentRow(0);
@@ -398,11 +441,18 @@ private slots:
         QTest::addColumn<bool>("answer");
         QTest::addColumn<QString>("question");
         QTest::addColumn<bool>("written");
-        QTest::addRow("extension added, file exists, No") << "liste" << "liste.xls" << false << "already exists" << false;
-        QTest::addRow("extension added, file exists, Yes") << "liste" << "liste.xls" << true << "already exists" << true;
-        QTest::addRow("extension added, no such file") << "liste" << "" << false << "" << true;
-        QTest::addRow("another extension: asked, No") << "liste.txt" << "" << false << "liste.txt.xls" << false;
-        QTest::addRow("name as typed: the dialog asked") << "liste.xls" << "liste.xls" << false << "" << true;
+        QTest::addRow("extension added, file exists, No")
+            << "liste"
+            << "liste.xls" << false << "already exists" << false;
+        QTest::addRow("extension added, file exists, Yes")
+            << "liste"
+            << "liste.xls" << true << "already exists" << true;
+        QTest::addRow("extension added, no such file") << "liste"
+                                                       << "" << false << "" << true;
+        QTest::addRow("another extension: asked, No") << "liste.txt"
+                                                      << "" << false << "liste.txt.xls" << false;
+        QTest::addRow("name as typed: the dialog asked") << "liste.xls"
+                                                         << "liste.xls" << false << "" << true;
     }
     void exportAsksBeforeReplacingTheFileItWrites()
     {
@@ -415,7 +465,9 @@ private slots:
         Grid grid;
         grid.setDataSource(f.src);
         const QString dir = f.db.dir();
-        const QString target = dir + QLatin1Char('/') + (typed.endsWith(QLatin1String(".xls")) ? typed : typed + QStringLiteral(".xls"));
+        const QString target =
+            dir + QLatin1Char('/') +
+            (typed.endsWith(QLatin1String(".xls")) ? typed : typed + QStringLiteral(".xls"));
         if (!existing.isEmpty()) {
             QFile old(dir + QLatin1Char('/') + existing);
             QVERIFY(old.open(QIODevice::WriteOnly));
@@ -424,8 +476,11 @@ private slots:
         f.dlg.saveName = dir + QLatin1Char('/') + typed;
         f.dlg.answers = {answer};
         ExporterListe(&grid);
-        if (question.isEmpty()) QVERIFY(f.dlg.shown.isEmpty());
-        else QVERIFY2(!f.dlg.shown.isEmpty() && f.dlg.shown.first().contains(question), qPrintable(f.dlg.shown.join(QLatin1Char('\n'))));
+        if (question.isEmpty())
+            QVERIFY(f.dlg.shown.isEmpty());
+        else
+            QVERIFY2(!f.dlg.shown.isEmpty() && f.dlg.shown.first().contains(question),
+                     qPrintable(f.dlg.shown.join(QLatin1Char('\n'))));
         QFile out(target);
         QVERIFY(out.open(QIODevice::ReadOnly) == (written || !existing.isEmpty()));
         if (out.isOpen()) QCOMPARE(out.readAll() != "old", written);

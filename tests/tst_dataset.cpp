@@ -1,12 +1,12 @@
-#include "dataset/Session.h"
 #include "TestDb.h"
 #include "dataset/DataSource.h"
 #include "dataset/Dataset.h"
 #include "dataset/DatasetModel.h"
+#include "dataset/Session.h"
 
 #include <QAbstractItemModelTester>
-#include <QLocale>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -74,7 +74,8 @@ private slots:
         Fixture f(1000);
         Dataset* ds = tableDs(f.session, QStringLiteral("tblM"), QStringLiteral("NoM"), this);
         DatasetModel model(ds);
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         ds->open();
         QCOMPARE(model.rowCount(), ds->rowCount());
         QVERIFY(model.canFetchMore({}));
@@ -82,7 +83,8 @@ private slots:
         model.fetchMore({});
         QVERIFY(model.rowCount() > before);
         QVERIFY(model.rowCount() < 1000);
-        QVERIFY(model.setData(model.index(3, ds->fieldIndex(QStringLiteral("Nom"))), QStringLiteral("zz")));
+        QVERIFY(model.setData(model.index(3, ds->fieldIndex(QStringLiteral("Nom"))),
+                              QStringLiteral("zz")));
         QCOMPARE(ds->state(), Dataset::Edit);
         ds->post();
         ds->insert();
@@ -105,7 +107,8 @@ private slots:
         ds->post();
         QVERIFY(ds->value(QStringLiteral("NoM")).toInt() > 0); // key taken back
         // another connection sees it: it is committed
-        QCOMPARE(f.db.scalar(QStringLiteral("SELECT \"Nom\" FROM \"tblM\"")).toString(), QStringLiteral("L'Oréal"));
+        QCOMPARE(f.db.scalar(QStringLiteral("SELECT \"Nom\" FROM \"tblM\"")).toString(),
+                 QStringLiteral("L'Oréal"));
         ds->setValue(QStringLiteral("Prix"), 13.25);
         ds->post();
         QCOMPARE(f.db.scalar(QStringLiteral("SELECT \"Prix\" FROM \"tblM\"")).toDouble(), 13.25);
@@ -127,7 +130,9 @@ private slots:
         QCOMPARE(ds->value(QStringLiteral("Prix")).toDouble(), 3.0);
         ds->setValue(QStringLiteral("Nom"), QStringLiteral("ok"));
         ds->post();
-        QCOMPARE(f.db.scalar(QStringLiteral("SELECT \"Prix\" FROM \"tblM\" WHERE \"Nom\" = 'ok'")).toDouble(), 3.0);
+        QCOMPARE(f.db.scalar(QStringLiteral("SELECT \"Prix\" FROM \"tblM\" WHERE \"Nom\" = 'ok'"))
+                     .toDouble(),
+                 3.0);
         delete ds;
     }
 
@@ -154,18 +159,20 @@ private slots:
         QCOMPARE(ds->value(QStringLiteral("Nom")).toString(), QStringLiteral("mine"));
         otx.rollback();
         ds->post();
-        QCOMPARE(f.db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblM\" WHERE \"Nom\" = 'mine'")).toInt(), 1);
+        QCOMPARE(f.db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblM\" WHERE \"Nom\" = 'mine'"))
+                     .toInt(),
+                 1);
         delete ds;
     }
 
     void masterDetail()
     {
         Fixture f;
-        f.db.exec(QStringLiteral(
-            "INSERT INTO \"tblM\" (\"Nom\") VALUES ('a'); INSERT INTO \"tblM\" (\"Nom\") VALUES ('b');"
-            "INSERT INTO \"tblD\" (\"NoM\", \"Txt\") VALUES (1, 'a1');"
-            "INSERT INTO \"tblD\" (\"NoM\", \"Txt\") VALUES (1, 'a2');"
-            "INSERT INTO \"tblD\" (\"NoM\", \"Txt\") VALUES (2, 'b1');"));
+        f.db.exec(QStringLiteral("INSERT INTO \"tblM\" (\"Nom\") VALUES ('a'); INSERT INTO "
+                                 "\"tblM\" (\"Nom\") VALUES ('b');"
+                                 "INSERT INTO \"tblD\" (\"NoM\", \"Txt\") VALUES (1, 'a1');"
+                                 "INSERT INTO \"tblD\" (\"NoM\", \"Txt\") VALUES (1, 'a2');"
+                                 "INSERT INTO \"tblD\" (\"NoM\", \"Txt\") VALUES (2, 'b1');"));
         Dataset* m = tableDs(f.session, QStringLiteral("tblM"), QStringLiteral("NoM"), this);
         m->setSql(QStringLiteral("SELECT * FROM \"tblM\" ORDER BY \"NoM\""));
         auto* d = new Dataset(&f.session, this);
@@ -182,7 +189,9 @@ private slots:
         QCOMPARE(d->value(QStringLiteral("NoM")).toInt(), 2); // copied from the master
         d->setValue(QStringLiteral("Txt"), QStringLiteral("b2"));
         d->post();
-        QCOMPARE(f.db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblD\" WHERE \"NoM\" = 2")).toInt(), 2);
+        QCOMPARE(
+            f.db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblD\" WHERE \"NoM\" = 2")).toInt(),
+            2);
         delete d;
         delete m;
     }
@@ -191,15 +200,18 @@ private slots:
     {
         Fixture f;
         f.db.exec(QStringLiteral(
-            "INSERT INTO \"tblCat\" VALUES (1, 'A', 'Alpha'); INSERT INTO \"tblCat\" VALUES (2, 'B', 'Beta');"
+            "INSERT INTO \"tblCat\" VALUES (1, 'A', 'Alpha'); INSERT INTO \"tblCat\" VALUES (2, "
+            "'B', 'Beta');"
             "INSERT INTO \"tblM\" (\"Nom\", \"Prix\", \"Cat\") VALUES ('x', 10, 'A');"));
         auto* cats = new Dataset(&f.session, this);
         cats->setSql(QStringLiteral("SELECT * FROM \"tblCat\""));
         Dataset* m = tableDs(f.session, QStringLiteral("tblM"), QStringLiteral("NoM"), this);
-        m->addLookupField(QStringLiteral("lkCat"), QStringLiteral("Cat"), cats, QStringLiteral("Cat"), QStringLiteral("Libelle"));
+        m->addLookupField(QStringLiteral("lkCat"), QStringLiteral("Cat"), cats,
+                          QStringLiteral("Cat"), QStringLiteral("Libelle"));
         m->addCalcField(QStringLiteral("Double"), fb::Column::Decimal);
         m->setCalcHandler([](Dataset& ds, int row) {
-            ds.setCalc(QStringLiteral("Double"), ds.value(row, QStringLiteral("Prix")).toDouble() * 2);
+            ds.setCalc(QStringLiteral("Double"),
+                       ds.value(row, QStringLiteral("Prix")).toDouble() * 2);
         });
         cats->open();
         m->open();
@@ -210,7 +222,8 @@ private slots:
         m->setValue(QStringLiteral("Prix"), 7);
         QCOMPARE(m->value(QStringLiteral("Double")).toDouble(), 14.0);
         m->post();
-        QCOMPARE(f.db.scalar(QStringLiteral("SELECT \"Cat\" FROM \"tblM\"")).toString(), QStringLiteral("B"));
+        QCOMPARE(f.db.scalar(QStringLiteral("SELECT \"Cat\" FROM \"tblM\"")).toString(),
+                 QStringLiteral("B"));
         delete m;
         delete cats;
     }
@@ -238,7 +251,8 @@ private slots:
         Fixture f;
         f.db.exec(QStringLiteral("INSERT INTO \"tblM\" (\"Nom\") VALUES ('O''Brien');"));
         auto* ds = new Dataset(&f.session, this);
-        ds->setSql({QStringLiteral("SELECT * FROM \"tblM\""), QStringLiteral("WHERE \"Nom\" = :Nom")});
+        ds->setSql(
+            {QStringLiteral("SELECT * FROM \"tblM\""), QStringLiteral("WHERE \"Nom\" = :Nom")});
         ds->setParam(QStringLiteral("Nom"), QStringLiteral("O'Brien"));
         ds->open();
         QCOMPARE(ds->rowCount(), 1);
@@ -254,11 +268,18 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QVariant>("typed");
         QTest::addColumn<QVariant>("stored");
-        QTest::addRow("money in the C format") << QStringLiteral("Prix") << QVariant(QStringLiteral("12.50")) << QVariant(12.5);
-        QTest::addRow("money in the user's format") << QStringLiteral("Prix") << QVariant(QLocale().toString(1234.5, 'f', 2)) << QVariant(1234.5);
-        QTest::addRow("empty money is null") << QStringLiteral("Prix") << QVariant(QStringLiteral(" ")) << QVariant();
-        QTest::addRow("integer") << QStringLiteral("NoM") << QVariant(QStringLiteral("42")) << QVariant(qlonglong(42));
-        QTest::addRow("text stays text") << QStringLiteral("Nom") << QVariant(QStringLiteral(" 12 ")) << QVariant(QStringLiteral(" 12 "));
+        QTest::addRow("money in the C format")
+            << QStringLiteral("Prix") << QVariant(QStringLiteral("12.50")) << QVariant(12.5);
+        QTest::addRow("money in the user's format")
+            << QStringLiteral("Prix") << QVariant(QLocale().toString(1234.5, 'f', 2))
+            << QVariant(1234.5);
+        QTest::addRow("empty money is null")
+            << QStringLiteral("Prix") << QVariant(QStringLiteral(" ")) << QVariant();
+        QTest::addRow("integer") << QStringLiteral("NoM") << QVariant(QStringLiteral("42"))
+                                 << QVariant(qlonglong(42));
+        QTest::addRow("text stays text")
+            << QStringLiteral("Nom") << QVariant(QStringLiteral(" 12 "))
+            << QVariant(QStringLiteral(" 12 "));
     }
     void typedTextIsReadAsTheFieldsType()
     {
@@ -280,7 +301,8 @@ private slots:
         Fixture f(1);
         Dataset* ds = tableDs(f.session, QStringLiteral("tblM"), QStringLiteral("NoM"), this);
         ds->open();
-        QVERIFY_THROWS_EXCEPTION(fb::Error, ds->setValue(QStringLiteral("Prix"), QStringLiteral("douze")));
+        QVERIFY_THROWS_EXCEPTION(fb::Error,
+                                 ds->setValue(QStringLiteral("Prix"), QStringLiteral("douze")));
         QCOMPARE(ds->state(), Dataset::Browse);
         QCOMPARE(ds->value(QStringLiteral("Prix")).toDouble(), 0.0);
         delete ds;
@@ -298,7 +320,8 @@ private slots:
             ds->post();
         }
         auto* mon = new Dataset(&f.session, this);
-        mon->setSql(QStringLiteral("SELECT MON$NEXT_TRANSACTION - MON$OLDEST_SNAPSHOT AS GAP FROM MON$DATABASE"));
+        mon->setSql(QStringLiteral(
+            "SELECT MON$NEXT_TRANSACTION - MON$OLDEST_SNAPSHOT AS GAP FROM MON$DATABASE"));
         mon->open();
         QVERIFY2(mon->value(QStringLiteral("GAP")).toLongLong() < 1000,
                  qPrintable(mon->value(QStringLiteral("GAP")).toString()));
@@ -312,10 +335,12 @@ private slots:
         TestDb db;
         db.exec(QString::fromLatin1(kTables));
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child-post"), db.path()});
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--child-post"), db.path()});
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-        QCOMPARE(db.scalar(QStringLiteral("SELECT \"Nom\" FROM \"tblM\"")).toString(), QStringLiteral("survivor"));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT \"Nom\" FROM \"tblM\"")).toString(),
+                 QStringLiteral("survivor"));
     }
 };
 

@@ -63,22 +63,36 @@ private slots:
     {
         TestDb db;
         QVERIFY(db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblSeminaires\"")).isValid());
-        QVERIFY_THROWS_EXCEPTION(fb::Error, db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblSeminaires")));
-        QVERIFY_THROWS_EXCEPTION(fb::Error, db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblseminaires\"")));
-        QVERIFY_THROWS_EXCEPTION(fb::Error, db.scalar(QStringLiteral("SELECT \"datedebut\" FROM \"tblSeminaires\"")));
+        QVERIFY_THROWS_EXCEPTION(fb::Error,
+                                 db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblSeminaires")));
+        QVERIFY_THROWS_EXCEPTION(
+            fb::Error, db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblseminaires\"")));
+        QVERIFY_THROWS_EXCEPTION(
+            fb::Error, db.scalar(QStringLiteral("SELECT \"datedebut\" FROM \"tblSeminaires\"")));
     }
 
     void stockUpdateThroughView()
     {
         TestDb db;
         db.exec(QStringLiteral(
-            "INSERT INTO \"tblMaterielPedagogique\" (\"Designation\", \"QuantiteEnStock\") VALUES ('Livre', 5);"
-            "INSERT INTO \"tblMaterielPedagogique\" (\"Designation\", \"QuantiteEnStock\") VALUES ('Livre', 2);"
-            "INSERT INTO \"tblMaterielPedagogique\" (\"Designation\", \"QuantiteEnStock\") VALUES ('Cahier', 9);"
+            "INSERT INTO \"tblMaterielPedagogique\" (\"Designation\", \"QuantiteEnStock\") VALUES "
+            "('Livre', 5);"
+            "INSERT INTO \"tblMaterielPedagogique\" (\"Designation\", \"QuantiteEnStock\") VALUES "
+            "('Livre', 2);"
+            "INSERT INTO \"tblMaterielPedagogique\" (\"Designation\", \"QuantiteEnStock\") VALUES "
+            "('Cahier', 9);"
             "UPDATE \"VueMaterielPedagogique\" SET \"QuantiteEnStock\" = \"QuantiteEnStock\" - 1 "
             "WHERE \"Designation\" = 'Livre';"));
-        QCOMPARE(db.scalar(QStringLiteral("SELECT SUM(\"QuantiteEnStock\") FROM \"tblMaterielPedagogique\" WHERE \"Designation\" = 'Livre'")).toLongLong(), 5);
-        QCOMPARE(db.scalar(QStringLiteral("SELECT \"QuantiteEnStock\" FROM \"tblMaterielPedagogique\" WHERE \"Designation\" = 'Cahier'")).toInt(), 9);
+        QCOMPARE(
+            db.scalar(QStringLiteral("SELECT SUM(\"QuantiteEnStock\") FROM "
+                                     "\"tblMaterielPedagogique\" WHERE \"Designation\" = 'Livre'"))
+                .toLongLong(),
+            5);
+        QCOMPARE(
+            db.scalar(QStringLiteral("SELECT \"QuantiteEnStock\" FROM \"tblMaterielPedagogique\" "
+                                     "WHERE \"Designation\" = 'Cahier'"))
+                .toInt(),
+            9);
     }
 
     void conflictIsToldApart()
@@ -122,15 +136,15 @@ private slots:
 
     void scriptSplitting()
     {
-        const QStringList s = fb::splitScript(QStringLiteral(
-            "CREATE TABLE a (x INTEGER); -- one; two\n"
-            "INSERT INTO a VALUES (';');\n"
-            "COMMIT;\n"
-            "SET TERM ^ ;\n"
-            "EXECUTE BLOCK AS BEGIN INSERT INTO a VALUES (1); END^\n"
-            "SET TERM ; ^\n"
-            "/* ; */ SELECT 1 FROM a;\n"
-            "SELECT \"x;y\"/* a comment parts words */FROM a;"));
+        const QStringList s =
+            fb::splitScript(QStringLiteral("CREATE TABLE a (x INTEGER); -- one; two\n"
+                                           "INSERT INTO a VALUES (';');\n"
+                                           "COMMIT;\n"
+                                           "SET TERM ^ ;\n"
+                                           "EXECUTE BLOCK AS BEGIN INSERT INTO a VALUES (1); END^\n"
+                                           "SET TERM ; ^\n"
+                                           "/* ; */ SELECT 1 FROM a;\n"
+                                           "SELECT \"x;y\"/* a comment parts words */FROM a;"));
         QCOMPARE(s.size(), 5);
         QCOMPARE(s.at(1), QStringLiteral("INSERT INTO a VALUES (';')"));
         QCOMPARE(s.at(2), QStringLiteral("EXECUTE BLOCK AS BEGIN INSERT INTO a VALUES (1); END"));

@@ -5,8 +5,8 @@
 #include "PrintLinks.h"
 #include "Progress.h"
 #include "RecordingDialogs.h"
-#include "dataset/Session.h"
 #include "TestDb.h"
+#include "dataset/Session.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,8 +42,8 @@ QStringList pdfPages(const QString& path)
     return pages;
 }
 
-#define REQUIRE_PDFTOTEXT()                                                                       \
-    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())                                 \
+#define REQUIRE_PDFTOTEXT()                                                                        \
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())                                  \
         QSKIP("pdftotext (Debian poppler-utils) is needed to read the PDF back");
 
 // The preview of the program, answered as a user printing to a PDF file from it would.
@@ -95,7 +95,8 @@ private slots:
     void init()
     {
         TComponentPrinter* p = TComponentPrinter::instance();
-        for (const QString& name : p->linkNames()) p->removeLink(name);
+        for (const QString& name : p->linkNames())
+            p->removeLink(name);
         p->pageStyle() = TPageStyle{p->pageStyle().name};
     }
 
@@ -133,7 +134,8 @@ private slots:
         QVERIFY(all.contains(u"Ville: Lyon (40)"_s));
         QVERIFY(all.contains(u"Ville: Paris (80)"_s));
         // rows in the grid's order: groups, and descending names inside each
-        const qsizetype lyon = all.indexOf(u"Ville: Lyon"_s), paris = all.indexOf(u"Ville: Paris"_s);
+        const qsizetype lyon = all.indexOf(u"Ville: Lyon"_s),
+                        paris = all.indexOf(u"Ville: Paris"_s);
         QVERIFY(lyon >= 0 && lyon < all.indexOf(u"Nom 00120"_s));
         QVERIFY(all.indexOf(u"Nom 00120"_s) < all.indexOf(u"Nom 00003"_s));
         QVERIFY(all.indexOf(u"Nom 00003"_s) < paris && paris < all.indexOf(u"Nom 00119"_s));
@@ -368,7 +370,8 @@ private slots:
         printer->addLink(u"ImprimerGrilleListeTest"_s, f.grid.get(), u"Essai"_s);
         QTemporaryDir dir;
         QString error;
-        QVERIFY(printer->printToPdf(u"ImprimerGrilleListeTest"_s, dir.filePath(u"a.pdf"_s), &error));
+        QVERIFY(
+            printer->printToPdf(u"ImprimerGrilleListeTest"_s, dir.filePath(u"a.pdf"_s), &error));
         QVERIFY(pdfPages(dir.filePath(u"a.pdf"_s)).first().contains(u"Chloé €"_s));
         // the page that shows the list titles it with what it shows, asked when printing
         QString shows;

@@ -19,17 +19,25 @@ const QString kAtelier = QStringLiteral("L'Atelier \"Bois\" d'Or");
 QString centre()
 {
     return QStringLiteral(
-        "INSERT INTO \"tblSeminaires\" (\"CodeCours\", \"NomCours\", \"TitreCours\", \"DateDebut\") VALUES ('XL-1', 'Excel', 'Excel avancé', DATE '2026-03-02');"
-        "INSERT INTO \"tblSeminaires\" (\"CodeCours\", \"NomCours\", \"TitreCours\", \"DateDebut\") VALUES ('WD-1', 'Word', 'Word de base', DATE '2026-04-06');"
+        "INSERT INTO \"tblSeminaires\" (\"CodeCours\", \"NomCours\", \"TitreCours\", "
+        "\"DateDebut\") VALUES ('XL-1', 'Excel', 'Excel avancé', DATE '2026-03-02');"
+        "INSERT INTO \"tblSeminaires\" (\"CodeCours\", \"NomCours\", \"TitreCours\", "
+        "\"DateDebut\") VALUES ('WD-1', 'Word', 'Word de base', DATE '2026-04-06');"
         "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\") VALUES (1, 'ACME');"
         "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\") VALUES (2, 'Globex');"
         "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\") VALUES (2, 'acme');"
-        "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\") VALUES (1, 'L''Atelier \"Bois\" d''Or');"
-        "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\", \"Telephone\") VALUES (1, 'Léa Petit', '418 555-0102');"
-        "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\") VALUES (1, 'Marc Blanc');"
-        "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\", \"Telephone\") VALUES (2, 'Léa Petit', '514 555-0190');"
-        "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\") VALUES (3, 'Paul Gill');"
-        "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\") VALUES (4, 'Jean Côté');");
+        "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\") VALUES (1, 'L''Atelier "
+        "\"Bois\" d''Or');"
+        "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\", "
+        "\"Telephone\") VALUES (1, 'Léa Petit', '418 555-0102');"
+        "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\") VALUES (1, "
+        "'Marc Blanc');"
+        "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\", "
+        "\"Telephone\") VALUES (2, 'Léa Petit', '514 555-0190');"
+        "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\") VALUES (3, "
+        "'Paul Gill');"
+        "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\") VALUES (4, "
+        "'Jean Côté');");
 }
 
 struct Page
@@ -39,8 +47,14 @@ struct Page
     SeminairesModule mod;
     Page() { mod.install(f.dm.get(), &pnlSeminaires, &pnlFormateurs); }
     RechercheParticipants* r() { return mod.participants; }
-    PickBox* critere() { return pnlFormateurs.findChild<PickBox*>(QStringLiteral("cboCritereParticipants")); }
-    LookupBox* valeurs() { return pnlFormateurs.findChild<LookupBox*>(QStringLiteral("cboParticipants")); }
+    PickBox* critere()
+    {
+        return pnlFormateurs.findChild<PickBox*>(QStringLiteral("cboCritereParticipants"));
+    }
+    LookupBox* valeurs()
+    {
+        return pnlFormateurs.findChild<LookupBox*>(QStringLiteral("cboParticipants"));
+    }
     Grid* grille() { return pnlFormateurs.findChild<Grid*>(QStringLiteral("GrilleParticipant")); }
     // The user enters the criterion box and types a criterion.
     void taper(const QString& texte)
@@ -51,7 +65,8 @@ struct Page
     QStringList liste()
     {
         QStringList out;
-        for (int i = 0; i < valeurs()->count(); ++i) out << valeurs()->itemText(i);
+        for (int i = 0; i < valeurs()->count(); ++i)
+            out << valeurs()->itemText(i);
         out.sort();
         return out;
     }
@@ -71,7 +86,8 @@ struct Page
         if (!ds) return out;
         ds->fetchAll();
         for (int i = 0; i < ds->rowCount(); ++i)
-            out << ds->value(i, QStringLiteral("NomCompletParticipant")).toString() + QStringLiteral(" / ") +
+            out << ds->value(i, QStringLiteral("NomCompletParticipant")).toString() +
+                       QStringLiteral(" / ") +
                        ds->value(i, QStringLiteral("NomEntreprise")).toString();
         out.sort();
         return out;
@@ -89,12 +105,21 @@ private slots:
         QTest::addColumn<int>("critere");
         QTest::addColumn<QStringList>("liste");
         QTest::addColumn<QString>("indice");
-        const QStringList personnes{QStringLiteral("Jean Côté"), QStringLiteral("Léa Petit"), QStringLiteral("Marc Blanc"), QStringLiteral("Paul Gill")};
-        const QStringList entreprises{QStringLiteral("ACME"), QStringLiteral("Globex"), kAtelier, QStringLiteral("acme")};
-        QTest::addRow("participant entry as listed") << QStringLiteral("Participant's full name") << 0 << personnes << QStringLiteral("Select participant name");
-        QTest::addRow("participant entry in capitals") << QStringLiteral("PARTICIPANT'S FULL NAME") << 0 << personnes << QStringLiteral("Select participant name");
-        QTest::addRow("company entry in small letters") << QStringLiteral("company name") << 1 << entreprises << QStringLiteral("Select participant company name");
-        QTest::addRow("text matching no entry") << QStringLiteral("Participant") << -1 << QStringList{} << QString();
+        const QStringList personnes{QStringLiteral("Jean Côté"), QStringLiteral("Léa Petit"),
+                                    QStringLiteral("Marc Blanc"), QStringLiteral("Paul Gill")};
+        const QStringList entreprises{QStringLiteral("ACME"), QStringLiteral("Globex"), kAtelier,
+                                      QStringLiteral("acme")};
+        QTest::addRow("participant entry as listed")
+            << QStringLiteral("Participant's full name") << 0 << personnes
+            << QStringLiteral("Select participant name");
+        QTest::addRow("participant entry in capitals")
+            << QStringLiteral("PARTICIPANT'S FULL NAME") << 0 << personnes
+            << QStringLiteral("Select participant name");
+        QTest::addRow("company entry in small letters")
+            << QStringLiteral("company name") << 1 << entreprises
+            << QStringLiteral("Select participant company name");
+        QTest::addRow("text matching no entry")
+            << QStringLiteral("Participant") << -1 << QStringList{} << QString();
     }
     void criterionIsTheEntryWhateverTheCase()
     {
@@ -136,7 +161,8 @@ private slots:
         p.taper(QStringLiteral("Participant's full name"));
         QCOMPARE(p.liste().count(QStringLiteral("Léa Petit")), 1);
         p.chercher(QStringLiteral("Léa Petit"));
-        QCOMPARE(p.resultat(), (QStringList{QStringLiteral("Léa Petit / ACME"), QStringLiteral("Léa Petit / Globex")}));
+        QCOMPARE(p.resultat(), (QStringList{QStringLiteral("Léa Petit / ACME"),
+                                            QStringLiteral("Léa Petit / Globex")}));
         QCOMPARE(p.grille()->keyField(), QStringLiteral("NoSeminaire"));
     }
 
@@ -144,9 +170,13 @@ private slots:
     {
         QTest::addColumn<QString>("entreprise");
         QTest::addColumn<QStringList>("resultat");
-        QTest::addRow("ACME") << QStringLiteral("ACME") << QStringList{QStringLiteral("Léa Petit / ACME"), QStringLiteral("Marc Blanc / ACME")};
-        QTest::addRow("acme, spelled otherwise") << QStringLiteral("acme") << QStringList{QStringLiteral("Paul Gill / acme")};
-        QTest::addRow("name with quotes and apostrophes") << kAtelier << QStringList{QStringLiteral("Jean Côté / ") + kAtelier};
+        QTest::addRow("ACME") << QStringLiteral("ACME")
+                              << QStringList{QStringLiteral("Léa Petit / ACME"),
+                                             QStringLiteral("Marc Blanc / ACME")};
+        QTest::addRow("acme, spelled otherwise")
+            << QStringLiteral("acme") << QStringList{QStringLiteral("Paul Gill / acme")};
+        QTest::addRow("name with quotes and apostrophes")
+            << kAtelier << QStringList{QStringLiteral("Jean Côté / ") + kAtelier};
     }
     void companiesAsSpelled()
     {
@@ -175,14 +205,17 @@ private slots:
     {
         Page p;
         TqzDM* dm = p.f.dm.get();
-        dm->RemplacerSQL(dm->SeminairesDS, QStringLiteral("SELECT * FROM \"tblSeminaires\""), QStringLiteral("WHERE \"NoSeminaire\" = 1"));
+        dm->RemplacerSQL(dm->SeminairesDS, QStringLiteral("SELECT * FROM \"tblSeminaires\""),
+                         QStringLiteral("WHERE \"NoSeminaire\" = 1"));
         dm->SeminairesDS->open();
         QVERIFY(dm->EntrepriseDS->locate(QStringLiteral("NomEntreprise"), QStringLiteral("ACME")));
-        QVERIFY(dm->ParticipantsDS->locate(QStringLiteral("NomCompletParticipant"), QStringLiteral("Marc Blanc")));
+        QVERIFY(dm->ParticipantsDS->locate(QStringLiteral("NomCompletParticipant"),
+                                           QStringLiteral("Marc Blanc")));
         p.f.dlg.answers << true;
         p.mod.page->inscriptions()->participants()->btnAnnulerInscriptionClick();
         p.taper(QStringLiteral("Participant's full name"));
-        QCOMPARE(p.liste(), (QStringList{QStringLiteral("Jean Côté"), QStringLiteral("Léa Petit"), QStringLiteral("Paul Gill")}));
+        QCOMPARE(p.liste(), (QStringList{QStringLiteral("Jean Côté"), QStringLiteral("Léa Petit"),
+                                         QStringLiteral("Paul Gill")}));
     }
 };
 

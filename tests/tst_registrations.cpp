@@ -1,8 +1,8 @@
 #include "CalculatricePopup.h"
+#include "DbControls.h"
 #include "Grid.h"
 #include "InscriptionParticipants.h"
 #include "InscriptionsPage.h"
-#include "DbControls.h"
 #include "LookupBox.h"
 #include "Navigator.h"
 #include "PrintLinks.h"
@@ -335,9 +335,16 @@ private slots:
         prenom->selectAll();
         QTest::keyClicks(prenom, QStringLiteral("Annie"));
         QVERIFY(nav->trigger(Navigator::Post));
-        QCOMPARE(lire(p.f.dbPath, QStringLiteral("SELECT COUNT(*) FROM \"tblParticipants\" WHERE \"NomCompletParticipant\" = ?"),
-                      QStringLiteral("Annie Roy")).toInt(), 1);
-        QVERIFY(p.dm()->VueSeminaireDS->locate(QStringLiteral("NomCompletParticipant"), QStringLiteral("Annie Roy")));
+        QCOMPARE(
+            lire(
+                p.f.dbPath,
+                QStringLiteral(
+                    "SELECT COUNT(*) FROM \"tblParticipants\" WHERE \"NomCompletParticipant\" = ?"),
+                QStringLiteral("Annie Roy"))
+                .toInt(),
+            1);
+        QVERIFY(p.dm()->VueSeminaireDS->locate(QStringLiteral("NomCompletParticipant"),
+                                               QStringLiteral("Annie Roy")));
     }
 
     void participantsBelongToASavedRegistration()

@@ -122,7 +122,8 @@ private slots:
             if (prePacked) {
                 packedRow.clear();
                 packed::Writer w(packedRow);
-                for (const QVariant& v : r) w.variant(v);
+                for (const QVariant& v : r)
+                    w.variant(v);
                 c.appendPacked(packedRow.constData(), int(packedRow.size()));
                 packedRow.fill('\xee'); // the cache keeps a copy
             } else {
@@ -134,7 +135,8 @@ private slots:
             const QVariant text = i % 7 == 0 ? QVariant() : QVariant(QString(i % 300, QChar(u'é')));
             add({i, text, QStringLiteral("end %1").arg(i)}, i % 2 == 0);
             if (i == 9000)
-                add({-1, QString(RowCache::BlockSize + 10, QLatin1Char('B')), QStringLiteral("big")},
+                add({-1, QString(RowCache::BlockSize + 10, QLatin1Char('B')),
+                     QStringLiteral("big")},
                     false);
             if (i == 20000) { // a row of exactly one block: null, text (tag, 3-byte length), int
                 const int fill = RowCache::BlockSize - 1 - 4 - 5;

@@ -1,9 +1,9 @@
-#include "DateEdit.h"
 #include "Catalogue.h"
+#include "DateEdit.h"
 #include "DbControls.h"
-#include "Navigator.h"
 #include "Grid.h"
 #include "LookupBox.h"
+#include "Navigator.h"
 #include "PrintLinks.h"
 #include "RecordInspector.h"
 #include "SeminaireDates.h"
@@ -24,31 +24,53 @@ namespace {
 QString centre()
 {
     return QStringLiteral(
-        "INSERT INTO \"tblCatalogue\" (\"CodeCours\", \"NomCours\", \"TitreCours\", \"Niveau\", \"DureeEnHres\", \"DureeEnJours\", \"Langue\", \"CoutHoraire\", \"CoutJour\") "
+        "INSERT INTO \"tblCatalogue\" (\"CodeCours\", \"NomCours\", \"TitreCours\", \"Niveau\", "
+        "\"DureeEnHres\", \"DureeEnJours\", \"Langue\", \"CoutHoraire\", \"CoutJour\") "
         "VALUES ('XL-1', 'Excel', 'Excel avancé', 'Avancé', 21, 3, 'Français', 95.5, 650);"
-        "INSERT INTO \"tblCatalogue\" (\"CodeCours\", \"NomCours\", \"TitreCours\", \"Niveau\") VALUES ('WD-1', 'Word', 'Word de base', NULL);"
-        "INSERT INTO \"tblMaterielPedagogique\" (\"Designation\", \"TypeMateriel\", \"QuantiteEnStock\") VALUES ('Manuel Excel', 'Livre', 5);"
-        "INSERT INTO \"tblMaterielPedagogique\" (\"Designation\", \"TypeMateriel\", \"QuantiteEnStock\") VALUES ('Clé Excel', 'Clé USB', 5);"
-        "INSERT INTO \"tblDetailMateriel\" (\"NoReference\", \"CodeCours\", \"NomCours\") VALUES (1, 'XL-1', 'Excel');"
-        "INSERT INTO \"tblDetailMateriel\" (\"NoReference\", \"CodeCours\", \"NomCours\") VALUES (2, 'XL-1', 'Excel');"
-        "INSERT INTO \"tblPersonnel\" (\"Nom\", \"Prenom\", \"NomComplet\") VALUES ('Roy', 'Anne', 'Anne Roy');"
-        "INSERT INTO \"tblPersonnel\" (\"Nom\", \"Prenom\", \"NomComplet\") VALUES ('Gill', 'Paul', 'Paul Gill');"
-        "INSERT INTO \"tblCompetences\" (\"NoMatricule\", \"NomFormateur\", \"Competence\") VALUES (1, 'Anne Roy', 'Excel');"
-        "INSERT INTO \"tblCompetences\" (\"NoMatricule\", \"NomFormateur\", \"Competence\") VALUES (2, 'Paul Gill', 'excel');"
+        "INSERT INTO \"tblCatalogue\" (\"CodeCours\", \"NomCours\", \"TitreCours\", \"Niveau\") "
+        "VALUES ('WD-1', 'Word', 'Word de base', NULL);"
+        "INSERT INTO \"tblMaterielPedagogique\" (\"Designation\", \"TypeMateriel\", "
+        "\"QuantiteEnStock\") VALUES ('Manuel Excel', 'Livre', 5);"
+        "INSERT INTO \"tblMaterielPedagogique\" (\"Designation\", \"TypeMateriel\", "
+        "\"QuantiteEnStock\") VALUES ('Clé Excel', 'Clé USB', 5);"
+        "INSERT INTO \"tblDetailMateriel\" (\"NoReference\", \"CodeCours\", \"NomCours\") VALUES "
+        "(1, 'XL-1', 'Excel');"
+        "INSERT INTO \"tblDetailMateriel\" (\"NoReference\", \"CodeCours\", \"NomCours\") VALUES "
+        "(2, 'XL-1', 'Excel');"
+        "INSERT INTO \"tblPersonnel\" (\"Nom\", \"Prenom\", \"NomComplet\") VALUES ('Roy', 'Anne', "
+        "'Anne Roy');"
+        "INSERT INTO \"tblPersonnel\" (\"Nom\", \"Prenom\", \"NomComplet\") VALUES ('Gill', "
+        "'Paul', 'Paul Gill');"
+        "INSERT INTO \"tblCompetences\" (\"NoMatricule\", \"NomFormateur\", \"Competence\") VALUES "
+        "(1, 'Anne Roy', 'Excel');"
+        "INSERT INTO \"tblCompetences\" (\"NoMatricule\", \"NomFormateur\", \"Competence\") VALUES "
+        "(2, 'Paul Gill', 'excel');"
         "INSERT INTO \"tblSallesFormation\" (\"NomSalle\") VALUES ('Salle A');"
-        "INSERT INTO \"tblSeminaires\" (\"CodeCours\", \"NomCours\", \"TitreCours\", \"DateDebut\", \"DateFin\", \"TypeSession\", \"HresParJour\", \"ConseillerFormation\", \"StatutCours\") "
-        "VALUES ('XL-1', 'Excel', 'Excel avancé', DATE '2026-03-02', DATE '2026-03-04', 'Inter', 7, 'Anne Roy', 'O');"
-        "INSERT INTO \"tblSeminaires\" (\"CodeCours\", \"NomCours\", \"TitreCours\", \"DateDebut\") VALUES ('WD-1', 'Word', 'Word de base', DATE '2026-03-09');"
-        "INSERT INTO \"tblSeminaires\" (\"CodeCours\", \"NomCours\", \"TitreCours\", \"DateDebut\") VALUES ('XL-1', 'Excel', 'Excel avancé', DATE '2026-03-16');"
-        "INSERT INTO \"tblSeminaires\" (\"CodeCours\", \"NomCours\", \"TitreCours\", \"DateDebut\") VALUES ('XL-1', 'Excel', 'Excel avancé', DATE '2026-03-16');"
-        "INSERT INTO \"tblSeminaires\" (\"CodeCours\", \"NomCours\", \"TitreCours\", \"DateDebut\") VALUES ('XL-1', 'Excel', 'Excel avancé', CURRENT_DATE + 10);"
-        "INSERT INTO \"tblDetailSeminaire\" (\"NoSeminaire\", \"DateSeminaire\", \"Salle\", \"Formateur\") VALUES (1, DATE '2026-03-02', 'Salle A', 'Anne Roy');"
-        "INSERT INTO \"tblDetailSeminaire\" (\"NoSeminaire\", \"DateSeminaire\", \"Salle\", \"Formateur\") VALUES (3, DATE '2026-03-16', 'Salle A', 'Anne Roy');"
-        "INSERT INTO \"tblDetailSeminaire\" (\"NoSeminaire\", \"DateSeminaire\", \"Salle\", \"Formateur\") VALUES (5, CURRENT_DATE + 10, 'Salle A', 'Paul Gill');"
+        "INSERT INTO \"tblSeminaires\" (\"CodeCours\", \"NomCours\", \"TitreCours\", "
+        "\"DateDebut\", \"DateFin\", \"TypeSession\", \"HresParJour\", \"ConseillerFormation\", "
+        "\"StatutCours\") "
+        "VALUES ('XL-1', 'Excel', 'Excel avancé', DATE '2026-03-02', DATE '2026-03-04', 'Inter', "
+        "7, 'Anne Roy', 'O');"
+        "INSERT INTO \"tblSeminaires\" (\"CodeCours\", \"NomCours\", \"TitreCours\", "
+        "\"DateDebut\") VALUES ('WD-1', 'Word', 'Word de base', DATE '2026-03-09');"
+        "INSERT INTO \"tblSeminaires\" (\"CodeCours\", \"NomCours\", \"TitreCours\", "
+        "\"DateDebut\") VALUES ('XL-1', 'Excel', 'Excel avancé', DATE '2026-03-16');"
+        "INSERT INTO \"tblSeminaires\" (\"CodeCours\", \"NomCours\", \"TitreCours\", "
+        "\"DateDebut\") VALUES ('XL-1', 'Excel', 'Excel avancé', DATE '2026-03-16');"
+        "INSERT INTO \"tblSeminaires\" (\"CodeCours\", \"NomCours\", \"TitreCours\", "
+        "\"DateDebut\") VALUES ('XL-1', 'Excel', 'Excel avancé', CURRENT_DATE + 10);"
+        "INSERT INTO \"tblDetailSeminaire\" (\"NoSeminaire\", \"DateSeminaire\", \"Salle\", "
+        "\"Formateur\") VALUES (1, DATE '2026-03-02', 'Salle A', 'Anne Roy');"
+        "INSERT INTO \"tblDetailSeminaire\" (\"NoSeminaire\", \"DateSeminaire\", \"Salle\", "
+        "\"Formateur\") VALUES (3, DATE '2026-03-16', 'Salle A', 'Anne Roy');"
+        "INSERT INTO \"tblDetailSeminaire\" (\"NoSeminaire\", \"DateSeminaire\", \"Salle\", "
+        "\"Formateur\") VALUES (5, CURRENT_DATE + 10, 'Salle A', 'Paul Gill');"
         "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\") VALUES (1, 'ACME');"
-        "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\") VALUES (1, 'Léa Petit');"
+        "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\") VALUES (1, "
+        "'Léa Petit');"
         "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\") VALUES (5, 'Globex');"
-        "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\") VALUES (2, 'Marc Blanc');");
+        "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\") VALUES (2, "
+        "'Marc Blanc');");
 }
 
 struct Page
@@ -69,7 +91,8 @@ struct Page
         QList<int> out;
         Dataset* ds = f.dm->SeminairesDS;
         ds->fetchAll();
-        for (int r = 0; r < ds->rowCount(); ++r) out << ds->value(r, QStringLiteral("NoSeminaire")).toInt();
+        for (int r = 0; r < ds->rowCount(); ++r)
+            out << ds->value(r, QStringLiteral("NoSeminaire")).toInt();
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -92,13 +115,17 @@ private slots:
         QTest::addColumn<QList<int>>("rows");
         QTest::addColumn<QString>("message");
         const QDate d2(2026, 3, 2), d9(2026, 3, 9), d16(2026, 3, 16);
-        QTest::addRow("start only, that day included") << d9 << QDate() << QList<int>{2, 3, 4, 5} << QString();
-        QTest::addRow("end only, past seminars included") << QDate() << d9 << QList<int>{1, 2} << QString();
+        QTest::addRow("start only, that day included")
+            << d9 << QDate() << QList<int>{2, 3, 4, 5} << QString();
+        QTest::addRow("end only, past seminars included")
+            << QDate() << d9 << QList<int>{1, 2} << QString();
         QTest::addRow("both, bounds inclusive") << d2 << d16 << QList<int>{1, 2, 3, 4} << QString();
         QTest::addRow("equal dates") << d16 << d16 << QList<int>{3, 4} << QString();
-        QTest::addRow("end one day before start") << d9 << d9.addDays(-1) << QList<int>{99} << cat::strDateInvalide;
+        QTest::addRow("end one day before start")
+            << d9 << d9.addDays(-1) << QList<int>{99} << cat::strDateInvalide;
         QTest::addRow("neither") << QDate() << QDate() << QList<int>{99} << cat::strPromptDate;
-        QTest::addRow("range without seminar") << QDate(2020, 1, 1) << QDate(2020, 1, 2) << QList<int>{} << QString();
+        QTest::addRow("range without seminar")
+            << QDate(2020, 1, 1) << QDate(2020, 1, 2) << QList<int>{} << QString();
     }
     void showByPeriod()
     {
@@ -108,7 +135,9 @@ private slots:
         QFETCH(QString, message);
         Page p;
         // a known list beforehand, to see that refused Shows leave it alone
-        p.f.dm->RemplacerSQL(p.f.dm->SeminairesDS, QStringLiteral("SELECT * FROM \"tblSeminaires\""), QStringLiteral("WHERE \"NoSeminaire\" = 99 OR 1 = 0"));
+        p.f.dm->RemplacerSQL(p.f.dm->SeminairesDS,
+                             QStringLiteral("SELECT * FROM \"tblSeminaires\""),
+                             QStringLiteral("WHERE \"NoSeminaire\" = 99 OR 1 = 0"));
         p.f.dm->SeminairesDS->open();
         p.w<DateEdit>("cboDateDebutSeminaire")->setDate(from);
         p.w<DateEdit>("cboDateFinSeminaire")->setDate(to);
@@ -116,7 +145,8 @@ private slots:
         p.w<QPushButton>("btnAfficherSeminaires")->click();
         if (!message.isEmpty()) {
             QCOMPARE(p.f.dlg.shown, QStringList{message});
-            QCOMPARE(p.f.dm->SeminairesDS->sql().last(), QStringLiteral("WHERE \"NoSeminaire\" = 99 OR 1 = 0"));
+            QCOMPARE(p.f.dm->SeminairesDS->sql().last(),
+                     QStringLiteral("WHERE \"NoSeminaire\" = 99 OR 1 = 0"));
             return;
         }
         QVERIFY(p.f.dlg.shown.isEmpty());
@@ -131,7 +161,8 @@ private slots:
         p.w<DateEdit>("cboDateDebutSeminaire")->setDate(QDate(2026, 3, 1));
         p.w<QPushButton>("btnAfficherSeminaires")->click();
         QVERIFY(p.inscriptionsEnabled());
-        QCOMPARE(p.f.dm->VueSeminaireDS->value(QStringLiteral("NomCompletParticipant")).toString(), QStringLiteral("Léa Petit"));
+        QCOMPARE(p.f.dm->VueSeminaireDS->value(QStringLiteral("NomCompletParticipant")).toString(),
+                 QStringLiteral("Léa Petit"));
         p.f.dm->SeminairesDS->insert(); // a new, unsaved seminar
         QVERIFY(!p.inscriptionsEnabled());
         QCOMPARE(p.mod.page->NoSeminaireCourant(), -1);
@@ -203,8 +234,10 @@ private slots:
     {
         QTest::addColumn<bool>("append");
         QTest::addColumn<QString>("code");
-        QTest::addRow("saved seminar, course with two materials") << false << QStringLiteral("XL-1");
-        QTest::addRow("new seminar, course without material and null values") << true << QStringLiteral("WD-1");
+        QTest::addRow("saved seminar, course with two materials")
+            << false << QStringLiteral("XL-1");
+        QTest::addRow("new seminar, course without material and null values")
+            << true << QStringLiteral("WD-1");
     }
     void courseChoiceCopiesTheCourse()
     {
@@ -212,15 +245,24 @@ private slots:
         QFETCH(QString, code);
         Page p;
         Dataset* sem = p.f.dm->SeminairesDS;
-        p.f.dm->RemplacerSQL(sem, QStringLiteral("SELECT * FROM \"tblSeminaires\""), QStringLiteral("WHERE \"NoSeminaire\" = 1"));
+        p.f.dm->RemplacerSQL(sem, QStringLiteral("SELECT * FROM \"tblSeminaires\""),
+                             QStringLiteral("WHERE \"NoSeminaire\" = 1"));
         sem->open();
-        if (append) sem->append();
-        else sem->setValue(QStringLiteral("NomCours"), QStringLiteral("edited by hand"));
-        const QStringList kept{QStringLiteral("DateDebut"), QStringLiteral("DateFin"), QStringLiteral("TypeSession"),
-                               QStringLiteral("HresParJour"), QStringLiteral("ConseillerFormation"), QStringLiteral("StatutCours")};
+        if (append)
+            sem->append();
+        else
+            sem->setValue(QStringLiteral("NomCours"), QStringLiteral("edited by hand"));
+        const QStringList kept{
+            QStringLiteral("DateDebut"),           QStringLiteral("DateFin"),
+            QStringLiteral("TypeSession"),         QStringLiteral("HresParJour"),
+            QStringLiteral("ConseillerFormation"), QStringLiteral("StatutCours")};
         QVariantList before;
-        for (const QString& k : kept) before << sem->value(k);
-        auto* box = p.mod.page->record()->inspector()->row(QStringLiteral("insSeminaireslkpCodeCours"))->lookupBox();
+        for (const QString& k : kept)
+            before << sem->value(k);
+        auto* box = p.mod.page->record()
+                        ->inspector()
+                        ->row(QStringLiteral("insSeminaireslkpCodeCours"))
+                        ->lookupBox();
         QVERIFY(box);
         const int i = box->findText(code);
         QVERIFY(i >= 0);
@@ -229,21 +271,28 @@ private slots:
         p.f.dlg.shown.clear();
         p.mod.page->record()->insSeminaireslkpCodeCoursCloseUp(true);
         QCOMPARE(sem->state(), append ? Dataset::Insert : Dataset::Edit);
-        for (int k = 0; k < kept.size(); ++k) QCOMPARE(sem->value(kept[k]), before[k]);
+        for (int k = 0; k < kept.size(); ++k)
+            QCOMPARE(sem->value(kept[k]), before[k]);
         if (code == QLatin1String("XL-1")) {
             QCOMPARE(sem->value(QStringLiteral("NomCours")).toString(), QStringLiteral("Excel"));
-            QCOMPARE(sem->value(QStringLiteral("NiveauCours")).toString(), QStringLiteral("Avancé"));
+            QCOMPARE(sem->value(QStringLiteral("NiveauCours")).toString(),
+                     QStringLiteral("Avancé"));
             QCOMPARE(sem->value(QStringLiteral("CoutHoraire")).toDouble(), 95.5);
             QCOMPARE(sem->value(QStringLiteral("DureeEnJours")).toDouble(), 3.0);
-            QCOMPARE(sem->value(QStringLiteral("LangueCours")).toString(), QStringLiteral("Français"));
-            QCOMPARE(sem->value(QStringLiteral("TitreMateriel")).toString(), QStringLiteral("Manuel Excel"));
-            QCOMPARE(sem->value(QStringLiteral("TypeMateriel")).toString(), QStringLiteral("Livre"));
+            QCOMPARE(sem->value(QStringLiteral("LangueCours")).toString(),
+                     QStringLiteral("Français"));
+            QCOMPARE(sem->value(QStringLiteral("TitreMateriel")).toString(),
+                     QStringLiteral("Manuel Excel"));
+            QCOMPARE(sem->value(QStringLiteral("TypeMateriel")).toString(),
+                     QStringLiteral("Livre"));
             QVERIFY(p.f.dlg.shown.isEmpty());
         } else {
             QCOMPARE(sem->value(QStringLiteral("NomCours")).toString(), QStringLiteral("Word"));
-            QCOMPARE(sem->value(QStringLiteral("NiveauCours")).toString(), QString()); // null clears
+            QCOMPARE(sem->value(QStringLiteral("NiveauCours")).toString(),
+                     QString()); // null clears
             QVERIFY(sem->value(QStringLiteral("CoutHoraire")).isNull());
-            QCOMPARE(p.f.dlg.shown, QStringList{QStringLiteral("No supplies have been allocated for this course")});
+            QCOMPARE(p.f.dlg.shown, QStringList{QStringLiteral(
+                                        "No supplies have been allocated for this course")});
             QCOMPARE(sem->value(QStringLiteral("TitreMateriel")).toString(), QString());
         }
         // nothing saved by the choice
@@ -253,7 +302,9 @@ private slots:
     void instructorListNarrowsAndWidens()
     {
         Page p;
-        p.f.dm->RemplacerSQL(p.f.dm->SeminairesDS, QStringLiteral("SELECT * FROM \"tblSeminaires\""), QStringLiteral("WHERE \"NoSeminaire\" = 1"));
+        p.f.dm->RemplacerSQL(p.f.dm->SeminairesDS,
+                             QStringLiteral("SELECT * FROM \"tblSeminaires\""),
+                             QStringLiteral("WHERE \"NoSeminaire\" = 1"));
         p.f.dm->SeminairesDS->open();
         auto* box = p.w<LookupBox>("cboFormateur");
         p.mod.page->dates()->cboFormateurEnter();
@@ -270,12 +321,24 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QDate>("day");
         QTest::addColumn<bool>("warned");
-        QTest::addRow("instructor busy with another seminar that day") << 2 << QStringLiteral("instructor") << QStringLiteral("Anne Roy") << QDate(2026, 3, 2) << true;
-        QTest::addRow("same instructor another day") << 2 << QStringLiteral("instructor") << QStringLiteral("Anne Roy") << QDate(2026, 3, 3) << false;
-        QTest::addRow("own seminar's day") << 1 << QStringLiteral("instructor") << QStringLiteral("Anne Roy") << QDate(2026, 3, 2) << false;
-        QTest::addRow("room taken by another seminar") << 4 << QStringLiteral("room") << QStringLiteral("Salle A") << QDate(2026, 3, 16) << true;
-        QTest::addRow("room on own seminar's day") << 3 << QStringLiteral("room") << QStringLiteral("Salle A") << QDate(2026, 3, 16) << false;
-        QTest::addRow("seminar never saved") << -1 << QStringLiteral("room") << QStringLiteral("Salle A") << QDate(2026, 3, 16) << false;
+        QTest::addRow("instructor busy with another seminar that day")
+            << 2 << QStringLiteral("instructor") << QStringLiteral("Anne Roy") << QDate(2026, 3, 2)
+            << true;
+        QTest::addRow("same instructor another day")
+            << 2 << QStringLiteral("instructor") << QStringLiteral("Anne Roy") << QDate(2026, 3, 3)
+            << false;
+        QTest::addRow("own seminar's day")
+            << 1 << QStringLiteral("instructor") << QStringLiteral("Anne Roy") << QDate(2026, 3, 2)
+            << false;
+        QTest::addRow("room taken by another seminar")
+            << 4 << QStringLiteral("room") << QStringLiteral("Salle A") << QDate(2026, 3, 16)
+            << true;
+        QTest::addRow("room on own seminar's day")
+            << 3 << QStringLiteral("room") << QStringLiteral("Salle A") << QDate(2026, 3, 16)
+            << false;
+        QTest::addRow("seminar never saved")
+            << -1 << QStringLiteral("room") << QStringLiteral("Salle A") << QDate(2026, 3, 16)
+            << false;
     }
     void conflictChecks()
     {
@@ -287,15 +350,18 @@ private slots:
         Page p;
         const QString dayText = DateEdit::format(day);
         p.f.dlg.shown.clear();
-        if (check == QLatin1String("instructor")) p.mod.page->dates()->VerifierConflitHoraire(value, dayText, seminar);
-        else p.mod.page->dates()->VerifierConflitSalle(value, dayText, seminar);
+        if (check == QLatin1String("instructor"))
+            p.mod.page->dates()->VerifierConflitHoraire(value, dayText, seminar);
+        else
+            p.mod.page->dates()->VerifierConflitSalle(value, dayText, seminar);
         if (!warned) {
             QVERIFY(p.f.dlg.shown.isEmpty());
             return;
         }
-        const QString expected = check == QLatin1String("instructor")
-            ? QStringLiteral("Schedule conflict with %1 the %2").arg(value, dayText)
-            : QStringLiteral("Room conflict with %1 the %2").arg(value, dayText);
+        const QString expected =
+            check == QLatin1String("instructor")
+                ? QStringLiteral("Schedule conflict with %1 the %2").arg(value, dayText)
+                : QStringLiteral("Room conflict with %1 the %2").arg(value, dayText);
         QCOMPARE(p.f.dlg.shown, QStringList{expected});
     }
 
@@ -317,30 +383,51 @@ private slots:
         QVERIFY(p.inscriptionsEnabled());
         p.w<DbDateEdit>("cboDateSeminaire")->setText(QStringLiteral("2026-05-04"));
         QVERIFY(navJours->trigger(Navigator::Post));
-        QCOMPARE(TestDb::scalarAt(p.f.dbPath, QStringLiteral("SELECT COUNT(*) FROM \"tblDetailSeminaire\" WHERE \"NoSeminaire\" = ?"), no).toInt(), 1);
+        QCOMPARE(TestDb::scalarAt(
+                     p.f.dbPath,
+                     QStringLiteral(
+                         "SELECT COUNT(*) FROM \"tblDetailSeminaire\" WHERE \"NoSeminaire\" = ?"),
+                     no)
+                     .toInt(),
+                 1);
         QCOMPARE(jours->value(QStringLiteral("NoSeminaire")).toInt(), no);
         // registrations of a seminar being typed: the double-click saves it first
         QVERIFY(p.w<Navigator>("NavSeminaire")->trigger(Navigator::Insert));
         sem->setValue(QStringLiteral("NomCours"), QStringLiteral("Excel"));
-        emit p.w<Grid>("GrilleListeSeminaires")->doubleClicked(sem->currentRow(), QStringLiteral("NomCours"));
+        emit p.w<Grid>("GrilleListeSeminaires")
+            ->doubleClicked(sem->currentRow(), QStringLiteral("NomCours"));
         QCOMPARE(sem->state(), Dataset::Browse);
         QVERIFY(p.inscriptionsEnabled());
         QVERIFY(p.f.dlg.shown.isEmpty());
-        QCOMPARE(TestDb::scalarAt(p.f.dbPath, QStringLiteral("SELECT COUNT(*) FROM \"tblDetailSeminaire\" WHERE \"NoSeminaire\" IS NULL")).toInt(), 0);
+        QCOMPARE(
+            TestDb::scalarAt(
+                p.f.dbPath,
+                QStringLiteral(
+                    "SELECT COUNT(*) FROM \"tblDetailSeminaire\" WHERE \"NoSeminaire\" IS NULL"))
+                .toInt(),
+            0);
     }
 
     void aDayWithoutASeminarIsRefused()
     {
         Page p;
         // no seminar listed at all
-        p.f.dm->RemplacerSQL(p.f.dm->SeminairesDS, QStringLiteral("SELECT * FROM \"tblSeminaires\""), QStringLiteral("WHERE 1 = 0"));
+        p.f.dm->RemplacerSQL(p.f.dm->SeminairesDS,
+                             QStringLiteral("SELECT * FROM \"tblSeminaires\""),
+                             QStringLiteral("WHERE 1 = 0"));
         p.f.dm->SeminairesDS->open();
         auto* navJours = p.w<Navigator>("NavDateSeminaire");
         QVERIFY(navJours->trigger(Navigator::Insert));
         p.w<DbDateEdit>("cboDateSeminaire")->setText(QStringLiteral("2026-05-04"));
         QVERIFY(!navJours->trigger(Navigator::Post));
         QCOMPARE(p.f.dlg.shown.size(), 1);
-        QCOMPARE(TestDb::scalarAt(p.f.dbPath, QStringLiteral("SELECT COUNT(*) FROM \"tblDetailSeminaire\" WHERE \"NoSeminaire\" IS NULL")).toInt(), 0);
+        QCOMPARE(
+            TestDb::scalarAt(
+                p.f.dbPath,
+                QStringLiteral(
+                    "SELECT COUNT(*) FROM \"tblDetailSeminaire\" WHERE \"NoSeminaire\" IS NULL"))
+                .toInt(),
+            0);
     }
 
     void checksReadTheRowAndRunWhateverComesFirst()
@@ -377,7 +464,9 @@ private slots:
     void roomWithoutADay()
     {
         Page p;
-        p.f.dm->RemplacerSQL(p.f.dm->SeminairesDS, QStringLiteral("SELECT * FROM \"tblSeminaires\""), QStringLiteral("WHERE \"NoSeminaire\" = 2"));
+        p.f.dm->RemplacerSQL(p.f.dm->SeminairesDS,
+                             QStringLiteral("SELECT * FROM \"tblSeminaires\""),
+                             QStringLiteral("WHERE \"NoSeminaire\" = 2"));
         p.f.dm->SeminairesDS->open();
         p.f.dm->DetailSeminaireDS->insert();
         p.f.dlg.shown.clear();
@@ -400,11 +489,13 @@ private slots:
         ds->fetchAll();
         QCOMPARE(ds->rowCount(), 3);
         // Show: from today only, with the participants of the first seminar
-        for (int i = 0; i < 3; ++i) p.w<QPushButton>("btnAfficherStatutSeminaires")->click();
+        for (int i = 0; i < 3; ++i)
+            p.w<QPushButton>("btnAfficherStatutSeminaires")->click();
         ds->fetchAll();
         QCOMPARE(ds->rowCount(), 1);
         auto* parts = p.w<Grid>("GrilleListeParticipants");
-        QCOMPARE(parts->dataset()->value(QStringLiteral("NomCompletParticipant")).toString(), QStringLiteral("Marc Blanc"));
+        QCOMPARE(parts->dataset()->value(QStringLiteral("NomCompletParticipant")).toString(),
+                 QStringLiteral("Marc Blanc"));
         const QString hint = p.w<Grid>("GrilleStatutSeminaire")->toolTip();
         QCOMPARE(hint.count(DateEdit::format(QDate::currentDate())), 1);
     }

@@ -52,7 +52,8 @@ private slots:
         events.shown.clear();
         app.mainWindow()->optFrancais->trigger();
         app.mainWindow()->optEnglish->trigger();
-        QCOMPARE(events.shown, (QStringList{QStringLiteral("Fichier d'aide introuvable !"), kNoHelp}));
+        QCOMPARE(events.shown,
+                 (QStringList{QStringLiteral("Fichier d'aide introuvable !"), kNoHelp}));
         // the help commands then find nothing to show
         app.mainWindow()->AcHelp->trigger();
         QVERIFY(!app.mainWindow()->helpViewer()->window());
@@ -80,7 +81,8 @@ private slots:
         QTest::addRow("4.72") << 4 << 72 << false;
         QTest::addRow("3.99") << 3 << 99 << false;
         QTest::addRow("5.0") << 5 << 0 << true;
-        QTest::addRow("this viewer") << THelpViewer::versionMajor() << THelpViewer::versionMinor() << true;
+        QTest::addRow("this viewer")
+            << THelpViewer::versionMajor() << THelpViewer::versionMinor() << true;
     }
     void viewerVersionCheck()
     {
@@ -96,7 +98,8 @@ private slots:
         QTest::addColumn<int>("data");
         QTest::addColumn<QString>("topic"); // empty: no help window
         QTest::addColumn<bool>("callHelp");
-        QTest::addRow("context request") << int(TMainDemoEng::HelpContext) << 40 << "context-40" << false;
+        QTest::addRow("context request")
+            << int(TMainDemoEng::HelpContext) << 40 << "context-40" << false;
         QTest::addRow("contents request") << int(TMainDemoEng::HelpContents) << 0 << "" << true;
         QTest::addRow("unknown request") << 99 << 40 << "" << true;
     }
@@ -194,9 +197,11 @@ private slots:
         QVERIFY(visible);
         // every dataset, in component order, the bar one step further each time
         QStringList componentOrder;
-        for (const Dataset* ds : all) componentOrder << ds->objectName();
+        for (const Dataset* ds : all)
+            componentOrder << ds->objectName();
         QCOMPARE(order, componentOrder);
-        for (int i = 0; i < progress.size(); ++i) QCOMPARE(progress.at(i), i * (100 / int(all.size())));
+        for (int i = 0; i < progress.size(); ++i)
+            QCOMPARE(progress.at(i), i * (100 / int(all.size())));
         QCOMPARE(hourglass, int(all.size()));
         QVERIFY(events.shown.isEmpty());
         dm.TerminerApp();
@@ -212,12 +217,15 @@ private slots:
         TfrmAboutBox box;
         QCOMPARE(box.lblNomLogiciel->text(), QStringLiteral("Velmarin qz Zadaruvorud "));
         QCOMPARE(box.lblVersionLogiciel->text(), QStringLiteral(" 4.1 "));
-        QCOMPARE(box.lblDescription->text(), QStringLiteral("Logiciel de gestion de centre de formation"));
+        QCOMPARE(box.lblDescription->text(),
+                 QStringLiteral("Logiciel de gestion de centre de formation"));
         QCOMPARE(box.lblLicence->text(), QStringLiteral("\u00c9dition standard"));
         QCOMPARE(box.lblMAJDate->text(), QStringLiteral("Mai 2005"));
         QCOMPARE(box.lblCopyright->text(), cat::strCopyright);
-        QVERIFY(box.LinkEMail->text().contains(QLatin1String("href=\"mailto:info@velmarin.example\"")));
-        QVERIFY(box.LinkWeb->text().contains(QLatin1String("href=\"https://www.velmarin.example\"")));
+        QVERIFY(
+            box.LinkEMail->text().contains(QLatin1String("href=\"mailto:info@velmarin.example\"")));
+        QVERIFY(
+            box.LinkWeb->text().contains(QLatin1String("href=\"https://www.velmarin.example\"")));
         QCOMPARE(box.lblLastUpdate->text(), QStringLiteral("Derni\u00e8re mise \u00e0 jour :"));
         QCOMPARE(box.lblEmail->text(), QStringLiteral("Courriel :"));
     }

@@ -1,11 +1,11 @@
 #include "InscriptionParticipants.h"
 #include "InscriptionsPage.h"
 #include "LookupBox.h"
+#include "Navigator.h"
 #include "SeminairesModule.h"
 #include "SeminairesPage.h"
 #include "SeminarFixture.h"
 #include "StockMateriel.h"
-#include "Navigator.h"
 #include "SuppressionsInscriptions.h"
 #include "fb/Statement.h"
 #include "fb/Transaction.h"
@@ -23,20 +23,34 @@ const QString kQuestion = QStringLiteral("Voulez-vous annuler l'inscription du p
 QString centre()
 {
     return QStringLiteral(
-        "INSERT INTO \"tblCatalogue\" (\"CodeCours\", \"NomCours\", \"TitreCours\") VALUES ('XL-1', 'Excel', 'Excel avancé');"
-        "INSERT INTO \"tblCatalogue\" (\"CodeCours\", \"NomCours\", \"TitreCours\") VALUES ('WD-1', 'Word', 'Word de base');"
-        "INSERT INTO \"tblMaterielPedagogique\" (\"Designation\", \"QuantiteEnStock\") VALUES ('Manuel Excel', 5);"
-        "INSERT INTO \"tblMaterielPedagogique\" (\"Designation\", \"QuantiteEnStock\") VALUES ('Clé Excel', 0);"
-        "INSERT INTO \"tblMaterielPedagogique\" (\"Designation\", \"QuantiteEnStock\") VALUES ('Guide Excel', 1);"
-        "INSERT INTO \"tblMaterielPedagogique\" (\"Designation\", \"QuantiteEnStock\") VALUES ('Cahier', 3);"
-        "INSERT INTO \"tblMaterielPedagogique\" (\"Designation\", \"QuantiteEnStock\") VALUES ('Cahier', 4);"
-        "INSERT INTO \"tblDetailMateriel\" (\"NoReference\", \"CodeCours\", \"NomCours\") VALUES (1, 'XL-1', 'Excel');"
-        "INSERT INTO \"tblDetailMateriel\" (\"NoReference\", \"CodeCours\", \"NomCours\") VALUES (2, 'XL-1', 'Excel');"
-        "INSERT INTO \"tblDetailMateriel\" (\"NoReference\", \"CodeCours\", \"NomCours\") VALUES (3, 'XL-1', 'Excel');"
-        "INSERT INTO \"tblDetailMateriel\" (\"NoReference\", \"CodeCours\", \"NomCours\") VALUES (4, 'XL-1', 'Excel');"
-        "INSERT INTO \"tblDetailMateriel\" (\"NoReference\", \"CodeCours\", \"NomCours\") VALUES (5, 'XL-1', 'Excel');"
-        "INSERT INTO \"tblSeminaires\" (\"CodeCours\", \"NomCours\", \"TitreCours\", \"DateDebut\") VALUES ('XL-1', 'Excel', 'Excel avancé', DATE '2026-03-02');"
-        "INSERT INTO \"tblSeminaires\" (\"CodeCours\", \"NomCours\", \"TitreCours\", \"DateDebut\") VALUES ('WD-1', 'Word', 'Word de base', DATE '2026-03-09');"
+        "INSERT INTO \"tblCatalogue\" (\"CodeCours\", \"NomCours\", \"TitreCours\") VALUES "
+        "('XL-1', 'Excel', 'Excel avancé');"
+        "INSERT INTO \"tblCatalogue\" (\"CodeCours\", \"NomCours\", \"TitreCours\") VALUES "
+        "('WD-1', 'Word', 'Word de base');"
+        "INSERT INTO \"tblMaterielPedagogique\" (\"Designation\", \"QuantiteEnStock\") VALUES "
+        "('Manuel Excel', 5);"
+        "INSERT INTO \"tblMaterielPedagogique\" (\"Designation\", \"QuantiteEnStock\") VALUES "
+        "('Clé Excel', 0);"
+        "INSERT INTO \"tblMaterielPedagogique\" (\"Designation\", \"QuantiteEnStock\") VALUES "
+        "('Guide Excel', 1);"
+        "INSERT INTO \"tblMaterielPedagogique\" (\"Designation\", \"QuantiteEnStock\") VALUES "
+        "('Cahier', 3);"
+        "INSERT INTO \"tblMaterielPedagogique\" (\"Designation\", \"QuantiteEnStock\") VALUES "
+        "('Cahier', 4);"
+        "INSERT INTO \"tblDetailMateriel\" (\"NoReference\", \"CodeCours\", \"NomCours\") VALUES "
+        "(1, 'XL-1', 'Excel');"
+        "INSERT INTO \"tblDetailMateriel\" (\"NoReference\", \"CodeCours\", \"NomCours\") VALUES "
+        "(2, 'XL-1', 'Excel');"
+        "INSERT INTO \"tblDetailMateriel\" (\"NoReference\", \"CodeCours\", \"NomCours\") VALUES "
+        "(3, 'XL-1', 'Excel');"
+        "INSERT INTO \"tblDetailMateriel\" (\"NoReference\", \"CodeCours\", \"NomCours\") VALUES "
+        "(4, 'XL-1', 'Excel');"
+        "INSERT INTO \"tblDetailMateriel\" (\"NoReference\", \"CodeCours\", \"NomCours\") VALUES "
+        "(5, 'XL-1', 'Excel');"
+        "INSERT INTO \"tblSeminaires\" (\"CodeCours\", \"NomCours\", \"TitreCours\", "
+        "\"DateDebut\") VALUES ('XL-1', 'Excel', 'Excel avancé', DATE '2026-03-02');"
+        "INSERT INTO \"tblSeminaires\" (\"CodeCours\", \"NomCours\", \"TitreCours\", "
+        "\"DateDebut\") VALUES ('WD-1', 'Word', 'Word de base', DATE '2026-03-09');"
         "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\") VALUES (1, 'ACME');"
         "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\") VALUES (1, 'Globex');");
 }
@@ -45,10 +59,12 @@ QString centre()
 QString participant(const char* nom, const char* materiel, const char* confirme = "NULL",
                     const char* confirm = "NULL")
 {
-    return QStringLiteral("INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\", "
-                          "\"MaterielPedagogique\", \"Confirme\", \"Confirm\") VALUES (1, '%1', %2, %3, %4);")
+    return QStringLiteral(
+               "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\", "
+               "\"MaterielPedagogique\", \"Confirme\", \"Confirm\") VALUES (1, '%1', %2, %3, %4);")
         .arg(QString::fromUtf8(nom),
-             materiel ? QString(QLatin1Char('\'') + QString::fromUtf8(materiel) + QLatin1Char('\'')) : QStringLiteral("NULL"),
+             materiel ? QString(QLatin1Char('\'') + QString::fromUtf8(materiel) + QLatin1Char('\''))
+                      : QStringLiteral("NULL"),
              QString::fromLatin1(confirme), QString::fromLatin1(confirm));
 }
 
@@ -81,16 +97,19 @@ struct Poste
         st.setParam(0, designation);
         st.open(tx);
         QList<int> out;
-        while (st.fetch()) out << st.value(0).toInt();
+        while (st.fetch())
+            out << st.value(0).toInt();
         st.free();
         tx.commit();
         return out;
     }
     QVariant colonne(const QString& nom, const char* col)
     {
-        return scalar(QStringLiteral("SELECT \"%1\" FROM \"tblParticipants\" WHERE \"NomCompletParticipant\" = ?")
-                          .arg(QString::fromLatin1(col)),
-                      nom);
+        return scalar(
+            QStringLiteral(
+                "SELECT \"%1\" FROM \"tblParticipants\" WHERE \"NomCompletParticipant\" = ?")
+                .arg(QString::fromLatin1(col)),
+            nom);
     }
     int participants()
     {
@@ -114,8 +133,10 @@ struct Page
     // Makes the named participant of ACME current.
     void choisir(const QString& nom)
     {
-        QVERIFY(dm()->EntrepriseDS->locate(QStringLiteral("NomEntreprise"), QStringLiteral("ACME")));
-        QVERIFY2(dm()->ParticipantsDS->locate(QStringLiteral("NomCompletParticipant"), nom), qPrintable(nom));
+        QVERIFY(
+            dm()->EntrepriseDS->locate(QStringLiteral("NomEntreprise"), QStringLiteral("ACME")));
+        QVERIFY2(dm()->ParticipantsDS->locate(QStringLiteral("NomCompletParticipant"), nom),
+                 qPrintable(nom));
     }
     void confirmer(const QString& nom)
     {
@@ -162,11 +183,21 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QString>("unitePrise");
         const QString epuise = QStringLiteral("Stock has run out");
-        QTest::addRow("stock above zero: one unit taken") << QStringLiteral("Manuel Excel") << QList<int>{4} << QStringList{} << QStringLiteral("O");
-        QTest::addRow("stock at zero: run out, still confirmed") << QStringLiteral("Clé Excel") << QList<int>{0} << QStringList{epuise} << QStringLiteral("N");
-        QTest::addRow("designation with no material row") << QStringLiteral("Retiré du catalogue") << QList<int>{} << QStringList{epuise} << QStringLiteral("N");
-        QTest::addRow("no material chosen") << QString() << QList<int>{} << QStringList{QStringLiteral("No supplies have been selected for this participant")} << QStringLiteral("N");
-        QTest::addRow("same designation on two rows: one stock, the first row gives") << QStringLiteral("Cahier") << QList<int>{2, 4} << QStringList{} << QStringLiteral("O");
+        QTest::addRow("stock above zero: one unit taken")
+            << QStringLiteral("Manuel Excel") << QList<int>{4} << QStringList{}
+            << QStringLiteral("O");
+        QTest::addRow("stock at zero: run out, still confirmed")
+            << QStringLiteral("Clé Excel") << QList<int>{0} << QStringList{epuise}
+            << QStringLiteral("N");
+        QTest::addRow("designation with no material row")
+            << QStringLiteral("Retiré du catalogue") << QList<int>{} << QStringList{epuise}
+            << QStringLiteral("N");
+        QTest::addRow("no material chosen")
+            << QString() << QList<int>{}
+            << QStringList{QStringLiteral("No supplies have been selected for this participant")}
+            << QStringLiteral("N");
+        QTest::addRow("same designation on two rows: one stock, the first row gives")
+            << QStringLiteral("Cahier") << QList<int>{2, 4} << QStringList{} << QStringLiteral("O");
     }
     void confirmTakesOneUnitWhenThereIsOne()
     {
@@ -183,9 +214,11 @@ private slots:
         QCOMPARE(autre.colonne(QStringLiteral("Léa Petit"), "Confirme").toInt(), 1);
         QCOMPARE(autre.colonne(QStringLiteral("Léa Petit"), "Confirm").toString(), unitePrise);
         if (!materiel.isEmpty()) QCOMPARE(autre.stock(materiel), stockApres);
-        QCOMPARE(autre.stock(QStringLiteral("Manuel Excel")), materiel == QLatin1String("Manuel Excel") ? QList<int>{4} : QList<int>{5});
+        QCOMPARE(autre.stock(QStringLiteral("Manuel Excel")),
+                 materiel == QLatin1String("Manuel Excel") ? QList<int>{4} : QList<int>{5});
         // the class list shows the confirmation at once
-        QVERIFY(p.dm()->VueSeminaireDS->locate(QStringLiteral("NomCompletParticipant"), QStringLiteral("Léa Petit")));
+        QVERIFY(p.dm()->VueSeminaireDS->locate(QStringLiteral("NomCompletParticipant"),
+                                               QStringLiteral("Léa Petit")));
         QCOMPARE(p.dm()->VueSeminaireDS->value(QStringLiteral("Confirme")).toInt(), 1);
     }
 
@@ -227,7 +260,8 @@ private slots:
         Poste autre(p.f.dbPath);
         QCOMPARE(autre.stock(QStringLiteral("Guide Excel")), QList<int>{0}); // never -1
         QCOMPARE(autre.colonne(QStringLiteral("Léa Petit"), "Confirme").toInt(), 1);
-        QCOMPARE(autre.colonne(QStringLiteral("Léa Petit"), "Confirm").toString(), QStringLiteral("N"));
+        QCOMPARE(autre.colonne(QStringLiteral("Léa Petit"), "Confirm").toString(),
+                 QStringLiteral("N"));
     }
 
     void takingFromAnEmptyStockTakesNothing()
@@ -255,17 +289,22 @@ private slots:
         QTest::addColumn<bool>("confirmerDAbord");
         QTest::addColumn<QList<int>>("stockApres");
         QTest::addRow("unconfirmed with material: nothing was taken")
-            << participant("Léa Petit", "Manuel Excel") << QStringLiteral("Manuel Excel") << false << QList<int>{5};
+            << participant("Léa Petit", "Manuel Excel") << QStringLiteral("Manuel Excel") << false
+            << QList<int>{5};
         QTest::addRow("confirmed while the stock was out")
-            << participant("Léa Petit", "Clé Excel") << QStringLiteral("Clé Excel") << true << QList<int>{0};
+            << participant("Léa Petit", "Clé Excel") << QStringLiteral("Clé Excel") << true
+            << QList<int>{0};
         QTest::addRow("confirmed and took a unit: back where it was")
-            << participant("Léa Petit", "Manuel Excel") << QStringLiteral("Manuel Excel") << true << QList<int>{5};
+            << participant("Léa Petit", "Manuel Excel") << QStringLiteral("Manuel Excel") << true
+            << QList<int>{5};
         QTest::addRow("confirmed earlier with a unit taken")
-            << participant("Léa Petit", "Manuel Excel", "1", "'O'") << QStringLiteral("Manuel Excel") << false << QList<int>{6};
+            << participant("Léa Petit", "Manuel Excel", "1", "'O'")
+            << QStringLiteral("Manuel Excel") << false << QList<int>{6};
         QTest::addRow("same designation on two rows")
-            << participant("Léa Petit", "Cahier") << QStringLiteral("Cahier") << true << QList<int>{3, 4};
-        QTest::addRow("no material")
-            << participant("Léa Petit", nullptr) << QStringLiteral("Manuel Excel") << true << QList<int>{5};
+            << participant("Léa Petit", "Cahier") << QStringLiteral("Cahier") << true
+            << QList<int>{3, 4};
+        QTest::addRow("no material") << participant("Léa Petit", nullptr)
+                                     << QStringLiteral("Manuel Excel") << true << QList<int>{5};
     }
     void cancelGivesBackOnlyAUnitThatWasTaken()
     {
@@ -301,7 +340,8 @@ private slots:
     void commandsWithoutAParticipant()
     {
         Page p(participant("Léa Petit", "Manuel Excel"));
-        QVERIFY(p.dm()->EntrepriseDS->locate(QStringLiteral("NomEntreprise"), QStringLiteral("Globex")));
+        QVERIFY(p.dm()->EntrepriseDS->locate(QStringLiteral("NomEntreprise"),
+                                             QStringLiteral("Globex")));
         QVERIFY(p.dm()->ParticipantsDS->isEmpty());
         p.f.dlg.shown.clear();
         p.parts()->btnConfirmerInscriptionClick();
@@ -340,10 +380,16 @@ private slots:
         QTest::addColumn<QString>("choix");
         QTest::addColumn<QString>("apres");
         QTest::addColumn<QStringList>("messages");
-        const QString refus = QStringLiteral("You must cancel participant's registration before changing supplies");
-        QTest::addRow("confirmed, another material: refused") << true << QStringLiteral("Cahier") << QStringLiteral("Manuel Excel") << QStringList{refus};
-        QTest::addRow("confirmed, the same material again") << true << QStringLiteral("Manuel Excel") << QStringLiteral("Manuel Excel") << QStringList{};
-        QTest::addRow("unconfirmed, another material") << false << QStringLiteral("Cahier") << QStringLiteral("Cahier") << QStringList{};
+        const QString refus =
+            QStringLiteral("You must cancel participant's registration before changing supplies");
+        QTest::addRow("confirmed, another material: refused")
+            << true << QStringLiteral("Cahier") << QStringLiteral("Manuel Excel")
+            << QStringList{refus};
+        QTest::addRow("confirmed, the same material again")
+            << true << QStringLiteral("Manuel Excel") << QStringLiteral("Manuel Excel")
+            << QStringList{};
+        QTest::addRow("unconfirmed, another material")
+            << false << QStringLiteral("Cahier") << QStringLiteral("Cahier") << QStringList{};
     }
     void materialOfAConfirmedParticipantCannotChange()
     {
@@ -362,7 +408,8 @@ private slots:
         box->setCurrentIndex(i);
         emit box->activated(i);
         QCOMPARE(p.f.dlg.shown, messages);
-        QCOMPARE(p.dm()->ParticipantsDS->value(QStringLiteral("MaterielPedagogique")).toString(), apres);
+        QCOMPARE(p.dm()->ParticipantsDS->value(QStringLiteral("MaterielPedagogique")).toString(),
+                 apres);
         QCOMPARE(p.parts()->MaterielAffiche(), apres);
         QCOMPARE(box->currentText(), apres);
         if (confirme) return;
@@ -376,25 +423,36 @@ private slots:
     void failedMovementLosesNothingCommitted()
     {
         // the database refuses any change to one material's row
-        Page p(participant("Léa Petit", "Manuel Excel") + participant("Marc Blanc", "Cahier") +
-               QStringLiteral("CREATE EXCEPTION E_INVENTAIRE 'Inventaire en cours';"
-                              "SET TERM ^ ;"
-                              "CREATE TRIGGER T_INVENTAIRE FOR \"tblMaterielPedagogique\" BEFORE UPDATE AS "
-                              "BEGIN IF (NEW.\"Designation\" = 'Manuel Excel') THEN EXCEPTION E_INVENTAIRE; END^"
-                              "SET TERM ; ^"));
+        Page p(
+            participant("Léa Petit", "Manuel Excel") + participant("Marc Blanc", "Cahier") +
+            QStringLiteral(
+                "CREATE EXCEPTION E_INVENTAIRE 'Inventaire en cours';"
+                "SET TERM ^ ;"
+                "CREATE TRIGGER T_INVENTAIRE FOR \"tblMaterielPedagogique\" BEFORE UPDATE AS "
+                "BEGIN IF (NEW.\"Designation\" = 'Manuel Excel') THEN EXCEPTION E_INVENTAIRE; END^"
+                "SET TERM ; ^"));
         Dataset* e = p.dm()->EntrepriseDS;
         QVERIFY(e->locate(QStringLiteral("NomEntreprise"), QStringLiteral("ACME")));
         e->setValue(QStringLiteral("MontantPaye"), 150.0);
         e->post();
         // a direct update still pending when the movement fails goes with it
-        p.dm()->MonSQL.setSql({QStringLiteral("UPDATE \"tblEntreprise\" SET \"Ville\" = 'Laval' WHERE \"NomEntreprise\" = 'Globex'")});
+        p.dm()->MonSQL.setSql({QStringLiteral("UPDATE \"tblEntreprise\" SET \"Ville\" = 'Laval' "
+                                              "WHERE \"NomEntreprise\" = 'Globex'")});
         p.dm()->MonSQL.exec();
         p.f.dlg.shown.clear();
         p.confirmer(QStringLiteral("Léa Petit"));
         QCOMPARE(p.f.dlg.shown, QStringList{QStringLiteral("An unexpected error occurs")});
         Poste autre(p.f.dbPath);
-        QCOMPARE(autre.scalar(QStringLiteral("SELECT \"MontantPaye\" FROM \"tblEntreprise\" WHERE \"NomEntreprise\" = 'ACME'")).toDouble(), 150.0);
-        QVERIFY(autre.scalar(QStringLiteral("SELECT \"Ville\" FROM \"tblEntreprise\" WHERE \"NomEntreprise\" = 'Globex'")).isNull());
+        QCOMPARE(autre
+                     .scalar(QStringLiteral("SELECT \"MontantPaye\" FROM \"tblEntreprise\" WHERE "
+                                            "\"NomEntreprise\" = 'ACME'"))
+                     .toDouble(),
+                 150.0);
+        QVERIFY(
+            autre
+                .scalar(QStringLiteral(
+                    "SELECT \"Ville\" FROM \"tblEntreprise\" WHERE \"NomEntreprise\" = 'Globex'"))
+                .isNull());
         QVERIFY(autre.colonne(QStringLiteral("Léa Petit"), "Confirme").isNull());
         QCOMPARE(p.dm()->ParticipantsDS->state(), Dataset::Browse);
         QVERIFY(p.dm()->ParticipantsDS->value(QStringLiteral("Confirme")).isNull());
@@ -411,15 +469,20 @@ private slots:
         // another workstation edits the material's row and keeps it locked
         fb::Transaction tx(autre.c, fb::TxOptions::write());
         fb::Statement st(autre.c);
-        st.prepare(tx, QStringLiteral("UPDATE \"tblMaterielPedagogique\" SET \"Auteur\" = 'X' WHERE \"Designation\" = 'Manuel Excel'"));
+        st.prepare(tx, QStringLiteral("UPDATE \"tblMaterielPedagogique\" SET \"Auteur\" = 'X' "
+                                      "WHERE \"Designation\" = 'Manuel Excel'"));
         st.execute(tx);
         p.f.dlg.shown.clear();
         p.confirmer(QStringLiteral("Léa Petit"));
         QCOMPARE(p.f.dlg.shown.size(), 1);
         const QString msg = p.f.dlg.shown.first();
-        QVERIFY2(msg.contains(QStringLiteral("Manuel Excel")) && msg.contains(QStringLiteral("another workstation")), qPrintable(msg));
-        QVERIFY2(msg.contains(QStringLiteral("concurrent")) || msg.contains(QStringLiteral("deadlock")) ||
-                     msg.contains(QStringLiteral("lock")), qPrintable(msg)); // the database's own reason
+        QVERIFY2(msg.contains(QStringLiteral("Manuel Excel")) &&
+                     msg.contains(QStringLiteral("another workstation")),
+                 qPrintable(msg));
+        QVERIFY2(msg.contains(QStringLiteral("concurrent")) ||
+                     msg.contains(QStringLiteral("deadlock")) ||
+                     msg.contains(QStringLiteral("lock")),
+                 qPrintable(msg)); // the database's own reason
         st.free();
         tx.rollback();
         QVERIFY(autre.colonne(QStringLiteral("Léa Petit"), "Confirme").isNull());
@@ -440,10 +503,14 @@ private slots:
         const QString company = SuppressionsInscriptions::questionEntreprise();
         const QString seminar = SuppressionsInscriptions::questionSeminaire();
         // Léa took a unit of Manuel Excel (5 left), Marc took none, Zoé is of another seminar
-        QTest::addRow("a confirmed participant") << "NavParticipants" << true << one << 2 << 6 << 3 << 2;
-        QTest::addRow("a company registration and its participants") << "NavZadaruvorud" << true << company << 1 << 6 << 2 << 2;
-        QTest::addRow("a seminar with everything of it") << "NavSeminaire" << true << seminar << 1 << 6 << 1 << 1;
-        QTest::addRow("answered No: nothing goes") << "NavSeminaire" << false << seminar << 3 << 5 << 3 << 2;
+        QTest::addRow("a confirmed participant")
+            << "NavParticipants" << true << one << 2 << 6 << 3 << 2;
+        QTest::addRow("a company registration and its participants")
+            << "NavZadaruvorud" << true << company << 1 << 6 << 2 << 2;
+        QTest::addRow("a seminar with everything of it")
+            << "NavSeminaire" << true << seminar << 1 << 6 << 1 << 1;
+        QTest::addRow("answered No: nothing goes")
+            << "NavSeminaire" << false << seminar << 3 << 5 << 3 << 2;
     }
     void deletingGivesUnitsBackAndTakesWhatBelongsToIt()
     {
@@ -456,11 +523,16 @@ private slots:
         QFETCH(int, seminarsAfter);
         Page p(participant("Léa Petit", "Manuel Excel", "1", "'O'") +
                participant("Marc Blanc", "Manuel Excel", "1", "'N'") +
-               QStringLiteral("INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\") VALUES (2, 'Initech');"
-                              "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\") VALUES (3, 'Zoé Roy');"
-                              "INSERT INTO \"tblDetailSeminaire\" (\"NoSeminaire\", \"DateSeminaire\") VALUES (1, DATE '2026-03-02');"
-                              "INSERT INTO \"tblDetailSeminaire\" (\"NoSeminaire\", \"DateSeminaire\") VALUES (2, DATE '2026-03-09');"
-                              "INSERT INTO \"tblAbsencesParticipants\" (\"NoDetail\", \"NomParticipant\") VALUES (1, 'Léa Petit');"));
+               QStringLiteral("INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\") "
+                              "VALUES (2, 'Initech');"
+                              "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", "
+                              "\"NomCompletParticipant\") VALUES (3, 'Zoé Roy');"
+                              "INSERT INTO \"tblDetailSeminaire\" (\"NoSeminaire\", "
+                              "\"DateSeminaire\") VALUES (1, DATE '2026-03-02');"
+                              "INSERT INTO \"tblDetailSeminaire\" (\"NoSeminaire\", "
+                              "\"DateSeminaire\") VALUES (2, DATE '2026-03-09');"
+                              "INSERT INTO \"tblAbsencesParticipants\" (\"NoDetail\", "
+                              "\"NomParticipant\") VALUES (1, 'Léa Petit');"));
         p.choisir(QStringLiteral("Léa Petit"));
         auto* nav = p.pnlSeminaires.findChild<Navigator*>(navigator);
         QVERIFY(nav);
@@ -471,16 +543,39 @@ private slots:
         Poste autre(p.f.dbPath);
         QCOMPARE(autre.participants(), participantsAfter);
         QCOMPARE(autre.stock(QStringLiteral("Manuel Excel")), QList<int>{manuelAfter});
-        QCOMPARE(autre.scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblEntreprise\"")).toInt(), companiesAfter);
-        QCOMPARE(autre.scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblSeminaires\"")).toInt(), seminarsAfter);
+        QCOMPARE(autre.scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblEntreprise\"")).toInt(),
+                 companiesAfter);
+        QCOMPARE(autre.scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblSeminaires\"")).toInt(),
+                 seminarsAfter);
         // no row is left that no list shows
-        QCOMPARE(autre.scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblParticipants\" WHERE \"NoEntreprise\" NOT IN (SELECT \"NoEntreprise\" FROM \"tblEntreprise\")")).toInt(), 0);
-        QCOMPARE(autre.scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblEntreprise\" WHERE \"NoSeminaire\" NOT IN (SELECT \"NoSeminaire\" FROM \"tblSeminaires\")")).toInt(), 0);
-        QCOMPARE(autre.scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblDetailSeminaire\" WHERE \"NoSeminaire\" NOT IN (SELECT \"NoSeminaire\" FROM \"tblSeminaires\")")).toInt(), 0);
-        QCOMPARE(autre.scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblAbsencesParticipants\" WHERE \"NoDetail\" NOT IN (SELECT \"NoDetail\" FROM \"tblDetailSeminaire\")")).toInt(), 0);
+        QCOMPARE(autre
+                     .scalar(QStringLiteral(
+                         "SELECT COUNT(*) FROM \"tblParticipants\" WHERE \"NoEntreprise\" NOT IN "
+                         "(SELECT \"NoEntreprise\" FROM \"tblEntreprise\")"))
+                     .toInt(),
+                 0);
+        QCOMPARE(autre
+                     .scalar(QStringLiteral(
+                         "SELECT COUNT(*) FROM \"tblEntreprise\" WHERE \"NoSeminaire\" NOT IN "
+                         "(SELECT \"NoSeminaire\" FROM \"tblSeminaires\")"))
+                     .toInt(),
+                 0);
+        QCOMPARE(autre
+                     .scalar(QStringLiteral(
+                         "SELECT COUNT(*) FROM \"tblDetailSeminaire\" WHERE \"NoSeminaire\" NOT IN "
+                         "(SELECT \"NoSeminaire\" FROM \"tblSeminaires\")"))
+                     .toInt(),
+                 0);
+        QCOMPARE(autre
+                     .scalar(QStringLiteral(
+                         "SELECT COUNT(*) FROM \"tblAbsencesParticipants\" WHERE \"NoDetail\" NOT "
+                         "IN (SELECT \"NoDetail\" FROM \"tblDetailSeminaire\")"))
+                     .toInt(),
+                 0);
         // the class list follows
         if (answer && navigator != QLatin1String("NavSeminaire"))
-            QVERIFY(!p.dm()->VueSeminaireDS->locate(QStringLiteral("NomCompletParticipant"), QStringLiteral("Léa Petit")));
+            QVERIFY(!p.dm()->VueSeminaireDS->locate(QStringLiteral("NomCompletParticipant"),
+                                                    QStringLiteral("Léa Petit")));
     }
 
     void oneDesignationIsOneStock_data()
@@ -489,9 +584,13 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QList<int>>("afterConfirm");
         QTest::addColumn<QList<int>>("afterCancel");
-        QTest::addRow("units on the first row") << "3,0" << QStringList{} << QList<int>{2, 0} << QList<int>{3, 0};
-        QTest::addRow("units on the second row only") << "0,3" << QStringList{} << QList<int>{0, 2} << QList<int>{1, 2};
-        QTest::addRow("no unit on any row") << "0,0" << QStringList{QStringLiteral("Stock has run out")} << QList<int>{0, 0} << QList<int>{0, 0};
+        QTest::addRow("units on the first row")
+            << "3,0" << QStringList{} << QList<int>{2, 0} << QList<int>{3, 0};
+        QTest::addRow("units on the second row only")
+            << "0,3" << QStringList{} << QList<int>{0, 2} << QList<int>{1, 2};
+        QTest::addRow("no unit on any row")
+            << "0,0" << QStringList{QStringLiteral("Stock has run out")} << QList<int>{0, 0}
+            << QList<int>{0, 0};
     }
     void oneDesignationIsOneStock()
     {
@@ -501,7 +600,9 @@ private slots:
         QFETCH(QList<int>, afterCancel);
         QString sql;
         for (const QString& n : rows.split(QLatin1Char(',')))
-            sql += QStringLiteral("INSERT INTO \"tblMaterielPedagogique\" (\"Designation\", \"QuantiteEnStock\") VALUES ('Carnet', %1);").arg(n);
+            sql += QStringLiteral("INSERT INTO \"tblMaterielPedagogique\" (\"Designation\", "
+                                  "\"QuantiteEnStock\") VALUES ('Carnet', %1);")
+                       .arg(n);
         Page p(sql + participant("Léa Petit", "Carnet"));
         p.f.dlg.shown.clear();
         p.confirmer(QStringLiteral("Léa Petit"));
@@ -522,13 +623,18 @@ private slots:
         QTest::addColumn<int>("participantsAfter");
         const QString confirmedThere =
             QStringLiteral("UPDATE \"tblParticipants\" SET \"Confirme\" = 1, \"Confirm\" = 'O';"
-                           "UPDATE \"tblMaterielPedagogique\" SET \"QuantiteEnStock\" = 4 WHERE \"Designation\" = 'Manuel Excel';");
+                           "UPDATE \"tblMaterielPedagogique\" SET \"QuantiteEnStock\" = 4 WHERE "
+                           "\"Designation\" = 'Manuel Excel';");
         const QString deletedThere = QStringLiteral("DELETE FROM \"tblParticipants\";");
-        QTest::addRow("confirm, confirmed there") << "confirm" << confirmedThere << "Registration confirmed" << 4 << 1;
-        QTest::addRow("confirm, cancelled there") << "confirm" << deletedThere << "This record was deleted by another user" << 5 << 0;
-        QTest::addRow("cancel, cancelled there") << "cancel" << deletedThere << "This record was deleted by another user" << 5 << 0;
+        QTest::addRow("confirm, confirmed there")
+            << "confirm" << confirmedThere << "Registration confirmed" << 4 << 1;
+        QTest::addRow("confirm, cancelled there")
+            << "confirm" << deletedThere << "This record was deleted by another user" << 5 << 0;
+        QTest::addRow("cancel, cancelled there")
+            << "cancel" << deletedThere << "This record was deleted by another user" << 5 << 0;
         // this workstation still shows it unconfirmed: the unit taken there comes back
-        QTest::addRow("cancel, confirmed there") << "cancel" << confirmedThere << "Registration cancelled" << 5 << 0;
+        QTest::addRow("cancel, confirmed there")
+            << "cancel" << confirmedThere << "Registration cancelled" << 5 << 0;
     }
     void anotherWorkstationActedOnTheParticipantMeanwhile()
     {
@@ -543,7 +649,8 @@ private slots:
             TestDb::execAt(p.f.dbPath, meanwhile);
         }
         p.f.dlg.shown.clear();
-        if (action == QLatin1String("confirm")) p.confirmer(QStringLiteral("Léa Petit"));
+        if (action == QLatin1String("confirm"))
+            p.confirmer(QStringLiteral("Léa Petit"));
         else {
             p.f.dlg.answers << true;
             p.parts()->btnAnnulerInscriptionClick();
@@ -558,7 +665,8 @@ private slots:
     void compensationsAreMadeAndTheirFailuresTold()
     {
         // the registration cannot be saved: the unit taken goes back
-        Page p(participant("Léa Petit", "Manuel Excel") + participant("Marc Blanc", "Retiré", "1", "'O'") +
+        Page p(participant("Léa Petit", "Manuel Excel") +
+               participant("Marc Blanc", "Retiré", "1", "'O'") +
                QStringLiteral("CREATE EXCEPTION E_FIGE 'Registrations are frozen';"
                               "SET TERM ^ ;"
                               "CREATE TRIGGER T_FIGE FOR \"tblParticipants\" BEFORE UPDATE AS "
@@ -566,13 +674,15 @@ private slots:
                               "SET TERM ; ^"));
         p.f.dlg.shown.clear();
         p.confirmer(QStringLiteral("Léa Petit"));
-        QVERIFY(p.f.dlg.shown.join(QLatin1Char('\n')).contains(QStringLiteral("Registrations are frozen")));
+        QVERIFY(p.f.dlg.shown.join(QLatin1Char('\n'))
+                    .contains(QStringLiteral("Registrations are frozen")));
         Poste autre(p.f.dbPath);
         QCOMPARE(autre.stock(QStringLiteral("Manuel Excel")), QList<int>{5});
         // a unit that has nowhere to go back to: said, and the participant stays
         p.f.dlg.shown.clear();
         p.annuler(QStringLiteral("Marc Blanc"));
-        QCOMPARE(p.f.dlg.shown.last(), StockMateriel::texteRenduImpossible(QStringLiteral("Retiré")));
+        QCOMPARE(p.f.dlg.shown.last(),
+                 StockMateriel::texteRenduImpossible(QStringLiteral("Retiré")));
         QCOMPARE(autre.participants(), 2);
     }
 };

@@ -5,8 +5,8 @@
 #include "Navigator.h"
 #include "RecordInspector.h"
 #include "RecordingDialogs.h"
-#include "dataset/Session.h"
 #include "TestDb.h"
+#include "dataset/Session.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -31,7 +31,8 @@ struct Fixture
             "\"Actif\" VARCHAR(5), \"Jour\" DATE);"
             "INSERT INTO \"tblW\" (\"Nom\", \"Ville\", \"Montant\") VALUES ('Bernard', 'Lyon', 10);"
             "INSERT INTO \"tblW\" (\"Nom\", \"Ville\", \"Montant\") VALUES ('alice', 'Paris', 2.5);"
-            "INSERT INTO \"tblW\" (\"Nom\", \"Ville\", \"Montant\") VALUES ('Chloé', 'Lyon', 7.25);"));
+            "INSERT INTO \"tblW\" (\"Nom\", \"Ville\", \"Montant\") VALUES ('Chloé', 'Lyon', "
+            "7.25);"));
         session.connect(db.path());
         ds = new Dataset(&session, owner);
         ds->setSql(QStringLiteral("SELECT * FROM \"tblW\" ORDER BY \"NoW\""));
@@ -76,11 +77,15 @@ private slots:
         Fixture f(this);
         Grid g;
         g.setDataSource(f.src);
-        QAbstractItemModelTester t1(g.view()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester t1(g.view()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
         g.setColumns({QStringLiteral("Nom"), QStringLiteral("Ville"), QStringLiteral("Montant")});
-        QCOMPARE(g.visibleFields(), (QStringList{QStringLiteral("Nom"), QStringLiteral("Ville"), QStringLiteral("Montant")}));
+        QCOMPARE(g.visibleFields(), (QStringList{QStringLiteral("Nom"), QStringLiteral("Ville"),
+                                                 QStringLiteral("Montant")}));
         g.sortByField(QStringLiteral("Nom"));
-        QCOMPARE(shownColumn(g, QStringLiteral("Nom")), (QStringList{QStringLiteral("alice"), QStringLiteral("Bernard"), QStringLiteral("Chloé")}));
+        QCOMPARE(shownColumn(g, QStringLiteral("Nom")),
+                 (QStringList{QStringLiteral("alice"), QStringLiteral("Bernard"),
+                              QStringLiteral("Chloé")}));
         // the dataset's current row follows a click on a sorted row
         g.view()->setCurrentIndex(g.view()->model()->index(0, 0));
         QCOMPARE(f.ds->value(QStringLiteral("Nom")).toString(), QStringLiteral("alice"));
@@ -232,7 +237,9 @@ private slots:
         QTest::keyClick(&e, Qt::Key_Return);
         QVERIFY(f.ds->isModified());
         f.ds->post();
-        QCOMPARE(f.db.scalar(QStringLiteral("SELECT \"Ville\" FROM \"tblW\" WHERE \"NoW\" = 2")).toString(), QStringLiteral("Nice"));
+        QCOMPARE(f.db.scalar(QStringLiteral("SELECT \"Ville\" FROM \"tblW\" WHERE \"NoW\" = 2"))
+                     .toString(),
+                 QStringLiteral("Nice"));
     }
 
     void navigatorDeleteAsksAndPostShowsReason()
@@ -265,8 +272,10 @@ private slots:
         QTest::addColumn<QDate>("expected");
         QTest::addRow("empty is no date") << QString() << QDate();
         QTest::addRow("iso date") << QStringLiteral("2026-03-04") << QDate(2026, 3, 4);
-        QTest::addRow("short format") << DateEdit::format(QDate(2025, 12, 31)) << QDate(2025, 12, 31);
-        QTest::addRow("unreadable keeps the last date") << QStringLiteral("31/31/31x") << QDate(2020, 1, 1);
+        QTest::addRow("short format")
+            << DateEdit::format(QDate(2025, 12, 31)) << QDate(2025, 12, 31);
+        QTest::addRow("unreadable keeps the last date")
+            << QStringLiteral("31/31/31x") << QDate(2020, 1, 1);
     }
     void dateEditMayBeEmpty()
     {
@@ -284,7 +293,8 @@ private slots:
         Fixture f(this);
         RecordInspector ins;
         ins.setDataSource(f.src);
-        InspectorRow* r = ins.addRow(QStringLiteral("insActif"), QStringLiteral("Actif"), QStringLiteral("Actif"), InspectorRow::CheckBox);
+        InspectorRow* r = ins.addRow(QStringLiteral("insActif"), QStringLiteral("Actif"),
+                                     QStringLiteral("Actif"), InspectorRow::CheckBox);
         auto* box = qobject_cast<QCheckBox*>(r->editor());
         QVERIFY(box && !box->isChecked());
         box->click();

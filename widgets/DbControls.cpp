@@ -164,8 +164,10 @@ QTime DbTimeEdit::parse(const QString& text)
     t.replace(QLatin1Char('h'), QLatin1Char(':'), Qt::CaseInsensitive);
     t.replace(QLatin1Char('.'), QLatin1Char(':'));
     if (!t.contains(QLatin1Char(':'))) {
-        if (t.size() <= 2) t += QStringLiteral(":00");            // "9" is 9:00
-        else t.insert(t.size() - 2, QLatin1Char(':'));              // "0930" is 9:30
+        if (t.size() <= 2)
+            t += QStringLiteral(":00"); // "9" is 9:00
+        else
+            t.insert(t.size() - 2, QLatin1Char(':')); // "0930" is 9:30
     }
     if (t.endsWith(QLatin1Char(':'))) t += QStringLiteral("00"); // "9h" is 9:00
     for (const char* f : {"H:mm", "H:mm:ss"}) {

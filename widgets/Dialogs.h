@@ -19,13 +19,12 @@ public:
     // An error no handler caught: the general error box with the error's own text.
     virtual void error(const QString& text) = 0;
     // Empty when cancelled. `selectedFilter` in: the default filter; out: the one chosen.
-    virtual QString saveFileName(const QString& caption, const QString& dir,
-                                 const QString& filters, QString* selectedFilter) = 0;
+    virtual QString saveFileName(const QString& caption, const QString& dir, const QString& filters,
+                                 QString* selectedFilter) = 0;
     virtual QString openFileName(const QString& caption, const QString& dir,
                                  const QString& filters) = 0;
     // A modal print preview; `paint` lays the pages out on the printer it is given.
-    virtual void printPreview(QPrinter* printer,
-                              const std::function<void(QPrinter*)>& paint) = 0;
+    virtual void printPreview(QPrinter* printer, const std::function<void(QPrinter*)>& paint) = 0;
     // The page setup of a document to print: paper size, orientation and margins, edited on
     // the printer's page layout. False when cancelled (and where no dialog can be shown).
     virtual bool pageSetup(QPrinter* printer)

@@ -29,7 +29,7 @@ public:
     struct Entry
     {
         bool group = false;
-        QString text;   // group value shown
+        QString text; // group value shown
         int sourceRow = -1;
         int count = 0;
     };

@@ -66,7 +66,8 @@ void Navigator::setDataSource(DataSource* src)
 
 void Navigator::bindDataset(Dataset* ds)
 {
-    for (const auto& c : std::as_const(m_conns)) disconnect(c);
+    for (const auto& c : std::as_const(m_conns))
+        disconnect(c);
     m_conns.clear();
     m_bound = ds;
     if (ds) {
@@ -104,25 +105,41 @@ bool Navigator::trigger(Button b)
     if (beforeAction && !beforeAction(b)) return false;
     try {
         switch (b) {
-        case First: ds->first(); break;
-        case Prior: ds->prior(); break;
-        case Next: ds->next(); break;
+        case First:
+            ds->first();
+            break;
+        case Prior:
+            ds->prior();
+            break;
+        case Next:
+            ds->next();
+            break;
         case Last: {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             ds->last();
             QApplication::restoreOverrideCursor();
             break;
         }
-        case Insert: ds->insert(); break;
+        case Insert:
+            ds->insert();
+            break;
         case Delete:
             if (!Dialogs::confirm(deleteQuestionFor ? deleteQuestionFor() : deleteQuestion()))
                 return false;
             ds->deleteRecord();
             break;
-        case Edit: ds->edit(); break;
-        case Post: ds->post(); break;
-        case Cancel: ds->cancel(); break;
-        case Refresh: ds->refresh(); break;
+        case Edit:
+            ds->edit();
+            break;
+        case Post:
+            ds->post();
+            break;
+        case Cancel:
+            ds->cancel();
+            break;
+        case Refresh:
+            ds->refresh();
+            break;
         }
     } catch (const fb::Error& e) {
         if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();

@@ -32,7 +32,8 @@ QString InspectorRow::text() const
 {
     if (auto* w = qobject_cast<QLineEdit*>(m_editor)) return w->text();
     if (auto* w = qobject_cast<QPlainTextEdit*>(m_editor)) return w->toPlainText();
-    if (auto* w = qobject_cast<QCheckBox*>(m_editor)) return w->isChecked() ? QStringLiteral("1") : QString();
+    if (auto* w = qobject_cast<QCheckBox*>(m_editor))
+        return w->isChecked() ? QStringLiteral("1") : QString();
     if (auto* w = qobject_cast<DateEdit*>(m_editor)) return w->text();
     if (auto* w = qobject_cast<QAbstractSpinBox*>(m_editor)) return w->text();
     if (auto* w = qobject_cast<QComboBox*>(m_editor)) return w->currentText();
@@ -155,7 +156,8 @@ InspectorRow* RecordInspector::addRow(const QString& name, const QString& field,
         r->m_button->setText(QStringLiteral("\u2026"));
         r->m_button->setObjectName(name + QStringLiteral("Button"));
         h->addWidget(r->m_button);
-        connect(r->m_button, &QToolButton::clicked, this, [this, name] { emit editButtonClicked(name); });
+        connect(r->m_button, &QToolButton::clicked, this,
+                [this, name] { emit editButtonClicked(name); });
         m_grid->addWidget(box, line, 1);
     } else {
         m_grid->addWidget(editor, line, 1);
@@ -166,8 +168,8 @@ InspectorRow* RecordInspector::addRow(const QString& name, const QString& field,
     return r;
 }
 
-void RecordInspector::setRowList(const QString& rowName, DataSource* list,
-                                 const QString& listField, const QStringList& popupColumns)
+void RecordInspector::setRowList(const QString& rowName, DataSource* list, const QString& listField,
+                                 const QStringList& popupColumns)
 {
     InspectorRow* r = row(rowName);
     LookupBox* box = r ? r->lookupBox() : nullptr;

@@ -15,7 +15,17 @@ class InspectorRow : public QObject
 {
     Q_OBJECT
 public:
-    enum Kind { Text, Lookup, PopupGrid, CheckBox, Memo, Date, Time, Currency };
+    enum Kind
+    {
+        Text,
+        Lookup,
+        PopupGrid,
+        CheckBox,
+        Memo,
+        Date,
+        Time,
+        Currency
+    };
     Q_ENUM(Kind)
 
     Kind kind() const { return m_kind; }

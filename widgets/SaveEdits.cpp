@@ -1,8 +1,8 @@
 #include "SaveEdits.h"
 
 #include "Dialogs.h"
-#include "dataset/Session.h"
 #include "dataset/Dataset.h"
+#include "dataset/Session.h"
 
 bool saveEdits(Dataset* ds)
 {

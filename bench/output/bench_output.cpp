@@ -11,8 +11,8 @@
 #include "ListExport.h"
 #include "PrintLinks.h"
 #include "Progress.h"
-#include "dataset/Session.h"
 #include "TestDb.h"
+#include "dataset/Session.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -51,7 +51,8 @@ long statusKb(const char* key)
     if (!f.open(QIODevice::ReadOnly)) return -1;
     const QByteArray prefix = QByteArray(key) + ':';
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(prefix)) return line.mid(prefix.size()).trimmed().split(' ').first().toLong();
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').first().toLong();
     return -1;
 }
 
@@ -94,10 +95,11 @@ void exportRun(const char* name, List& list, SheetFormat format, const QString& 
     const double s = t.nsecsElapsed() / 1e9;
     const long peak = statusKb("VmHWM");
     const qint64 cells = qint64(content.recordCount()) * content.columns().size();
-    std::printf("%-22s %8d rows x %2lld cols  %7.3f s  %9.0f cells/s  peak +%6ld kB  file %7lld kB%s\n",
-                name, content.recordCount(), qint64(content.columns().size()), s, cells / s,
-                peak - rss, QFileInfo(path).size() / 1024,
-                out.status == ListExport::Outcome::Written ? "" : "  FAILED");
+    std::printf(
+        "%-22s %8d rows x %2lld cols  %7.3f s  %9.0f cells/s  peak +%6ld kB  file %7lld kB%s\n",
+        name, content.recordCount(), qint64(content.columns().size()), s, cells / s, peak - rss,
+        QFileInfo(path).size() / 1024,
+        out.status == ListExport::Outcome::Written ? "" : "  FAILED");
     QFile::remove(path);
 }
 
@@ -117,14 +119,20 @@ void rawXlsx(int rows, const QString& path)
         worksheet_write_number(ws, lxw_row_t(r), 0, r, nullptr);
         std::snprintf(buf, sizeof buf, "Participant %d", r);
         worksheet_write_string(ws, lxw_row_t(r), 1, buf, nullptr);
-        worksheet_write_string(ws, lxw_row_t(r), 2, "Qu\xc3\xa9" "bec", nullptr);
+        worksheet_write_string(ws, lxw_row_t(r), 2,
+                               "Qu\xc3\xa9"
+                               "bec",
+                               nullptr);
         worksheet_write_number(ws, lxw_row_t(r), 3, r * 1.25, nullptr);
         worksheet_write_string(ws, lxw_row_t(r), 4, "01/02/2024", nullptr);
         worksheet_write_number(ws, lxw_row_t(r), 5, r / 7.0, nullptr);
         worksheet_write_number(ws, lxw_row_t(r), 6, r % 30, nullptr);
         std::snprintf(buf, sizeof buf, "C%d", r % 500);
         worksheet_write_string(ws, lxw_row_t(r), 7, buf, nullptr);
-        std::snprintf(buf, sizeof buf, "Note de suivi %d \xe2\x80\x94 s\xc3\xa9" "ance \xe2\x82\xac", r);
+        std::snprintf(buf, sizeof buf,
+                      "Note de suivi %d \xe2\x80\x94 s\xc3\xa9"
+                      "ance \xe2\x82\xac",
+                      r);
         worksheet_write_string(ws, lxw_row_t(r), 8, buf, nullptr);
         worksheet_write_number(ws, lxw_row_t(r), 9, r * 1000.0, nullptr);
     }
@@ -198,16 +206,20 @@ int main(int argc, char** argv)
         List biff(db.path(), 16000);
         t.restart();
         biff.grid->fetchAllRows();
-        std::printf("%-22s %8d rows fetched in %.3f s\n", "fetch", biff.ds->rowCount(), t.nsecsElapsed() / 1e9);
-        exportRun("Excel 4.0 (BIFF4)", biff, SheetFormat::Biff4, dir.filePath(QStringLiteral("b.xls")));
-        exportRun("Excel workbook", biff, SheetFormat::Xlsx, dir.filePath(QStringLiteral("b.xlsx")));
+        std::printf("%-22s %8d rows fetched in %.3f s\n", "fetch", biff.ds->rowCount(),
+                    t.nsecsElapsed() / 1e9);
+        exportRun("Excel 4.0 (BIFF4)", biff, SheetFormat::Biff4,
+                  dir.filePath(QStringLiteral("b.xls")));
+        exportRun("Excel workbook", biff, SheetFormat::Xlsx,
+                  dir.filePath(QStringLiteral("b.xlsx")));
         exportRun("CSV", biff, SheetFormat::Csv, dir.filePath(QStringLiteral("b.csv")));
     }
     {
         List big(db.path(), rows);
         t.restart();
         big.grid->fetchAllRows();
-        std::printf("%-22s %8d rows fetched in %.3f s\n", "fetch", big.ds->rowCount(), t.nsecsElapsed() / 1e9);
+        std::printf("%-22s %8d rows fetched in %.3f s\n", "fetch", big.ds->rowCount(),
+                    t.nsecsElapsed() / 1e9);
         exportRun("Excel workbook", big, SheetFormat::Xlsx, dir.filePath(QStringLiteral("x.xlsx")));
         exportRun("CSV", big, SheetFormat::Csv, dir.filePath(QStringLiteral("x.csv")));
     }
@@ -216,7 +228,8 @@ int main(int argc, char** argv)
     std::printf("\nPreview of a 10,000-row list (rows not fetched yet), to the first page shown\n");
     for (int run = 0; run < 3; ++run) {
         List list(db.path(), 10000);
-        TComponentPrinter::instance()->addLink(QStringLiteral("ImprimerGrilleBench"), list.grid.get());
+        TComponentPrinter::instance()->addLink(QStringLiteral("ImprimerGrilleBench"),
+                                               list.grid.get());
         TimedPreview preview;
         QElapsedTimer clock;
         preview.clock = &clock;
@@ -224,8 +237,9 @@ int main(int argc, char** argv)
         clock.start();
         ImprimerLien(QStringLiteral("ImprimerGrilleBench"));
         Dialogs::install(nullptr);
-        std::printf("run %d: first page shown after %.0f ms (%d pages; %.0f ms of it painting them)\n",
-                    run + 1, preview.shownAfter, preview.pages, preview.paintMs);
+        std::printf(
+            "run %d: first page shown after %.0f ms (%d pages; %.0f ms of it painting them)\n",
+            run + 1, preview.shownAfter, preview.pages, preview.paintMs);
     }
     Progress::install(nullptr);
     return 0;

@@ -1,8 +1,8 @@
 #include "Measure.h"
 
-#include "dataset/Session.h"
 #include "TqzDM.h"
 #include "dataset/Dataset.h"
+#include "dataset/Session.h"
 #include "dataset/SqlParams.h"
 #include "fb/Statement.h"
 

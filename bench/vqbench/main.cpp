@@ -517,8 +517,8 @@ int main(int argc, char** argv)
             say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 |")
                     .arg(t.label)
                     .arg(m.rows)
-                    .arg(fmt(data), fmt(median(rss)), fmt(median(peak)),
-                         ratio(median(peak), data), fmt(median(fetch), 0)));
+                    .arg(fmt(data), fmt(median(rss)), fmt(median(peak)), ratio(median(peak), data),
+                         fmt(median(fetch), 0)));
         }
         if (!cfg.memoryOnly) benchWidgets(cfg, targets);
     } catch (const fb::Error& e) {

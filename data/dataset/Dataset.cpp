@@ -127,9 +127,11 @@ void Dataset::buildFields()
         m_fields.append(f);
     }
     m_dbColumns = m_fields.size();
-    for (const Field& f : std::as_const(m_extraFields)) m_fields.append(f);
+    for (const Field& f : std::as_const(m_extraFields))
+        m_fields.append(f);
     m_fieldIndex.clear();
-    for (int i = m_fields.size() - 1; i >= 0; --i) m_fieldIndex.insert(m_fields[i].name, i);
+    for (int i = m_fields.size() - 1; i >= 0; --i)
+        m_fieldIndex.insert(m_fields[i].name, i);
 }
 
 void Dataset::open()
@@ -154,7 +156,8 @@ void Dataset::open()
     try {
         if (longCallRunner() && !m_writeCursor)
             longCallRunner()([&select, &tx] { select->open(tx); });
-        else select->open(tx);
+        else
+            select->open(tx);
     } catch (const fb::Error& e) {
         if (self) m_opening = false;
         if (self && m_session) m_session->noteFailure(e);
@@ -233,7 +236,8 @@ void Dataset::refresh()
     if (isActive()) closeCursor();
     open();
     if (row > 0) {
-        while (m_rows.size() <= row && !m_allFetched) fetchMore();
+        while (m_rows.size() <= row && !m_allFetched)
+            fetchMore();
         setCurrentRow(qMin(row, m_rows.size() - 1));
     }
 }
@@ -280,13 +284,15 @@ int Dataset::fetchMore(int n, int maxMs)
 
 void Dataset::fetchAll()
 {
-    while (!m_allFetched) fetchMore(4096, 0);
+    while (!m_allFetched)
+        fetchMore(4096, 0);
 }
 
 void Dataset::setCurrentRow(int row)
 {
     if (!isActive()) return;
-    while (row >= m_rows.size() && !m_allFetched) fetchMore();
+    while (row >= m_rows.size() && !m_allFetched)
+        fetchMore();
     row = m_rows.size() == 0 ? -1 : qBound(0, row, m_rows.size() - 1);
     // a move saves the edit even when there is nowhere to go (Next on the last row)
     if (row == m_current && !isEditing()) return;
@@ -324,7 +330,8 @@ bool Dataset::locate(const QString& name, const QVariant& v)
     if (col < 0) return false;
     const QString want = keyText(v);
     for (int r = 0;; ++r) {
-        while (r >= m_rows.size() && !m_allFetched) fetchMore(1024, 0);
+        while (r >= m_rows.size() && !m_allFetched)
+            fetchMore(1024, 0);
         if (r >= m_rows.size()) return false;
         if (keyText(value(r, col)) == want && value(r, col).isNull() == v.isNull()) {
             setCurrentRow(r);
@@ -351,11 +358,13 @@ QVariant Dataset::coerce(const Field& f, const QVariant& v)
     if (isText && s.isEmpty() && f.type != fb::Column::Text && f.type != fb::Column::TextBlob)
         return QVariant();
     auto refuse = [&]() -> QVariant {
-        throw fb::Error(QStringLiteral("'%1' is not a valid value for %2").arg(v.toString(), f.name));
+        throw fb::Error(
+            QStringLiteral("'%1' is not a valid value for %2").arg(v.toString(), f.name));
     };
     switch (f.type) {
     case fb::Column::Text:
-    case fb::Column::TextBlob: return v.toString();
+    case fb::Column::TextBlob:
+        return v.toString();
     case fb::Column::Integer:
     case fb::Column::BigInt: {
         if (!isText) return v.toLongLong();
@@ -364,8 +373,10 @@ QVariant Dataset::coerce(const Field& f, const QVariant& v)
         if (!ok) n = s.toLongLong(&ok);
         if (!ok) {
             const double d = QLocale().toDouble(s, &ok);
-            if (ok && d == qlonglong(d)) n = qlonglong(d);
-            else ok = false;
+            if (ok && d == qlonglong(d))
+                n = qlonglong(d);
+            else
+                ok = false;
         }
         return ok ? QVariant(n) : refuse();
     }
@@ -405,7 +416,8 @@ QVariant Dataset::coerce(const Field& f, const QVariant& v)
         const QDateTime dt = QDateTime::fromString(s, Qt::ISODate);
         return dt.isValid() ? QVariant(dt) : refuse();
     }
-    default: return v;
+    default:
+        return v;
     }
 }
 
@@ -486,8 +498,10 @@ QVariant Dataset::value(int row, int col) const
     if (col < 0 || col >= m_fields.size() || row < 0 || row >= m_rows.size()) return QVariant();
     const Field& f = m_fields[col];
     switch (f.role) {
-    case Field::Data: return dataValue(row, col);
-    case Field::Lookup: return lookupValue(f, row);
+    case Field::Data:
+        return dataValue(row, col);
+    case Field::Lookup:
+        return lookupValue(f, row);
     case Field::Calculated: {
         if (!m_calc) return QVariant();
         const bool cacheable = !(isEditing() && row == m_rows.editRow());
@@ -690,7 +704,8 @@ void Dataset::doInsert()
     const int keyCol = fieldIndex(m_key);
     if (!m_key.isEmpty()) sql += QStringLiteral(" RETURNING ") + quoted(m_key);
     ensureDml(m_dml, m_dmlText, sql);
-    for (int i = 0; i < vals.size(); ++i) m_dml->setParam(i, vals[i]);
+    for (int i = 0; i < vals.size(); ++i)
+        m_dml->setParam(i, vals[i]);
     m_dml->execute(m_session->writeTx());
     if (!m_key.isEmpty() && keyCol >= 0 && m_dml->columnCount() > 0)
         m_rows.setValue(keyCol, m_dml->value(0));
@@ -722,9 +737,11 @@ void Dataset::doUpdate()
                         quoted(m_key) + QStringLiteral(" = ?") + checks.join(QString());
     ensureDml(m_dml, m_dmlText, sql);
     int p = 0;
-    for (const QVariant& v : std::as_const(vals)) m_dml->setParam(p++, v);
+    for (const QVariant& v : std::as_const(vals))
+        m_dml->setParam(p++, v);
     m_dml->setParam(p++, original.at(keyCol));
-    for (const QVariant& v : std::as_const(olds)) m_dml->setParam(p++, v);
+    for (const QVariant& v : std::as_const(olds))
+        m_dml->setParam(p++, v);
     m_dml->execute(m_session->writeTx());
     if (m_dml->affectedRows() == 0) throwRowGone(false);
 }
@@ -818,8 +835,8 @@ void Dataset::post()
                             e.osError());
         // Another workstation holds or changed the row: say which record, keep the codes.
         if (e.isConflict() && m_state == Edit)
-            throw fb::Error(e.text() + QLatin1Char('\n') + recordLabel(m_rows.editRow()),
-                            e.codes(), e.osError());
+            throw fb::Error(e.text() + QLatin1Char('\n') + recordLabel(m_rows.editRow()), e.codes(),
+                            e.osError());
         throw;
     }
     const int row = m_rows.editRow();
@@ -894,7 +911,8 @@ void Dataset::deleteRecord()
 
 void Dataset::setMaster(Dataset* master)
 {
-    for (auto& c : m_masterConn) QObject::disconnect(c);
+    for (auto& c : m_masterConn)
+        QObject::disconnect(c);
     if (m_master) m_master->m_details.removeAll(this);
     m_master = master;
     if (!master) return;

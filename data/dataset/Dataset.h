@@ -246,7 +246,8 @@ private:
     bool m_allFetched = true;
     bool m_resetting = false;
     bool m_opening = false;
-    bool m_writeCursor = false; // the cursor lives in the write transaction // the cursor is being opened through the long-call runner
+    bool m_writeCursor = false; // the cursor lives in the write transaction // the cursor is being
+                                // opened through the long-call runner
     int m_initialFetch = InitialFetch;
     CalcHandler m_calc;
     mutable Row m_calcValues;

@@ -15,17 +15,24 @@ void Writer::variant(const QVariant& v)
     switch (v.userType()) {
     case QMetaType::Int:
     case QMetaType::Short:
-    case QMetaType::UShort: return int32(v.toInt());
+    case QMetaType::UShort:
+        return int32(v.toInt());
     case QMetaType::LongLong:
     case QMetaType::UInt:
     case QMetaType::ULongLong:
-    case QMetaType::Long: return int64(v.toLongLong());
+    case QMetaType::Long:
+        return int64(v.toLongLong());
     case QMetaType::Double:
-    case QMetaType::Float: return real(v.toDouble());
-    case QMetaType::QDate: return julianDay(qint32(v.toDate().toJulianDay()));
-    case QMetaType::QTime: return msecsOfDay(v.toTime().msecsSinceStartOfDay());
-    case QMetaType::QDateTime: return dateTime(v.toDateTime().toMSecsSinceEpoch());
-    case QMetaType::Bool: return boolean(v.toBool());
+    case QMetaType::Float:
+        return real(v.toDouble());
+    case QMetaType::QDate:
+        return julianDay(qint32(v.toDate().toJulianDay()));
+    case QMetaType::QTime:
+        return msecsOfDay(v.toTime().msecsSinceStartOfDay());
+    case QMetaType::QDateTime:
+        return dateTime(v.toDateTime().toMSecsSinceEpoch());
+    case QMetaType::Bool:
+        return boolean(v.toBool());
     case QMetaType::QByteArray: {
         const QByteArray b = v.toByteArray();
         return bytes(b.constData(), qint32(b.size()));
@@ -91,14 +98,18 @@ qint32 readLength(const char*& p)
 const char* skip(const char* p)
 {
     switch (Tag(*p++)) {
-    case Null: return p;
+    case Null:
+        return p;
     case Int32:
     case Date:
-    case Time: return p + 4;
+    case Time:
+        return p + 4;
     case Int64:
     case Double:
-    case DateTime: return p + 8;
-    case Bool: return p + 1;
+    case DateTime:
+        return p + 8;
+    case Bool:
+        return p + 1;
     case Text:
     case Bytes: {
         const qint32 len = readLength(p);
@@ -113,7 +124,8 @@ int size(const char* row, int cells)
 {
     const char* p = row;
     if (p)
-        for (int c = 0; c < cells; ++c) p = skip(p);
+        for (int c = 0; c < cells; ++c)
+            p = skip(p);
     return int(p - row);
 }
 
@@ -121,17 +133,26 @@ QVariant cell(const char* row, int col)
 {
     if (!row) return QVariant();
     const char* p = row;
-    for (int c = 0; c < col; ++c) p = skip(p);
+    for (int c = 0; c < col; ++c)
+        p = skip(p);
     const char* d = p + 1;
     switch (Tag(*p)) {
-    case Null: return QVariant();
-    case Int32: return read<qint32>(d);
-    case Int64: return qlonglong(read<qint64>(d));
-    case Double: return read<double>(d);
-    case Date: return QDate::fromJulianDay(read<qint32>(d));
-    case Time: return QTime::fromMSecsSinceStartOfDay(read<qint32>(d));
-    case DateTime: return QDateTime::fromMSecsSinceEpoch(read<qint64>(d));
-    case Bool: return bool(*d);
+    case Null:
+        return QVariant();
+    case Int32:
+        return read<qint32>(d);
+    case Int64:
+        return qlonglong(read<qint64>(d));
+    case Double:
+        return read<double>(d);
+    case Date:
+        return QDate::fromJulianDay(read<qint32>(d));
+    case Time:
+        return QTime::fromMSecsSinceStartOfDay(read<qint32>(d));
+    case DateTime:
+        return QDateTime::fromMSecsSinceEpoch(read<qint64>(d));
+    case Bool:
+        return bool(*d);
     case Text: {
         const qint32 len = readLength(d);
         return QString::fromUtf8(d, len);

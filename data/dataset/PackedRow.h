@@ -13,7 +13,19 @@ class Statement;
 // than the values. Cells are decoded when read.
 namespace packed {
 
-enum Tag : char { Null, Int32, Int64, Double, Date, Time, DateTime, Text, Bytes, Bool };
+enum Tag : char
+{
+    Null,
+    Int32,
+    Int64,
+    Double,
+    Date,
+    Time,
+    DateTime,
+    Text,
+    Bytes,
+    Bool
+};
 
 // Appends cells to a row being built.
 class Writer

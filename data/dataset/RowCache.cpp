@@ -47,7 +47,8 @@ const char* RowCache::store(const Row& row)
 {
     m_scratch.resize(0);
     packed::Writer w(m_scratch);
-    for (int c = 0; c < m_columns; ++c) w.variant(row.value(c));
+    for (int c = 0; c < m_columns; ++c)
+        w.variant(row.value(c));
     return store(m_scratch.constData(), int(m_scratch.size()));
 }
 
@@ -65,7 +66,8 @@ void RowCache::appendPacked(const char* row, int size)
 Row RowCache::row(int i) const
 {
     Row r(m_columns);
-    for (int c = 0; c < m_columns; ++c) r[c] = packed::cell(m_rows.at(i), c);
+    for (int c = 0; c < m_columns; ++c)
+        r[c] = packed::cell(m_rows.at(i), c);
     return r;
 }
 

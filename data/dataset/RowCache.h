@@ -18,7 +18,12 @@ using Row = QVector<QVariant>;
 class RowCache
 {
 public:
-    enum Mode { None, Editing, Inserting };
+    enum Mode
+    {
+        None,
+        Editing,
+        Inserting
+    };
 
     void reset(int columnCount);
     int columnCount() const { return m_columns; }

@@ -45,7 +45,8 @@ ParsedSql parseNamedParams(const QString& sql)
             } else if (c == QLatin1Char(':') && isNameChar(text.at(i + 1)) &&
                        !text.at(i + 1).isDigit()) {
                 qsizetype j = i + 1;
-                while (j < n && isNameChar(text.at(j))) ++j;
+                while (j < n && isNameChar(text.at(j)))
+                    ++j;
                 r.names.append(text.mid(i + 1, j - i - 1).toString());
                 r.positional += QLatin1Char('?');
                 i = j;

@@ -8,8 +8,8 @@
 // never becomes a parameter.
 struct ParsedSql
 {
-    QString positional;  // the SQL with "?" in place of each parameter
-    QStringList names;   // one entry per "?", in order (a name may repeat)
+    QString positional;         // the SQL with "?" in place of each parameter
+    QStringList names;          // one entry per "?", in order (a name may repeat)
     QStringList unique() const; // each name once, in first-seen order
 };
 

@@ -37,9 +37,14 @@ QStringList splitScript(const QString& script)
         const QStringView text = lexer.text(piece);
         switch (piece.kind) {
         case SqlPiece::String:
-        case SqlPiece::QuotedName: cur += text; break;
-        case SqlPiece::LineComment: break; // its line break follows as plain text
-        case SqlPiece::BlockComment: cur += QLatin1Char(' '); break; // keeps words apart
+        case SqlPiece::QuotedName:
+            cur += text;
+            break;
+        case SqlPiece::LineComment:
+            break; // its line break follows as plain text
+        case SqlPiece::BlockComment:
+            cur += QLatin1Char(' ');
+            break; // keeps words apart
         case SqlPiece::Plain:
             // SET TERM names the new terminator after the old one: look it up anew each time
             for (qsizetype from = 0;;) {
@@ -63,7 +68,8 @@ namespace {
 bool isDdl(const QString& s)
 {
     static const QRegularExpression ddl(
-        QStringLiteral("^\\s*(CREATE|ALTER|DROP|RECREATE|COMMENT|GRANT|REVOKE|SET\\s+STATISTICS|DECLARE)\\b"),
+        QStringLiteral(
+            "^\\s*(CREATE|ALTER|DROP|RECREATE|COMMENT|GRANT|REVOKE|SET\\s+STATISTICS|DECLARE)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     return ddl.match(s).hasMatch();
 }

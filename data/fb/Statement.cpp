@@ -20,19 +20,29 @@ Column::Kind kindOf(unsigned type, int scale, int subType)
 {
     switch (type) {
     case SQL_TEXT:
-    case SQL_VARYING: return Column::Text;
+    case SQL_VARYING:
+        return Column::Text;
     case SQL_SHORT:
-    case SQL_LONG: return scale < 0 ? Column::Decimal : Column::Integer;
-    case SQL_INT64: return scale < 0 ? Column::Decimal : Column::BigInt;
+    case SQL_LONG:
+        return scale < 0 ? Column::Decimal : Column::Integer;
+    case SQL_INT64:
+        return scale < 0 ? Column::Decimal : Column::BigInt;
     case SQL_FLOAT:
     case SQL_DOUBLE:
-    case SQL_D_FLOAT: return Column::Float;
-    case SQL_TYPE_DATE: return Column::Date;
-    case SQL_TYPE_TIME: return Column::Time;
-    case SQL_TIMESTAMP: return Column::Timestamp;
-    case SQL_BLOB: return subType == 1 ? Column::TextBlob : Column::Blob;
-    case SQL_BOOLEAN: return Column::Boolean;
-    default: return Column::Text;
+    case SQL_D_FLOAT:
+        return Column::Float;
+    case SQL_TYPE_DATE:
+        return Column::Date;
+    case SQL_TYPE_TIME:
+        return Column::Time;
+    case SQL_TIMESTAMP:
+        return Column::Timestamp;
+    case SQL_BLOB:
+        return subType == 1 ? Column::TextBlob : Column::Blob;
+    case SQL_BOOLEAN:
+        return Column::Boolean;
+    default:
+        return Column::Text;
     }
 }
 
@@ -61,7 +71,8 @@ QVector<Column> describeMeta(IMessageMetadata* meta)
 qint64 pow10(int n)
 {
     qint64 r = 1;
-    while (n-- > 0) r *= 10;
+    while (n-- > 0)
+        r *= 10;
     return r;
 }
 
@@ -184,7 +195,8 @@ void Statement::setParam(int index, const QVariant& value)
 
 void Statement::clearParams()
 {
-    for (QVariant& v : m_paramValues) v = QVariant();
+    for (QVariant& v : m_paramValues)
+        v = QVariant();
 }
 
 // Builds the input message from the parameter values, converting each to the type the server
@@ -216,11 +228,11 @@ void Statement::fillInput()
             const Column& p = m_params[i];
             const QVariant& v = m_paramValues[i];
             char* data = m_inBuf.data() + meta->getOffset(st, unsigned(i));
-            auto* nullInd = reinterpret_cast<short*>(m_inBuf.data() +
-                                                     meta->getNullOffset(st, unsigned(i)));
-            const bool isNull = v.isNull() || (v.userType() == QMetaType::QString &&
-                                               p.kind != Column::Text &&
-                                               v.toString().trimmed().isEmpty());
+            auto* nullInd =
+                reinterpret_cast<short*>(m_inBuf.data() + meta->getNullOffset(st, unsigned(i)));
+            const bool isNull =
+                v.isNull() || (v.userType() == QMetaType::QString && p.kind != Column::Text &&
+                               v.toString().trimmed().isEmpty());
             *nullInd = isNull ? -1 : 0;
             if (isNull) continue;
             const double factor = double(pow10(-p.scale));
@@ -234,20 +246,20 @@ void Statement::fillInput()
                 break;
             }
             case SQL_SHORT: {
-                const auto x = int16_t(p.scale < 0 ? std::llround(v.toDouble() * factor)
-                                                   : v.toLongLong());
+                const auto x =
+                    int16_t(p.scale < 0 ? std::llround(v.toDouble() * factor) : v.toLongLong());
                 std::memcpy(data, &x, sizeof x);
                 break;
             }
             case SQL_LONG: {
-                const auto x = int32_t(p.scale < 0 ? std::llround(v.toDouble() * factor)
-                                                   : v.toLongLong());
+                const auto x =
+                    int32_t(p.scale < 0 ? std::llround(v.toDouble() * factor) : v.toLongLong());
                 std::memcpy(data, &x, sizeof x);
                 break;
             }
             case SQL_INT64: {
-                const auto x = int64_t(p.scale < 0 ? std::llround(v.toDouble() * factor)
-                                                   : v.toLongLong());
+                const auto x =
+                    int64_t(p.scale < 0 ? std::llround(v.toDouble() * factor) : v.toLongLong());
                 std::memcpy(data, &x, sizeof x);
                 break;
             }
@@ -267,8 +279,8 @@ void Statement::fillInput()
                                     ? QDate::fromString(v.toString(), Qt::ISODate)
                                     : v.toDate();
                 if (!d.isValid()) throw Error(QStringLiteral("Invalid date value"));
-                const ISC_DATE x = util->encodeDate(unsigned(d.year()), unsigned(d.month()),
-                                                    unsigned(d.day()));
+                const ISC_DATE x =
+                    util->encodeDate(unsigned(d.year()), unsigned(d.month()), unsigned(d.day()));
                 std::memcpy(data, &x, sizeof x);
                 break;
             }
@@ -278,23 +290,21 @@ void Statement::fillInput()
                                     : v.toTime();
                 if (!t.isValid()) throw Error(QStringLiteral("Invalid time value"));
                 const ISC_TIME x = util->encodeTime(unsigned(t.hour()), unsigned(t.minute()),
-                                                    unsigned(t.second()),
-                                                    unsigned(t.msec()) * 10);
+                                                    unsigned(t.second()), unsigned(t.msec()) * 10);
                 std::memcpy(data, &x, sizeof x);
                 break;
             }
             case SQL_TIMESTAMP: {
-                const QDateTime dt = v.userType() == QMetaType::QDate
-                                         ? v.toDate().startOfDay()
-                                         : v.toDateTime();
+                const QDateTime dt =
+                    v.userType() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
                 if (!dt.isValid()) throw Error(QStringLiteral("Invalid timestamp value"));
                 ISC_TIMESTAMP x;
                 x.timestamp_date =
                     util->encodeDate(unsigned(dt.date().year()), unsigned(dt.date().month()),
                                      unsigned(dt.date().day()));
-                x.timestamp_time = util->encodeTime(
-                    unsigned(dt.time().hour()), unsigned(dt.time().minute()),
-                    unsigned(dt.time().second()), unsigned(dt.time().msec()) * 10);
+                x.timestamp_time =
+                    util->encodeTime(unsigned(dt.time().hour()), unsigned(dt.time().minute()),
+                                     unsigned(dt.time().second()), unsigned(dt.time().msec()) * 10);
                 std::memcpy(data, &x, sizeof x);
                 break;
             }
@@ -304,15 +314,15 @@ void Statement::fillInput()
                 break;
             }
             case SQL_BLOB: {
-                const QByteArray bytes = v.userType() == QMetaType::QByteArray
-                                             ? v.toByteArray()
-                                             : v.toString().toUtf8();
+                const QByteArray bytes =
+                    v.userType() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
                 if (!m_cursorTx) throw Error(QStringLiteral("No transaction for blob"));
                 const ISC_QUAD id = writeBlob(m_conn.handle(), m_cursorTx->handle(), bytes);
                 std::memcpy(data, &id, sizeof id);
                 break;
             }
-            default: throw Error(QStringLiteral("Unsupported parameter type"));
+            default:
+                throw Error(QStringLiteral("Unsupported parameter type"));
             }
         }
         return 0;
@@ -350,7 +360,8 @@ void Statement::open(Transaction& tx)
 bool Statement::fetch()
 {
     if (!m_rs) return false;
-    const int r = call([&](ThrowStatusWrapper* st) { return m_rs->fetchNext(st, m_outBuf.data()); });
+    const int r =
+        call([&](ThrowStatusWrapper* st) { return m_rs->fetchNext(st, m_outBuf.data()); });
     if (r == IStatus::RESULT_OK) return true;
     closeCursor();
     return false;
@@ -406,7 +417,8 @@ QVariant Statement::value(int col) const
 
 void Statement::readRow(CellSink& sink) const
 {
-    for (int col = 0; col < m_columns.size(); ++col) readCell(col, sink);
+    for (int col = 0; col < m_columns.size(); ++col)
+        readCell(col, sink);
 }
 
 void Statement::readCell(int col, CellSink& sink) const
@@ -425,7 +437,8 @@ void Statement::readCell(int col, CellSink& sink) const
     }
     case SQL_TEXT: {
         int len = c.length;
-        while (len > 0 && data[len - 1] == ' ') --len;
+        while (len > 0 && data[len - 1] == ' ')
+            --len;
         return sink.text(data, len);
     }
     case SQL_SHORT: {
@@ -483,7 +496,8 @@ void Statement::readCell(int col, CellSink& sink) const
         if (c.kind == Column::TextBlob) return sink.text(b.constData(), qint32(b.size()));
         return sink.bytes(b.constData(), qint32(b.size()));
     }
-    default: return sink.null();
+    default:
+        return sink.null();
     }
 }
 

@@ -19,8 +19,20 @@ class Transaction;
 // What a column of a result (or a parameter) is, as the server describes it.
 struct Column
 {
-    enum Kind { Text, Integer, BigInt, Decimal, Float, Date, Time, Timestamp, Blob, TextBlob,
-                Boolean };
+    enum Kind
+    {
+        Text,
+        Integer,
+        BigInt,
+        Decimal,
+        Float,
+        Date,
+        Time,
+        Timestamp,
+        Blob,
+        TextBlob,
+        Boolean
+    };
     QString name;     // alias as selected
     QString field;    // underlying column
     QString relation; // underlying table or view, empty for expressions

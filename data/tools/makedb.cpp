@@ -14,12 +14,18 @@ int main(int argc, char** argv)
     bool demo = false, ifAbsent = false, replace = false, stats = false;
     QString path;
     for (const QString& a : std::as_const(args)) {
-        if (a == QLatin1String("--demo")) demo = true;
-        else if (a == QLatin1String("--if-absent")) ifAbsent = true;
-        else if (a == QLatin1String("--replace")) replace = true;
-        else if (a == QLatin1String("--statistics")) stats = true;
-        else if (a == QLatin1String("--help") || a == QLatin1String("-h")) path.clear(), args.clear();
-        else path = a;
+        if (a == QLatin1String("--demo"))
+            demo = true;
+        else if (a == QLatin1String("--if-absent"))
+            ifAbsent = true;
+        else if (a == QLatin1String("--replace"))
+            replace = true;
+        else if (a == QLatin1String("--statistics"))
+            stats = true;
+        else if (a == QLatin1String("--help") || a == QLatin1String("-h"))
+            path.clear(), args.clear();
+        else
+            path = a;
     }
     if (path.isEmpty()) {
         std::fputs("usage: vqmakedb [--demo] [--if-absent | --replace] FILE\n"

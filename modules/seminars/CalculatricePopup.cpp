@@ -20,9 +20,12 @@ void Calculatrice::demarrer(double value)
 void Calculatrice::calculer()
 {
     const double b = m_saisie.toDouble();
-    if (m_op == QLatin1Char('+')) m_acc += b;
-    else if (m_op == QLatin1Char('-')) m_acc -= b;
-    else if (m_op == QLatin1Char('*')) m_acc *= b;
+    if (m_op == QLatin1Char('+'))
+        m_acc += b;
+    else if (m_op == QLatin1Char('-'))
+        m_acc -= b;
+    else if (m_op == QLatin1Char('*'))
+        m_acc *= b;
     else if (m_op == QLatin1Char('/')) {
         if (b == 0.0) {
             m_erreur = true;
@@ -112,10 +115,10 @@ CalculatricePopup::CalculatricePopup(QWidget* parent) : QFrame(parent, Qt::Popup
                 b->setObjectName(QStringLiteral("calcOK"));
                 connect(b, &QPushButton::clicked, this, &CalculatricePopup::accepter);
             } else {
-                if (sent == QLatin1String("."))
-                    b->setText(QLocale().decimalPoint());
+                if (sent == QLatin1String(".")) b->setText(QLocale().decimalPoint());
                 connect(b, &QPushButton::clicked, this, [this, sent] {
-                    for (QChar k : sent) m_calc.touche(k);
+                    for (QChar k : sent)
+                        m_calc.touche(k);
                     afficher();
                 });
             }
@@ -158,11 +161,20 @@ void CalculatricePopup::keyPressEvent(QKeyEvent* e)
 {
     switch (e->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: accepter(); return;
-    case Qt::Key_Escape: hide(); return;
-    case Qt::Key_Backspace: touche(QLatin1Char('\b')); return;
-    case Qt::Key_Delete: touche(QLatin1Char('C')); return;
-    default: break;
+    case Qt::Key_Enter:
+        accepter();
+        return;
+    case Qt::Key_Escape:
+        hide();
+        return;
+    case Qt::Key_Backspace:
+        touche(QLatin1Char('\b'));
+        return;
+    case Qt::Key_Delete:
+        touche(QLatin1Char('C'));
+        return;
+    default:
+        break;
     }
     const QString t = e->text();
     if (t.size() == 1 && (t.at(0).isDigit() || QStringLiteral(".,+-*/=Cc").contains(t.at(0)))) {

@@ -14,7 +14,8 @@ public:
     void touche(QChar key);
     void touches(const QString& keys)
     {
-        for (QChar c : keys) touche(c);
+        for (QChar c : keys)
+            touche(c);
     }
     void demarrer(double value); // starts from a value, as if typed
     double valeur() const;       // the number shown
