@@ -21,11 +21,12 @@ bash scripts/install-deps.sh
 bash scripts/build.sh
 SESSION="$BUILD_DIR/bin/vqsession"
 
+fbserver="$PWD/scripts/fbserver.sh"
 work="$(mktemp -d /tmp/vqcrash.XXXXXX)"
 root=""
 cleanup() {
   if [ -n "${child:-}" ]; then kill -KILL "$child" 2>/dev/null || true; fi
-  if [ -n "$root" ]; then bash scripts/fbserver.sh remove "$root"; fi
+  if [ -n "$root" ]; then bash "$fbserver" remove "$root"; fi
   rm -rf "$work"
 }
 trap cleanup EXIT

@@ -9,8 +9,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/fbserver.sh install
 bash scripts/build.sh
-root="$(bash scripts/fbserver.sh create)"
-trap 'bash scripts/fbserver.sh remove "$root"' EXIT
+fbserver="$PWD/scripts/fbserver.sh"
+root="$(bash "$fbserver" create)"
+trap 'bash "$fbserver" remove "$root"' EXIT
 set -a
 # shellcheck disable=SC1091
 . "$root/env"

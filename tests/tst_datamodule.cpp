@@ -53,6 +53,16 @@ private slots:
         QTest::addRow("without the section") << QByteArray("[Other]\nuser_name=BOB\n") << defaults;
         QTest::addRow("blank values")
             << QByteArray("[Database Settings]\nuser_name=  \nsql_role=\n") << defaults;
+        QTest::addRow("a server database")
+            << QByteArray("[Database Settings]\ndatabase=dbhost/3051:/srv/vq/vq.fdb\n")
+            << QStringList{QStringLiteral("user_name=SYSDBA"), QStringLiteral("lc_ctype=UTF8"),
+                           QStringLiteral("database=dbhost/3051:/srv/vq/vq.fdb")};
+        QTest::addRow("a server database, inet form")
+            << QByteArray("[Database Settings]\ndatabase=inet://dbhost:3051/srv/vq/vq.fdb\n")
+            << QStringList{QStringLiteral("user_name=SYSDBA"), QStringLiteral("lc_ctype=UTF8"),
+                           QStringLiteral("database=inet://dbhost:3051/srv/vq/vq.fdb")};
+        QTest::addRow("a drive letter is no server")
+            << QByteArray("[Database Settings]\ndatabase=C:\\data\\vq.410\n") << defaults;
         QTest::addRow("replaces and adds")
             << QByteArray(
                    "[Database "

@@ -16,7 +16,7 @@ Session::~Session()
 
 void Session::connect(const QString& path, const fb::ConnectParams& params)
 {
-    if (m_conn.isAttached()) disconnect();
+    if (isConnected()) disconnect();
     m_conn.attach(path, params);
     m_path = path;
     m_params = params;

@@ -35,7 +35,8 @@ public:
     int attachment() const { return m_attachment; }
     // Closes every dataset, commits pending writes, ends the transactions, detaches.
     void disconnect();
-    bool isConnected() const { return m_conn.isAttached(); }
+    // A lost session still counts as connected: its next action attaches again.
+    bool isConnected() const { return m_conn.isAttached() || m_lost; }
 
     fb::Connection& connection() { return m_conn; }
     fb::Transaction& browseTx();
