@@ -6,6 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build}"
+# Paths inside the checkout are hashed relative to it, so every checkout of the project shares
+# the compiler cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 args=(-G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DVELMARIN_WERROR="${WERROR:-OFF}" "$@")
 config="${args[*]}"
 stamp="$BUILD_DIR/.configured-with"

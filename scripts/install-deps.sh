@@ -8,8 +8,10 @@ set -euo pipefail
 PACKAGES=(
   # build
   cmake ninja-build g++ pkg-config clang-format
+  ccache                                        # rebuilds and second checkouts reuse objects
   qt6-base-dev qt6-base-dev-tools
   qt6-base-private-dev                          # tst_busyrunner: the window system's key queue
+  qt6-charts-dev                                # statistics charts
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools  # lupdate, lrelease: the French texts
   firebird-dev libfbclient2 firebird3.0-server-core  # client library and embedded engine
   firebird3.0-utils                             # isql-fb: bench/ and inspecting a database
@@ -18,6 +20,7 @@ PACKAGES=(
   fonts-dejavu-core                             # text in printed PDF and screenshots
   poppler-utils                                 # pdftotext reads printed lists back
   python3 python3-xlrd                          # reads exported .xls back; add_translations.py
+  python3-aiosmtpd                              # a real SMTP peer for the e-mail tests
 )
 
 missing=()
