@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AdministrationModule.h"
 #include "ContactsModule.h"
 #include "SeminairesModule.h"
 
@@ -71,6 +72,7 @@ public:
     void ExporterListe(Grid* grid);
     const SeminairesModule& seminaires() const { return m_seminaires; }
     const ContactsModule& contacts() const { return m_contacts; }
+    const AdministrationModule& administration() const { return m_administration; }
     // The command that shows a module page; null for the introduction page.
     QAction* moduleCommand(const QWidget* page) const;
     // The caption of the window: product name, version, spacer and edition label.
@@ -178,6 +180,7 @@ private:
     SeminairesModule m_seminaires;
     DepensesPage* m_depenses = nullptr;
     ContactsModule m_contacts;
+    AdministrationModule m_administration;
     QList<QPair<QAction*, QAction*>> m_entries; // menu entry, command it gives
     QActionGroup* m_languages;
     QLabel* m_introHint;

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -223,6 +224,37 @@ private slots:
         events.answers = {false};
         w->ActionQuitter->trigger();
         QCOMPARE(events.shown.last(), QStringLiteral("Quitter Velmarin qz Zadaruvorud  ?"));
+    }
+
+    // The settings page shows the language the menu stored, while a settings change being
+    // typed there is saved with it.
+    void settingsPageShowsTheLanguageTheMenuStored()
+    {
+        ShellInstall inst;
+        EventLog events;
+        Velmarin app;
+        QVERIFY(app.start(inst.bin));
+        TMainDemoNetAng* w = app.mainWindow();
+        w->AcParametres->trigger();
+        auto* ins = w->findChild<RecordInspector*>(QStringLiteral("insParametres"));
+        QVERIFY(ins);
+        const auto code = [ins] {
+            return ins->row(QStringLiteral("insParametresCodeLangue"))->text();
+        };
+        QCOMPARE(code(), QStringLiteral("1"));
+        auto* sujet = w->findChild<QLineEdit*>(QStringLiteral("insParametresSujetEmailEditor"));
+        QVERIFY(sujet);
+        sujet->selectAll();
+        QTest::keyClicks(sujet, QStringLiteral("Inscription"));
+        w->optFrancais->trigger();
+        QCOMPARE(code(), QStringLiteral("2"));
+        QCOMPARE(
+            inst.scalar(QStringLiteral("SELECT \"CodeLangue\" FROM \"tblCFormation\"")).toInt(), 2);
+        QCOMPARE(inst.scalar(QStringLiteral("SELECT \"SujetEmail\" FROM \"tblCFormation\"")),
+                 QVariant(QStringLiteral("Inscription")));
+        w->optEnglish->trigger();
+        QCOMPARE(code(), QStringLiteral("1"));
+        QVERIFY(events.shown.isEmpty());
     }
 
     void nullStoredLanguageStartsInEnglishAndIsStored()

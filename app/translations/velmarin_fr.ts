@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
     <context>
+        <name>AdministrationModule</name>
+        <message>
+            <source>Configuration</source>
+            <translation>Configuration</translation>
+        </message>
+    </context>
+    <context>
         <name>BusyRunner</name>
         <message>
             <source>Loading…</source>
@@ -360,6 +367,133 @@
         <message>
             <source>Filter</source>
             <translation>Filtrer</translation>
+        </message>
+    </context>
+    <context>
+        <name>InfoCentrePage</name>
+        <message>
+            <source>No.</source>
+            <translation>N°</translation>
+        </message>
+        <message>
+            <source>Centre name</source>
+            <translation>Nom du centre</translation>
+        </message>
+        <message>
+            <source>General manager</source>
+            <translation>Directeur général</translation>
+        </message>
+        <message>
+            <source>Manager's telephone</source>
+            <translation>Téléphone du directeur</translation>
+        </message>
+        <message>
+            <source>Training manager</source>
+            <translation>Directeur de la formation</translation>
+        </message>
+        <message>
+            <source>Training manager's telephone</source>
+            <translation>Téléphone du directeur de la formation</translation>
+        </message>
+        <message>
+            <source>Address</source>
+            <translation>Adresse</translation>
+        </message>
+        <message>
+            <source>Address (continued)</source>
+            <translation>Adresse (suite)</translation>
+        </message>
+        <message>
+            <source>Postal code</source>
+            <translation>Code postal</translation>
+        </message>
+        <message>
+            <source>City</source>
+            <translation>Ville</translation>
+        </message>
+        <message>
+            <source>Telephone</source>
+            <translation>Téléphone</translation>
+        </message>
+        <message>
+            <source>Fax</source>
+            <translation>Télécopieur</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>Courriel</translation>
+        </message>
+        <message>
+            <source>Customer service e-mail</source>
+            <translation>Courriel du service à la clientèle</translation>
+        </message>
+        <message>
+            <source>Support e-mail</source>
+            <translation>Courriel du soutien</translation>
+        </message>
+        <message>
+            <source>Web site</source>
+            <translation>Site Web</translation>
+        </message>
+        <message>
+            <source>Headcount</source>
+            <translation>Effectif</translation>
+        </message>
+        <message>
+            <source>Accreditation number</source>
+            <translation>Numéro d'agrément</translation>
+        </message>
+        <message>
+            <source>Tax A number</source>
+            <translation>Numéro de la taxe A</translation>
+        </message>
+        <message>
+            <source>Tax A</source>
+            <translation>Taxe A</translation>
+        </message>
+        <message>
+            <source>Tax A rate (%)</source>
+            <translation>Taux de la taxe A (%)</translation>
+        </message>
+        <message>
+            <source>Tax B number</source>
+            <translation>Numéro de la taxe B</translation>
+        </message>
+        <message>
+            <source>Tax B</source>
+            <translation>Taxe B</translation>
+        </message>
+        <message>
+            <source>Tax B rate (%)</source>
+            <translation>Taux de la taxe B (%)</translation>
+        </message>
+        <message>
+            <source>Tax C number</source>
+            <translation>Numéro de la taxe C</translation>
+        </message>
+        <message>
+            <source>Tax C</source>
+            <translation>Taxe C</translation>
+        </message>
+        <message>
+            <source>Tax C rate (%)</source>
+            <translation>Taux de la taxe C (%)</translation>
+        </message>
+        <message>
+            <source>Language (1 English, 2 French)</source>
+            <translation>Langue (1 anglais, 2 français)</translation>
+        </message>
+        <message>
+            <source>Language name</source>
+            <translation>Nom de la langue</translation>
+        </message>
+        <message>
+            <source>Mail server (SMTP)</source>
+            <translation>Serveur de courrier (SMTP)</translation>
+        </message>
+        <message>
+            <source>Default e-mail subject</source>
+            <translation>Objet des courriels par défaut</translation>
         </message>
     </context>
     <context>
@@ -1673,6 +1807,137 @@
         <message>
             <source>&amp;About Velmarin...</source>
             <translation>À &amp;propos de Velmarin...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TablesUtilitaires</name>
+        <message>
+            <source>Centre</source>
+            <translation>Centre</translation>
+        </message>
+        <message>
+            <source>Session types</source>
+            <translation>Types de session</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>N°</translation>
+        </message>
+        <message>
+            <source>Session type</source>
+            <translation>Type de session</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Course levels</source>
+            <translation>Niveaux de cours</translation>
+        </message>
+        <message>
+            <source>Course level</source>
+            <translation>Niveau</translation>
+        </message>
+        <message>
+            <source>Employee statuses</source>
+            <translation>Statuts d'employé</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Statut</translation>
+        </message>
+        <message>
+            <source>Payment modes</source>
+            <translation>Modes de paiement</translation>
+        </message>
+        <message>
+            <source>Payment mode</source>
+            <translation>Mode de paiement</translation>
+        </message>
+        <message>
+            <source>Courses</source>
+            <translation>Cours</translation>
+        </message>
+        <message>
+            <source>Course categories</source>
+            <translation>Catégories de cours</translation>
+        </message>
+        <message>
+            <source>Category</source>
+            <translation>Catégorie</translation>
+        </message>
+        <message>
+            <source>Course names</source>
+            <translation>Noms de cours</translation>
+        </message>
+        <message>
+            <source>Course name</source>
+            <translation>Nom du cours</translation>
+        </message>
+        <message>
+            <source>Titles of the chosen course name</source>
+            <translation>Titres du nom de cours choisi</translation>
+        </message>
+        <message>
+            <source>Course name no.</source>
+            <translation>N° du nom de cours</translation>
+        </message>
+        <message>
+            <source>Course title</source>
+            <translation>Titre du cours</translation>
+        </message>
+        <message>
+            <source>Training programmes</source>
+            <translation>Programmes de formation</translation>
+        </message>
+        <message>
+            <source>Programme</source>
+            <translation>Programme</translation>
+        </message>
+        <message>
+            <source>Company types</source>
+            <translation>Types d'entreprise</translation>
+        </message>
+        <message>
+            <source>Company type</source>
+            <translation>Type d'entreprise</translation>
+        </message>
+        <message>
+            <source>Material types</source>
+            <translation>Types de matériel</translation>
+        </message>
+        <message>
+            <source>Material type</source>
+            <translation>Type de matériel</translation>
+        </message>
+        <message>
+            <source>Positions</source>
+            <translation>Postes</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Poste</translation>
+        </message>
+        <message>
+            <source>Expense categories</source>
+            <translation>Catégories de dépenses</translation>
+        </message>
+        <message>
+            <source>Languages</source>
+            <translation>Langues</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Langue</translation>
+        </message>
+        <message>
+            <source>Periods of the day</source>
+            <translation>Périodes de la journée</translation>
+        </message>
+        <message>
+            <source>Period</source>
+            <translation>Période</translation>
         </message>
     </context>
     <context>
