@@ -115,6 +115,13 @@ void TMainDemoEng::createMenu()
 
     MnuAdministration = menu("MnuAdministration");
     optParametres = entry(MnuAdministration, "optParametres", AcParametres);
+    MnuAdministration->addSeparator();
+    optSauvegarde = MnuAdministration->addAction(QString());
+    optSauvegarde->setObjectName(QStringLiteral("optSauvegarde"));
+    connect(optSauvegarde, &QAction::triggered, this, [this] { SauvegarderBase(); });
+    optRestauration = MnuAdministration->addAction(QString());
+    optRestauration->setObjectName(QStringLiteral("optRestauration"));
+    connect(optRestauration, &QAction::triggered, this, [this] { RestaurerBase(); });
 
     mnuLangues = menu("mnuLangues");
     optFrancais = entry(mnuLangues, "optFrancais", AcFrancais);
@@ -285,6 +292,8 @@ void TMainDemoEng::retranslateCommands()
     optRapportsFinanciers->setText(tr("&Financial Reports"));
     optImpression->setText(tr("&Print Reports..."));
     optParametres->setText(tr("&Database and Settings"));
+    optSauvegarde->setText(tr("&Back Up the Database..."));
+    optRestauration->setText(tr("&Restore a Back-Up..."));
     optFrancais->setText(QStringLiteral("&Fran\u00e7ais"));
     optEnglish->setText(QStringLiteral("&English"));
     optAide->setText(tr("Help &Contents"));

@@ -26,3 +26,12 @@ void TMainDemoEng::ActiverMenuLangue(int language)
     TitresHintsApplication();
     ChangerHelpFile();
 }
+
+void TMainDemoEng::AfficherLangue(int language)
+{
+    if (language != cat::English && language != cat::French) return;
+    optEnglish->setChecked(language == cat::English);
+    optFrancais->setChecked(language == cat::French);
+    m_dm->ChangerLangue(language);
+    TitresHintsApplication();
+}

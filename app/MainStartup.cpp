@@ -7,8 +7,16 @@
 #include "TfrmSplash.h"
 #include "TqzDM.h"
 
+#include "BusyRunner.h"
+#include "DatabaseIni.h"
+#include "MakeDb.h"
+#include "fb/Connection.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 // A failure that no handler catches: the general error box with its own text, and start-up
@@ -57,7 +65,9 @@ bool TMainDemoEng::AcInitApplicationExecute()
     CheminBaseDonnees = m_dm->CheminBD();
     if (CheminBaseDonnees.isEmpty()) {
         Dialogs::message(cat::strBaseDonneeAbsente);
-        return false;
+        if (!ProposerNouvelleBase()) return false;
+        CheminBaseDonnees = m_dm->CheminBD();
+        if (CheminBaseDonnees.isEmpty()) return false;
     }
     if (!m_dm->ConnecterBD(CheminBaseDonnees)) {
         // say why, then go on without data
@@ -71,6 +81,59 @@ bool TMainDemoEng::AcInitApplicationExecute()
     }
     guarded([this] { m_dm->ChangerLangue(m_dm->LireLangue()); });
     chargerDonnees();
+    return true;
+}
+
+bool TMainDemoEng::ProposerNouvelleBase()
+{
+    // A settings file naming a server never reaches here: the server is asked instead.
+    const QString path = m_dm->localDatabasePath();
+    const int choice =
+        Dialogs::choose(tr("There is no database in %1 yet. What would you like to do?")
+                            .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())),
+                        {tr("Create the demo centre"), tr("Create an empty database"),
+                         tr("Use a copy of a database file..."), tr("Quit")});
+    if (choice < 0 || choice > 2) return false;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        Dialogs::message(tr("The folder %1 cannot be created.")
+                             .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+        return false;
+    }
+    if (choice == 2) {
+        const QString source =
+            Dialogs::handler().openFileName(tr("Database file to copy"), QDir::homePath(),
+                                            tr("Databases (*.fdb *.410 *.gdb);;All files (*)"));
+        if (source.isEmpty()) return false;
+        if (!QFile::copy(source, path)) {
+            Dialogs::message(
+                tr("%1 cannot be copied to %2.")
+                    .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(path)));
+            return false;
+        }
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+        // a file that is not a database is not left where the program would try it again
+        try {
+            fb::Connection probe;
+            probe.attach(path, DatabaseIni::toConnectParams(m_dm->connectionParams()));
+        } catch (const fb::Error& e) {
+            QFile::remove(path);
+            const QString why = raisonEchecConnexion(e);
+            Dialogs::message(
+                tr("%1 cannot be used as a database.").arg(QDir::toNativeSeparators(source)) +
+                (why.isEmpty() ? QString() : QLatin1Char('\n') + why));
+            return false;
+        }
+        return true;
+    }
+    try {
+        BusyRunner::run([&] { makedb::create(path, choice == 0); });
+    } catch (const fb::Error& e) {
+        QFile::remove(path);
+        Dialogs::message(
+            tr("The database %1 could not be made.").arg(QDir::toNativeSeparators(path)) +
+            QLatin1Char('\n') + e.text());
+        return false;
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "Application.h"
+#include "Catalogue.h"
 #include "Dialogs.h"
 #include "SystemQuit.h"
 #include "TMainDemoNetAng.h"
@@ -44,9 +45,15 @@ bool Velmarin::start(const QString& programDir)
     return true;
 }
 
-QString Velmarin::screenshot(const QString& page, const QString& file)
+QString Velmarin::screenshot(const QString& page, const QString& file, const QString& language)
 {
     if (!m_main) return QStringLiteral("the program did not start");
+    if (language == QLatin1String("en"))
+        m_main->AfficherLangue(cat::English);
+    else if (language == QLatin1String("fr"))
+        m_main->AfficherLangue(cat::French);
+    else if (!language.isEmpty())
+        return QStringLiteral("unknown language ") + language + QStringLiteral(" (en or fr)");
     // a module page, or any tab inside one (TabInscriptions, TabDates, ...)
     auto* target = m_main->PgControlMain->findChild<QWidget*>(page);
     if (!target) return QStringLiteral("no page named ") + page;

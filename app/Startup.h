@@ -24,8 +24,10 @@ public:
     bool start(const QString& programDir = QString());
 
     // Shows the page named `page` (a module page through its command) and saves the whole
-    // window to `file`. Returns an error text, empty on success.
-    QString screenshot(const QString& page, const QString& file);
+    // window to `file`, in `language` ("en" or "fr"; empty: the stored one) without storing
+    // it. Returns an error text, empty on success.
+    QString screenshot(const QString& page, const QString& file,
+                       const QString& language = QString());
 
     TqzDM* dm() const { return m_dm.get(); }
     TqzRptDM* rptDm() const { return m_rptDm.get(); }

@@ -55,6 +55,8 @@ public:
     void InitPages();
     void TitresHintsApplication();
     void ActiverMenuLangue(int language);
+    // Shows the window in `language` for this run without storing the choice (screenshots).
+    void AfficherLangue(int language);
     void ChangerHelpFile();
     // The application's help handler: command 1 asks for the topic of context number `data`.
     // `callHelp` is set when the default handling is still to run. Always handled.
@@ -97,6 +99,7 @@ public:
     QAction *Support1, *optCompteRendu, *optRoomAllocation, *optRapportsFrequentation,
         *optRapportsFinanciers, *optImpression;
     QAction *optParametres, *optFrancais, *optEnglish, *optAide, *SiteWeb, *optAbout;
+    QAction *optSauvegarde, *optRestauration; // back-up and restore of the database
     QToolBar* MainToolBar;
 
     // --- side bar
@@ -160,6 +163,19 @@ private:
 
     // MainStartup.cpp
     bool AcInitApplicationExecute();
+    // No database yet: offers to make the demo centre or an empty database where the program
+    // looks for it, or to copy an existing file there. False when the user declines or the
+    // file could not be made (said so).
+    bool ProposerNouvelleBase();
+
+public:
+    // Administration menu: a back-up of the open database to a file the user names, checked
+    // by restoring it aside; a restore to a new file, which then replaces the database.
+    // False when cancelled or failed (said so).
+    bool SauvegarderBase();
+    bool RestaurerBase();
+
+private:
     void chargerDonnees();
     // The start-up line that says why the attach failed (empty: no more to say).
     static QString raisonEchecConnexion(const fb::Error& e);

@@ -1,15 +1,51 @@
 #include "Application.h"
 #include "BusyRunner.h"
+#include "DatabaseIni.h"
+#include "MakeDb.h"
 #include "Startup.h"
 #include "SystemQuit.h"
+#include "TqzDM.h"
 #include "WidgetDialogs.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStyleFactory>
 #include <cstdio>
 
 // velmarin                           the program
-// velmarin --screenshot PAGE FILE    starts as usual, saves the main window showing the page
-//                                    named PAGE (TabIntro, TabSeminaires, ...) to FILE (PNG)
+// velmarin --screenshot PAGE FILE [--language en|fr]
+//                                    starts as usual, saves the main window showing the page
+//                                    named PAGE (TabIntro, TabSeminaires, ...) to FILE (PNG),
+//                                    in the language given (the stored one by default)
+// velmarin --new-database demo|empty makes the demo centre or an empty database where the
+//                                    program looks for it (the user's data folder when
+//                                    installed) and ends; nothing is replaced
+// Makes the local database when there is none yet; 0 when made.
+static int newDatabase(bool demo)
+{
+    TqzDM dm;
+    if (!DatabaseIni::serverDatabase(dm.connectionParams()).isEmpty()) {
+        std::fputs("the settings file names a server database: nothing made\n", stderr);
+        return 1;
+    }
+    const QString path = dm.localDatabasePath();
+    if (QFileInfo::exists(path)) {
+        std::fprintf(stderr, "%s already exists: nothing made\n", qPrintable(path));
+        return 1;
+    }
+    try {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        makedb::create(path, demo);
+    } catch (const fb::Error& e) {
+        QFile::remove(path);
+        std::fprintf(stderr, "%s\n", qPrintable(e.text()));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     SystemQuit::blockSignals(); // before any thread starts: see SystemQuit.h
@@ -21,9 +57,20 @@ int main(int argc, char** argv)
 
     const QStringList args = QCoreApplication::arguments();
     const int shot = int(args.indexOf(QStringLiteral("--screenshot")));
-    if (shot >= 0 && shot + 2 >= args.size()) {
-        std::fputs("usage: velmarin [--screenshot PAGE FILE.png]\n", stderr);
+    const int lang = int(args.indexOf(QStringLiteral("--language")));
+    if ((shot >= 0 && shot + 2 >= args.size()) || (lang >= 0 && lang + 1 >= args.size())) {
+        std::fputs("usage: velmarin [--screenshot PAGE FILE.png [--language en|fr]]\n", stderr);
         return 2;
+    }
+
+    const int make = int(args.indexOf(QStringLiteral("--new-database")));
+    if (make >= 0) {
+        const QString kind = make + 1 < args.size() ? args.at(make + 1) : QString();
+        if (kind != QLatin1String("demo") && kind != QLatin1String("empty")) {
+            std::fputs("usage: velmarin --new-database demo|empty\n", stderr);
+            return 2;
+        }
+        return newDatabase(kind == QLatin1String("demo"));
     }
 
     int rc = 0;
@@ -31,7 +78,8 @@ int main(int argc, char** argv)
         Velmarin program;
         if (!program.start()) return 0; // no database file: said so, ends at once
         if (shot >= 0) {
-            const QString error = program.screenshot(args.at(shot + 1), args.at(shot + 2));
+            const QString error = program.screenshot(args.at(shot + 1), args.at(shot + 2),
+                                                     lang >= 0 ? args.at(lang + 1) : QString());
             if (!error.isEmpty()) {
                 std::fprintf(stderr, "%s\n", qPrintable(error));
                 rc = 1;

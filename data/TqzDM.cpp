@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <cmath>
 
 namespace {
@@ -33,12 +34,20 @@ TqzDM::TqzDM(const QString& programDir, QObject* parent)
     : QObject(parent), MonSQL(&m_session),
       m_programDir(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir)
 {
+    // An installed copy cannot write beside itself: its settings and database live in the
+    // user's data folder. Run from its build folder, everything stays beside the program.
+    m_installed =
+        QFileInfo::exists(QDir(m_programDir).filePath(QStringLiteral("../velmarin.installed")));
+    m_dataDir = m_installed
+                    ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                          QStringLiteral("/velmarin")
+                    : m_programDir;
     setObjectName(QStringLiteral("qzDM"));
     g_dm = this;
     m_session.setObjectName(QStringLiteral("qzDatabase"));
     m_params = {QStringLiteral("user_name=SYSDBA"), QStringLiteral("lc_ctype=UTF8")};
     // the settings file's name is looked up in lower case
-    DatabaseIni::apply(QDir(m_programDir).filePath(QStringLiteral("vq.ini")), m_params);
+    DatabaseIni::apply(QDir(m_dataDir).filePath(QStringLiteral("vq.ini")), m_params);
     defineDatasets();
     // DataModuleCreate. Nothing is connected yet, so InitialiserBD has nothing that can fail.
     UpdateStrings();
@@ -343,10 +352,16 @@ QString TqzDM::CheminBD()
     // A server database is checked by the server when attaching: its file is not ours to see.
     const QString server = DatabaseIni::serverDatabase(m_params);
     if (!server.isEmpty()) return server;
+    const QString path = localDatabasePath();
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+QString TqzDM::localDatabasePath() const
+{
+    if (m_installed) return QDir(m_dataDir).filePath(QStringLiteral("vq.410"));
     QString dir = m_programDir;
     if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
-    const QString path = QDir::cleanPath(dir + cat::localPath(cat::strDatabaseName));
-    return QFileInfo(path).isFile() ? path : QString();
+    return QDir::cleanPath(dir + cat::localPath(cat::strDatabaseName));
 }
 
 void TqzDM::TerminerApp()

@@ -30,6 +30,14 @@ public:
     Session* qzDatabase() { return &m_session; }
     const QStringList& connectionParams() const { return m_params; }
     QString programDir() const { return m_programDir; }
+    // True for an installed copy (a file "velmarin.installed" beside the program's folder):
+    // the settings file and the local database then live in the user's data folder
+    // (velmarin/ under the XDG data home) instead of beside the program.
+    bool installed() const { return m_installed; }
+    // The folder of the settings file "vq.ini".
+    QString dataDir() const { return m_dataDir; }
+    // Where the local database file is, or is made when there is none yet.
+    QString localDatabasePath() const;
 
     // Every dataset the module owns, in component order.
     QList<Dataset*> datasets() const { return m_datasets; }
@@ -118,6 +126,8 @@ private:
     void defineDatasets();
 
     QString m_programDir;
+    QString m_dataDir;
+    bool m_installed = false;
     QStringList m_params;
     Session m_session;
     std::optional<fb::Error> m_connectError;

@@ -14,6 +14,7 @@ public:
     QStringList shown; // every message, confirmation and error text, in order
     QStringList captions;
     QList<bool> answers;  // answers for the next confirmations
+    QList<int> choices;   // buttons clicked in the next choice boxes (closed when none)
     QString saveName;     // what the save dialog returns
     QString chosenFilter; // the filter it reports chosen (empty: keep the default)
     int previews = 0;
@@ -46,6 +47,12 @@ public:
     {
         ++previews;
         if (paint) paint(printer);
+    }
+    int choose(const QString& text, const QString& caption, const QStringList&) override
+    {
+        shown << text;
+        captions << caption;
+        return choices.isEmpty() ? -1 : choices.takeFirst();
     }
     bool pageSetup(QPrinter* printer) override
     {

@@ -9,6 +9,7 @@
 
 #include "RecordInspector.h"
 #include <QAction>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -77,8 +78,11 @@ private slots:
         ShellInstall inst{QString()};
         EventLog events;
         Velmarin app;
-        QVERIFY(!app.start(inst.bin));
-        QCOMPARE(events.shown, QStringList{QStringLiteral("Invald path or database not found")});
+        QVERIFY(!app.start(inst.bin)); // the offer of a new database is declined
+        QCOMPARE(events.shown.size(), 2);
+        QCOMPARE(events.shown.first(), QStringLiteral("Invald path or database not found"));
+        QVERIFY(events.shown.last().startsWith(QStringLiteral("There is no database in ")));
+        QVERIFY(!QFileInfo::exists(inst.dbPath));
         QCOMPARE(events.windowsShown(), QStringList()); // neither splash nor main window
         QVERIFY(!app.mainWindow()->isVisible());
         QVERIFY(activeDatasets(app.dm()).isEmpty());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QPrinter;
@@ -32,6 +33,13 @@ public:
         (void)printer;
         return false;
     }
+    // A box offering `choices` as buttons, the last one cancelling: the index of the button
+    // clicked; -1 when the box is closed (and where no box can be shown).
+    virtual int choose(const QString& text, const QString& caption, const QStringList& choices)
+    {
+        (void)text, (void)caption, (void)choices;
+        return -1;
+    }
 };
 
 namespace Dialogs {
@@ -51,5 +59,10 @@ inline bool confirm(const QString& text, const QString& caption = QString())
 inline void error(const QString& text)
 {
     handler().error(text);
+}
+inline int choose(const QString& text, const QStringList& choices,
+                  const QString& caption = QString())
+{
+    return handler().choose(text, caption, choices);
 }
 } // namespace Dialogs

@@ -6,6 +6,7 @@
 #include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace {
 QWidget* parentWindow()
@@ -27,6 +28,20 @@ bool WidgetDialogs::confirm(const QString& text, const QString& caption)
 {
     return QMessageBox::question(parentWindow(), titleOr(caption), text,
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+int WidgetDialogs::choose(const QString& text, const QString& caption, const QStringList& choices)
+{
+    QMessageBox box(QMessageBox::Question, titleOr(caption), text, QMessageBox::NoButton,
+                    parentWindow());
+    QList<QAbstractButton*> buttons;
+    for (int i = 0; i < choices.size(); ++i)
+        buttons << box.addButton(choices.at(i), i + 1 == choices.size() && choices.size() > 1
+                                                    ? QMessageBox::RejectRole
+                                                    : QMessageBox::AcceptRole);
+    if (!buttons.isEmpty()) box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
 }
 
 void WidgetDialogs::error(const QString& text)

@@ -15,4 +15,5 @@ public:
                          const QString& filters) override;
     void printPreview(QPrinter* printer, const std::function<void(QPrinter*)>& paint) override;
     bool pageSetup(QPrinter* printer) override;
+    int choose(const QString& text, const QString& caption, const QStringList& choices) override;
 };

@@ -1808,6 +1808,128 @@
             <source>&amp;About Velmarin...</source>
             <translation>À &amp;propos de Velmarin...</translation>
         </message>
+        <message>
+            <source>No database is open: there is nothing to back up.</source>
+            <translation>Aucune base de données n'est ouverte : il n'y a rien à sauvegarder.</translation>
+        </message>
+        <message>
+            <source>Back-ups (*.fbk)</source>
+            <translation>Sauvegardes (*.fbk)</translation>
+        </message>
+        <message>
+            <source>Back Up the Database</source>
+            <translation>Sauvegarder la base de données</translation>
+        </message>
+        <message>
+            <source>;;All files (*)</source>
+            <translation>;;Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Backing up the database...</source>
+            <translation>Sauvegarde de la base de données...</translation>
+        </message>
+        <message>
+            <source>The back-up does not hold the whole database.</source>
+            <translation>La sauvegarde ne contient pas toute la base de données.</translation>
+        </message>
+        <message>
+            <source>The back-up failed: nothing was written to %1.</source>
+            <translation>La sauvegarde a échoué : rien n'a été écrit dans %1.</translation>
+        </message>
+        <message>
+            <source>The back-up could not be written to %1.</source>
+            <translation>La sauvegarde n'a pas pu être écrite dans %1.</translation>
+        </message>
+        <message>
+            <source>The database was backed up to %1 and the back-up was checked.</source>
+            <translation>La base de données a été sauvegardée dans %1 et la sauvegarde a été vérifiée.</translation>
+        </message>
+        <message>
+            <source>The database was backed up on the server to %1.</source>
+            <translation>La base de données a été sauvegardée sur le serveur dans %1.</translation>
+        </message>
+        <message>
+            <source>Restore a Back-Up</source>
+            <translation>Restaurer une sauvegarde</translation>
+        </message>
+        <message>
+            <source>Back-ups (*.fbk);;All files (*)</source>
+            <translation>Sauvegardes (*.fbk);;Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>The database is on a server: restore it there with the server's own tools.</source>
+            <translation>La base de données est sur un serveur : restaurez-la sur place avec les outils du serveur.</translation>
+        </message>
+        <message>
+            <source>Restoring the back-up...</source>
+            <translation>Restauration de la sauvegarde...</translation>
+        </message>
+        <message>
+            <source>The back-up %1 could not be restored.</source>
+            <translation>La sauvegarde %1 n'a pas pu être restaurée.</translation>
+        </message>
+        <message>
+            <source>The back-up was restored to %1.
+Open it now in place of the database in use? That database is kept as %2.</source>
+            <translation>La sauvegarde a été restaurée dans %1.
+L'ouvrir maintenant à la place de la base de données en service ? Celle-ci sera conservée sous le nom %2.</translation>
+        </message>
+        <message>
+            <source>%1 could not be set aside; the restored database stays in %2.</source>
+            <translation>%1 n'a pas pu être mise de côté ; la base restaurée reste dans %2.</translation>
+        </message>
+        <message>
+            <source>The restored database is now in use.</source>
+            <translation>La base de données restaurée est maintenant en service.</translation>
+        </message>
+        <message>
+            <source>&amp;Back Up the Database...</source>
+            <translation>&amp;Sauvegarder la base de données...</translation>
+        </message>
+        <message>
+            <source>&amp;Restore a Back-Up...</source>
+            <translation>&amp;Restaurer une sauvegarde...</translation>
+        </message>
+        <message>
+            <source>There is no database in %1 yet. What would you like to do?</source>
+            <translation>Il n'y a pas encore de base de données dans %1. Que voulez-vous faire ?</translation>
+        </message>
+        <message>
+            <source>Create the demo centre</source>
+            <translation>Créer le centre de démonstration</translation>
+        </message>
+        <message>
+            <source>Create an empty database</source>
+            <translation>Créer une base de données vide</translation>
+        </message>
+        <message>
+            <source>Use a copy of a database file...</source>
+            <translation>Utiliser une copie d'un fichier de base de données...</translation>
+        </message>
+        <message>
+            <source>The folder %1 cannot be created.</source>
+            <translation>Le dossier %1 ne peut pas être créé.</translation>
+        </message>
+        <message>
+            <source>Database file to copy</source>
+            <translation>Fichier de base de données à copier</translation>
+        </message>
+        <message>
+            <source>Databases (*.fdb *.410 *.gdb);;All files (*)</source>
+            <translation>Bases de données (*.fdb *.410 *.gdb);;Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>%1 cannot be copied to %2.</source>
+            <translation>%1 ne peut pas être copié dans %2.</translation>
+        </message>
+        <message>
+            <source>%1 cannot be used as a database.</source>
+            <translation>%1 ne peut pas servir de base de données.</translation>
+        </message>
+        <message>
+            <source>The database %1 could not be made.</source>
+            <translation>La base de données %1 n'a pas pu être créée.</translation>
+        </message>
     </context>
     <context>
         <name>TablesUtilitaires</name>

@@ -82,6 +82,10 @@ void Session::disconnect()
     }
     if (!m_conn.isAttached()) return;
     closeAllDatasets();
+    // statements prepared on this attachment are no use to the next one (a database
+    // opened in its place, a restore)
+    for (Dataset* ds : std::as_const(m_datasets))
+        ds->dropStatements();
     m_write.commit();
     m_browse.commit();
     m_conn.detach();
