@@ -347,6 +347,7 @@ const SubReport::Snapshot& SubReport::rowsFor(const Context& c) const
             snap->values << vals;
             snap->texts << texts;
         }
+        ds->close(); // the copy is what prints
     }
     return **m_cache.insert(key, snap);
 }

@@ -254,8 +254,6 @@ private slots:
 
         const QStringList pages = pdfPages(dlgs.pdfPath);
         QCOMPARE(pages.size(), 4); // a page per seminar day
-        if (qEnvironmentVariableIsSet("VQ_KEEP_PDF"))
-            QFile::copy(dlgs.pdfPath, u"/tmp/presence.pdf"_s);
         for (int i = 0; i < pages.size(); ++i) {
             const QString& page = pages[i];
             QVERIFY2(page.contains(pageOrder[i]), qPrintable(page));

@@ -281,33 +281,33 @@ void TqzRptDM::buildAttendanceSheet()
                  c.text(QStringLiteral("Formateur")));
     });
     // columns: company, participant, remarks, seven boxes, signature (277 mm)
-    const qreal box = 12;
-    const qreal xCompany = 0, xName = 45, xRemarks = 90, xBoxes = 145, xSign = xBoxes + 7 * box;
+    const qreal box = 14;
+    const qreal xCompany = 0, xName = 42, xRemarks = 84, xBoxes = 134, xSign = xBoxes + 7 * box;
     const qreal hy = 10;
-    heading(h, QRectF(xCompany, hy, 45, 16), QT_TR_NOOP("Company"));
-    heading(h, QRectF(xName, hy, 45, 16), QT_TR_NOOP("Participant"));
-    heading(h, QRectF(xRemarks, hy, 55, 16), QT_TR_NOOP("Remarks"));
+    heading(h, QRectF(xCompany, hy, 42, 16), QT_TR_NOOP("Company"));
+    heading(h, QRectF(xName, hy, 42, 16), QT_TR_NOOP("Participant"));
+    heading(h, QRectF(xRemarks, hy, 50, 16), QT_TR_NOOP("Remarks"));
     const char* boxes[] = {QT_TR_NOOP("Confirmed"),       QT_TR_NOOP("Morning"),
                            QT_TR_NOOP("Afternoon"),       QT_TR_NOOP("Late arrival"),
                            QT_TR_NOOP("Early departure"), QT_TR_NOOP("Material received"),
                            QT_TR_NOOP("Absence recorded")};
     for (int i = 0; i < 7; ++i)
-        heading(h, QRectF(xBoxes + i * box, hy, box, 16), boxes[i], 6.5);
+        heading(h, QRectF(xBoxes + i * box, hy, box, 16), boxes[i], 6);
     heading(h, QRectF(xSign, hy, w - xSign, 16), QT_TR_NOOP("Signature"));
 
     Band& d = r->detail;
     d.height = 12; // room to sign
     d.add<Line>(QRectF(0, 0, w, 0), 0.2);
-    field(d, QRectF(xCompany, 0.5, 45, 11), QStringLiteral("Entreprise"), true, 9);
-    DBText* name = text(d, QRectF(xName, 0.5, 45, 11), participantName, 9, true, true);
+    field(d, QRectF(xCompany, 0.5, 42, 11), QStringLiteral("Entreprise"), true, 9);
+    DBText* name = text(d, QRectF(xName, 0.5, 42, 11), participantName, 9, true, true);
     name->name = QStringLiteral("NomParticipant");
-    d.add<DBMemo>(QRectF(xRemarks, 0.5, 55, 11), QStringLiteral("RemParticipant"))
+    d.add<DBMemo>(QRectF(xRemarks, 0.5, 50, 11), QStringLiteral("RemParticipant"))
         ->font.setPointSizeF(8);
     const QString ticked[] = {
         QStringLiteral("Confirme"),  QString(), QString(), QString(), QString(), QString(),
         QStringLiteral("NbAbsences")};
     for (int i = 0; i < 7; ++i)
-        d.add<CheckBox>(QRectF(xBoxes + i * box + 3.5, 3, 5, 5), ticked[i]);
+        d.add<CheckBox>(QRectF(xBoxes + i * box + 4.5, 3, 5, 5), ticked[i]);
     d.add<Shape>(QRectF(xSign + 2, 1, w - xSign - 4, 10), Shape::RoundRect)->width = 0.15;
 
     Band& f = day.footer;
