@@ -136,9 +136,11 @@ class PdfPreview : public RecordingDialogs
 {
 public:
     QString pdfPath;
+    QPageSize paper; // the paper chosen in the preview; none: as the report offers
     void printPreview(QPrinter* printer, const std::function<void(QPrinter*)>& paint) override
     {
         ++previews;
+        if (paper.isValid()) printer->setPageSize(paper);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(pdfPath);
         if (paint) paint(printer);
@@ -309,6 +311,27 @@ private slots:
                     QVERIFY(page.contains(u"participant %1,"_s.arg(i)));
                 }
             QCOMPARE(holding, 2);
+        }
+    }
+
+    // Paper narrower than the sheet is drawn for: the whole sheet is scaled down, so the last
+    // column and the page footer's right end are still there.
+    void attendanceSheetFitsNarrowerPaper()
+    {
+        REQUIRE_PDFTOTEXT();
+        PdfPreview dlgs;
+        QTemporaryDir dir;
+        dlgs.pdfPath = dir.filePath(u"presence.pdf"_s);
+        dlgs.paper = QPageSize(QPageSize::A5);
+        Fixture f(&dlgs);
+        f.choose(TfrmPrintReport::FeuillePresence, QDate(2026, 3, 10), QDate(2026, 3, 10));
+        f.print();
+        const QStringList pages = pdfPages(dlgs.pdfPath);
+        QCOMPARE(pages.size(), 2);
+        for (const QString& page : pages) {
+            QVERIFY2(page.contains(u"Signature"_s), qPrintable(page));
+            QVERIFY(page.contains(u"Absence"_s));
+            QVERIFY(page.contains(QRegularExpression(u"page \\d / 2"_s)));
         }
     }
 
