@@ -501,8 +501,11 @@ public:
         place(m_r.pageHeader, c, false);
         // the open groups name themselves again at the top of the page they go on to
         for (int level = 0; level < m_open; ++level)
-            if (m_groups[level]->reprintHeader)
-                place(m_groups[level]->header, m_openAt[level], false);
+            if (m_groups[level]->reprintHeader) {
+                Context again = m_openAt[level];
+                again.continued = true;
+                place(m_groups[level]->header, again, false);
+            }
     }
 
     // Places a band, on a new page when it does not fit (with `needBelow` mm of what must

@@ -61,7 +61,8 @@ public:
 struct Context
 {
     const Rows* rows = nullptr;
-    int row = -1; // row of `rows` the band prints; -1 for none
+    int row = -1;           // row of `rows` the band prints; -1 for none
+    bool continued = false; // a group header printed again on the page its group goes on to
     int page = 0, pages = 0;
     QDateTime printed;
     // For a group footer: the rows (of `rows`) of its group, then every row of the report so

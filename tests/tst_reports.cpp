@@ -295,12 +295,14 @@ private slots:
         f.print();
         const QStringList pages = pdfPages(dlgs.pdfPath);
         QVERIFY2(pages.size() > 2, qPrintable(QString::number(pages.size())));
-        int counts = 0;
+        int counts = 0, continued = 0;
         for (const QString& page : pages) {
             QVERIFY(page.contains(u"Company"_s)); // the headings on every page
             counts += int(page.count(u"Participants in class:"_s));
+            continued += int(page.count(u"(continued)"_s));
         }
-        QCOMPARE(counts, 2); // one per day
+        QCOMPARE(counts, 2);                   // one per day
+        QCOMPARE(continued, pages.size() - 2); // on every page but each day's first
         for (int i = 10; i < 40; ++i) {
             // name and both lines of the remarks on the same page, on one page per day
             int holding = 0;

@@ -1,5 +1,6 @@
 #include "TqzRptDM.h"
 
+#include "OutputTexts.h"
 #include "TqzDM.h"
 #include "dataset/DataSource.h"
 #include "dataset/Dataset.h"
@@ -266,9 +267,10 @@ void TqzRptDM::buildAttendanceSheet()
         h, QRectF(0, 1, 120, 7),
         [](const Context& c) {
             const QDate d = c.value(QStringLiteral("DateSeminaire")).toDate();
-            return tr("Day of %1")
-                .arg(QLocale().dayName(d.dayOfWeek()) + QLatin1Char(' ') +
-                     DatasetModel::dateText(d));
+            const QString day = tr("Day of %1")
+                                    .arg(QLocale().dayName(d.dayOfWeek()) + QLatin1Char(' ') +
+                                         DatasetModel::dateText(d));
+            return c.continued ? outtext::groupContinued(day) : day;
         },
         12, true);
     text(h, QRectF(120, 1, w - 120, 7), [](const Context& c) {
