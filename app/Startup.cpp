@@ -36,7 +36,7 @@ bool Velmarin::start(const QString& programDir)
     // a list that follows another and could not follow it says why
     QObject::connect(m_dm.get(), &TqzDM::datasetFailed, m_dm.get(),
                      [](const QString&, const QString& text) { Dialogs::message(text); });
-    m_rptDm = std::make_unique<TqzRptDM>();
+    m_rptDm = std::make_unique<TqzRptDM>(m_dm.get());
     m_main = std::make_unique<TMainDemoNetAng>();
     if (!m_main->FormCreate()) return false;
     // logout, shutdown or kill end the program the way Quit does, without a question

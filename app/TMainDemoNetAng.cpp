@@ -1,6 +1,8 @@
 #include "TMainDemoNetAng.h"
 
 #include "TfrmPrintReport.h"
+#include "TqzDM.h"
+#include "TqzRptDM.h"
 
 #include <QAction>
 
@@ -12,6 +14,6 @@ TMainDemoNetAng::TMainDemoNetAng(QWidget* parent) : TMainDemoEng(parent)
 
 void TMainDemoNetAng::AcImpressionExecute()
 {
-    TfrmPrintReport dlg(this);
+    TfrmPrintReport dlg(qzDM(), TqzRptDM::instance(), this);
     dlg.exec();
 }

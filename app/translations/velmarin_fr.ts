@@ -2091,12 +2091,303 @@ L'ouvrir maintenant à la place de la base de données en service ? Celle-ci ser
             <source>No report is available yet.</source>
             <translation>Aucun rapport n'est encore disponible.</translation>
         </message>
+        <message>
+            <source>Training sheet</source>
+            <translation>Feuille de formation</translation>
+        </message>
+        <message>
+            <source>Attendance sheet</source>
+            <translation>Feuille de présence</translation>
+        </message>
+        <message>
+            <source>Technician's sheet</source>
+            <translation>Fiche du technicien</translation>
+        </message>
+        <message>
+            <source>Course confirmation</source>
+            <translation>Confirmation de cours</translation>
+        </message>
+        <message>
+            <source>Course outline</source>
+            <translation>Plan de cours</translation>
+        </message>
+        <message>
+            <source>Training schedule</source>
+            <translation>Horaire de formation</translation>
+        </message>
+        <message>
+            <source>Criteria</source>
+            <translation>Critères</translation>
+        </message>
+        <message>
+            <source>Start date</source>
+            <translation>Date de début</translation>
+        </message>
+        <message>
+            <source>End date</source>
+            <translation>Date de fin</translation>
+        </message>
+        <message>
+            <source>Course code</source>
+            <translation>Code de cours</translation>
+        </message>
+        <message>
+            <source>Print class list</source>
+            <translation>Imprimer la liste de classe</translation>
+        </message>
+        <message>
+            <source>There is nothing to print for these criteria.</source>
+            <translation>Il n'y a rien à imprimer pour ces critères.</translation>
+        </message>
     </context>
     <context>
         <name>TfrmSplash</name>
         <message>
             <source>Loading data...</source>
             <translation>Chargement des données...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TqzRptDM</name>
+        <message>
+            <source>Printed on</source>
+            <translation>Imprimé le</translation>
+        </message>
+        <message>
+            <source>From %1 to %2</source>
+            <translation>Du %1 au %2</translation>
+        </message>
+        <message>
+            <source>From %1</source>
+            <translation>À partir du %1</translation>
+        </message>
+        <message>
+            <source>Course code %1</source>
+            <translation>Code de cours %1</translation>
+        </message>
+        <message>
+            <source>Seminar %1, from %2 to %3</source>
+            <translation>Séminaire %1, du %2 au %3</translation>
+        </message>
+        <message>
+            <source>Training sheet</source>
+            <translation>Feuille de formation</translation>
+        </message>
+        <message>
+            <source>Duration: %1 h, %2 days   Language: %3   Advisor: %4</source>
+            <translation>Durée : %1 h, %2 jours   Langue : %3   Conseiller : %4</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Heure</translation>
+        </message>
+        <message>
+            <source>Room</source>
+            <translation>Salle</translation>
+        </message>
+        <message>
+            <source>Place</source>
+            <translation>Lieu</translation>
+        </message>
+        <message>
+            <source>Instructor</source>
+            <translation>Formateur</translation>
+        </message>
+        <message>
+            <source>Hours</source>
+            <translation>Heures</translation>
+        </message>
+        <message>
+            <source>Days and hours</source>
+            <translation>Jours et heures</translation>
+        </message>
+        <message>
+            <source>Attendance sheet</source>
+            <translation>Feuille de présence</translation>
+        </message>
+        <message>
+            <source>Training advisor: %1</source>
+            <translation>Conseiller en formation : %1</translation>
+        </message>
+        <message>
+            <source>Day of %1</source>
+            <translation>Journée du %1</translation>
+        </message>
+        <message>
+            <source>Time: %1   Room: %2   Instructor: %3</source>
+            <translation>Horaire : %1   Salle : %2   Formateur : %3</translation>
+        </message>
+        <message>
+            <source>Company</source>
+            <translation>Entreprise</translation>
+        </message>
+        <message>
+            <source>Participant</source>
+            <translation>Participant</translation>
+        </message>
+        <message>
+            <source>Remarks</source>
+            <translation>Remarques</translation>
+        </message>
+        <message>
+            <source>Confirmed</source>
+            <translation>Confirmé</translation>
+        </message>
+        <message>
+            <source>Morning</source>
+            <translation>Matin</translation>
+        </message>
+        <message>
+            <source>Afternoon</source>
+            <translation>Après-midi</translation>
+        </message>
+        <message>
+            <source>Late arrival</source>
+            <translation>Arrivée tardive</translation>
+        </message>
+        <message>
+            <source>Early departure</source>
+            <translation>Départ hâtif</translation>
+        </message>
+        <message>
+            <source>Material received</source>
+            <translation>Matériel reçu</translation>
+        </message>
+        <message>
+            <source>Absence recorded</source>
+            <translation>Absence notée</translation>
+        </message>
+        <message>
+            <source>Signature</source>
+            <translation>Signature</translation>
+        </message>
+        <message>
+            <source>Participants in class:</source>
+            <translation>Participants en classe :</translation>
+        </message>
+        <message>
+            <source>Instructor's signature:</source>
+            <translation>Signature du formateur :</translation>
+        </message>
+        <message>
+            <source>Technician's sheet</source>
+            <translation>Fiche du technicien</translation>
+        </message>
+        <message>
+            <source>Session: %1   Language: %2   Material: %3</source>
+            <translation>Session : %1   Langue : %2   Matériel : %3</translation>
+        </message>
+        <message>
+            <source>Notes to the technician</source>
+            <translation>Notes au technicien</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Matériel</translation>
+        </message>
+        <message>
+            <source>Participants:</source>
+            <translation>Participants :</translation>
+        </message>
+        <message>
+            <source>Course confirmation</source>
+            <translation>Confirmation de cours</translation>
+        </message>
+        <message>
+            <source>Attention: %1</source>
+            <translation>À l'attention de : %1</translation>
+        </message>
+        <message>
+            <source>Duration: %1 h, %2 days   Language: %3</source>
+            <translation>Durée : %1 h, %2 jours   Langue : %3</translation>
+        </message>
+        <message>
+            <source>Registered participants</source>
+            <translation>Participants inscrits</translation>
+        </message>
+        <message>
+            <source>Profession</source>
+            <translation>Profession</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>Courriel</translation>
+        </message>
+        <message>
+            <source>Amount paid: %1   Balance: %2</source>
+            <translation>Montant payé : %1   Solde : %2</translation>
+        </message>
+        <message>
+            <source>Training schedule</source>
+            <translation>Horaire de formation</translation>
+        </message>
+        <message>
+            <source>Period</source>
+            <translation>Période</translation>
+        </message>
+        <message>
+            <source>Days in the schedule</source>
+            <translation>Jours à l'horaire</translation>
+        </message>
+        <message>
+            <source>Participants</source>
+            <translation>Participants</translation>
+        </message>
+        <message>
+            <source>Telephone</source>
+            <translation>Téléphone</translation>
+        </message>
+        <message>
+            <source>Class list</source>
+            <translation>Liste de classe</translation>
+        </message>
+        <message>
+            <source>Course outline</source>
+            <translation>Plan de cours</translation>
+        </message>
+        <message>
+            <source>Duration: %1 h, %2 days   Language: %3   Software: %4 %5</source>
+            <translation>Durée : %1 h, %2 jours   Langue : %3   Logiciel : %4 %5</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Audience</source>
+            <translation>Public visé</translation>
+        </message>
+        <message>
+            <source>Prerequisites</source>
+            <translation>Préalables</translation>
+        </message>
+        <message>
+            <source>Objectives</source>
+            <translation>Objectifs</translation>
+        </message>
+        <message>
+            <source>Methodology</source>
+            <translation>Méthodologie</translation>
+        </message>
+        <message>
+            <source>Topics</source>
+            <translation>Sujets traités</translation>
+        </message>
+        <message>
+            <source>Detailed plan</source>
+            <translation>Plan détaillé</translation>
+        </message>
+        <message>
+            <source>Syllabus</source>
+            <translation>Syllabus</translation>
+        </message>
+        <message>
+            <source>Material used: %1</source>
+            <translation>Matériel utilisé : %1</translation>
         </message>
     </context>
 </TS>

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Report.h"
+
+#include <QObject>
+#include <QVariantHash>
+
+class DataSource;
+class Dataset;
+class TqzDM;
+
+// The values a report prints besides its rows (the period and the course code asked for).
+class TppParameterList : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TppParameterList(const QString& name, QObject* parent = nullptr) : QObject(parent)
+    {
+        setObjectName(name);
+    }
+    QVariant value(const QString& name) const { return m_values.value(name); }
+    void setValue(const QString& name, const QVariant& v) { m_values.insert(name, v); }
+    void clear() { m_values.clear(); }
+
+private:
+    QVariantHash m_values;
+};
+
+// The report data module: the printed reports, the pipelines that feed them and the reports'
+// parameters. Created once after the data module, before the main window, and lives until
+// the end; each pipeline keeps the data source it was last given until the next preparation.
+class TqzRptDM : public QObject
+{
+    Q_OBJECT
+public:
+    // Without a data module (a shell test) the reports exist but the pipelines of the
+    // schedule, the class list and the sub-reports have no data source.
+    explicit TqzRptDM(TqzDM* dm = nullptr, QObject* parent = nullptr);
+    ~TqzRptDM() override;
+
+    // The one report data module of the program (set by its constructor), or nullptr.
+    static TqzRptDM* instance();
+
+    rpt::Report *rptFeuilleFormation, *rptListeClasseSig, *rptNotesTech, *rptConfirmationCours,
+        *rptHoraire, *rptListeClasse, *rptPlanCours;
+    rpt::Pipeline *pplSeminaire, *pplSemDatesParticipants, *pplConfirmation, *pplHoraire,
+        *pplSemDatesSalles, *pplPlanCours;
+    TppParameterList *ppParameterList1, *ppParameterList2, *ppParameterList3, *ppParameterList4,
+        *ppParameterList5;
+
+    // The class list and the training schedule read these data sources of the data module
+    // unless a preparation gave their pipelines another.
+    DataSource* defaultClassListSource() const { return m_semDatesSalles; }
+    DataSource* defaultScheduleSource() const { return m_horaire; }
+
+private:
+    void buildTrainingSheet();
+    void buildAttendanceSheet();
+    void buildTechnicianSheet();
+    void buildConfirmation();
+    void buildSchedule();
+    void buildClassList();
+    void buildOutline();
+    // A detail dataset of a sub-report: its SELECT takes the master's value as :NoSeminaire.
+    rpt::Pipeline* subPipeline(const QString& name, const QStringList& sql);
+
+    TqzDM* m_dm;
+    DataSource* m_semDatesSalles = nullptr;
+    DataSource* m_horaire = nullptr;
+    rpt::Report *m_datesSub = nullptr, *m_participantsSub = nullptr;
+};

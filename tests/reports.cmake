@@ -1,0 +1,3 @@
+if(TARGET vqreports)
+  vq_test(tst_reports vqreports)
+endif()
