@@ -737,12 +737,12 @@
             <translation>Type</translation>
         </message>
         <message>
-            <source>The reorder level must be a whole number from %1 to %2: "%3" was not saved.</source>
-            <translation>Le niveau de réapprovisionnement doit être un nombre entier de %1 à %2 : « %3 » n'a pas été enregistré.</translation>
+            <source>The reorder level must be a whole number between %1 and %2; %3 was not saved.</source>
+            <translation>Le niveau de réapprovisionnement doit être un nombre entier entre %1 et %2 ; %3 n'a pas été enregistré.</translation>
         </message>
         <message>
-            <source>The quantity in stock must be a whole number (a negative one is allowed): "%1" was not saved.</source>
-            <translation>La quantité en stock doit être un nombre entier (un nombre négatif est permis) : « %1 » n'a pas été enregistré.</translation>
+            <source>The quantity in stock must be a whole number (negative ones included); %1 was not saved.</source>
+            <translation>La quantité en stock doit être un nombre entier (négatif compris) ; %1 n'a pas été enregistré.</translation>
         </message>
         <message>
             <source>Teaching material</source>

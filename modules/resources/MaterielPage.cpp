@@ -102,11 +102,11 @@ bool MaterielPage::entierValide(const QString& field, const QString& text, QStri
     if (!ok) n = t.toLongLong(&ok);
     if (ok && n >= min && n <= max) return true;
     if (message)
-        *message = niveau ? tr("The reorder level must be a whole number from %1 to %2: \"%3\" "
+        *message = niveau ? tr("The reorder level must be a whole number between %1 and %2; %3 "
                                "was not saved.")
                                 .arg(QLocale().toString(min), QLocale().toString(max), t)
-                          : tr("The quantity in stock must be a whole number (a negative one is "
-                               "allowed): \"%1\" was not saved.")
+                          : tr("The quantity in stock must be a whole number (negative ones "
+                               "included); %1 was not saved.")
                                 .arg(t);
     return false;
 }
@@ -121,6 +121,7 @@ MaterielPage::MaterielPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
     // --- the record of the current title
     page::Panel record = split.column();
     m_ins = record.inspector("insMateriel", src, std::begin(kRows), std::end(kRows));
+    m_ins->setMinimumWidth(360);
     m_nav = record.navigator("NavMateriel", src);
     garderEntier(kStock);
     garderEntier(kNiveau);

@@ -95,7 +95,7 @@ PlansCoursPage::PlansCoursPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm
 
     // --- the plan's record and its sections
     page::Panel saisie = pgPlans.tab("TabSaisiePlan", QT_TR_NOOP("Plan"), 4);
-    page::Panel saisieSplit = saisie.split(Qt::Horizontal);
+    page::Panel saisieSplit = saisie.split(Qt::Vertical);
     m_ins = saisieSplit.inspector("insPlanCours", src, std::begin(kRows), std::end(kRows));
     page::Tabs pgDetail = saisieSplit.tabs("PgDetailPlan");
     m_pgDetail = pgDetail.widget();
@@ -104,6 +104,8 @@ PlansCoursPage::PlansCoursPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm
         ed->toolBar()->setObjectName(QString::fromLatin1(s.editor) + QStringLiteral("ToolBar"));
     }
     saisieSplit.setStretches({2, 3});
+    // the rich-text editors would take every pixel: the record and the list keep a useful size
+    m_ins->setMinimumHeight(230);
 
     // --- the syllabus
     page::Panel importer = pgPlans.tab("TabImporter", QT_TR_NOOP("Syllabus"), 4);
@@ -115,7 +117,8 @@ PlansCoursPage::PlansCoursPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm
     m_syllabus->toolBar()->setObjectName(QStringLiteral("WPTBPlansCours"));
     m_syllabus->setCommandNames(QStringLiteral("PopMenuPlan"), QStringLiteral("optPreviewPlan"),
                                 QStringLiteral("optFormatPlan"));
-    split.setStretches({1, 3});
+    split.setStretches({2, 5});
+    m_grille->setMinimumWidth(300);
 
     connect(afficher, &QPushButton::clicked, this, &PlansCoursPage::btnAfficherPlanCoursClick);
     connect(enregistrer, &QPushButton::clicked, this, &PlansCoursPage::btnImporterClick);
