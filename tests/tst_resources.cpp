@@ -268,6 +268,24 @@ private slots:
         QCOMPARE(p.stored("SELECT \"Description\" FROM \"tblPlanCours\"").toString(),
                  QStringLiteral("<p>Intro</p>"));
     }
+    void courseChosenForAPlanBeingAppendedKeepsItAppended()
+    {
+        Page p;
+        Dataset* plan = p.dm()->PlansCoursDS;
+        p.cliquer("btnAfficherPlanCours");
+        auto* nav = p.find<Navigator>("NavPlanCours");
+        QTest::mouseClick(nav->button(Navigator::Insert), Qt::LeftButton);
+        QCOMPARE(plan->state(), Dataset::Insert);
+        p.choisir("insPlanCoursCodeCours", QStringLiteral("XL-1"));
+        QTRY_COMPARE(plan->value(QStringLiteral("NomCours")).toString(), QStringLiteral("Excel"));
+        QCOMPARE(plan->state(), Dataset::Insert);
+        QTest::mouseClick(nav->button(Navigator::Post), Qt::LeftButton);
+        QCOMPARE(p.stored("SELECT COUNT(*) FROM \"tblPlanCours\" WHERE \"CodeCours\" = 'XL-1' "
+                          "AND \"TitreCours\" = 'Excel base'")
+                     .toInt(),
+                 1);
+        QCOMPARE(p.stored("SELECT COUNT(*) FROM \"tblPlanCours\"").toInt(), 2);
+    }
     void planCourseListClosedWithoutChoiceCopiesNothing()
     {
         Page p;
@@ -483,44 +501,62 @@ private slots:
                  QStringLiteral("Cobol 1"));
     }
 
-    void showButtonsFillTheirListsAndPrintLinksNameThem_data()
+    void showButtonsFillTheirListsThatPrintThroughTheirLinks_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("grid");
-        QTest::addColumn<QString>("link");
         QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("print"); // the print button; empty: none
+        QTest::addColumn<QString>("link");
         QTest::addRow("catalogue") << "btnAfficherCatalogue"
-                                   << "GrilleCatalogue"
-                                   << "ImprimerGrilleCatalogue" << 2;
+                                   << "GrilleCatalogue" << 2 << "btnImprimerCatalogue"
+                                   << "ImprimerGrilleCatalogue";
         QTest::addRow("plans") << "btnAfficherPlanCours"
-                               << "GrilleListePlans" << QString() << 1;
+                               << "GrilleListePlans" << 1 << QString() << QString();
         QTest::addRow("material") << "btnAfficherListeMateriel"
-                                  << "GrilleListeMateriel"
-                                  << "ImprimerGrilleListeMateriel" << 6;
+                                  << "GrilleListeMateriel" << 6 << "btnImprimerListeMateriel"
+                                  << "ImprimerGrilleListeMateriel";
         QTest::addRow("to order") << "btnAfficherListeACommander"
-                                  << "GrilleMaterielACommander"
-                                  << "ImprimerGrilleListeMaterielACommander" << 3;
+                                  << "GrilleMaterielACommander" << 3 << "btnImprimerListeACommander"
+                                  << "ImprimerGrilleListeMaterielACommander";
         QTest::addRow("equipment") << "btnAfficherListeEquipement"
-                                   << "GrilleEquipement"
-                                   << "ImprimerGrilleListeEquipement" << 1;
+                                   << "GrilleEquipement" << 1 << "btnImprimerListeEquipement"
+                                   << "ImprimerGrilleListeEquipement";
         QTest::addRow("rooms") << "btnAfficherListeSalle"
-                               << "GrilleSalles"
-                               << "ImprimerGrilleListeSalles" << 2;
+                               << "GrilleSalles" << 2 << "ImprimerListeSalle"
+                               << "ImprimerGrilleListeSalles";
     }
-    void showButtonsFillTheirListsAndPrintLinksNameThem()
+    void showButtonsFillTheirListsThatPrintThroughTheirLinks()
     {
         QFETCH(QString, button);
         QFETCH(QString, grid);
-        QFETCH(QString, link);
         QFETCH(int, rows);
+        QFETCH(QString, print);
+        QFETCH(QString, link);
         Page p;
         p.cliquer(button.toLatin1().constData());
         Grid* g = p.find<Grid>(grid.toLatin1().constData());
         QVERIFY(g->dataset() && g->dataset()->isActive());
         g->fetchAllRows();
         QCOMPARE(g->model()->rowCount(), rows);
-        if (!link.isEmpty()) QCOMPARE(TComponentPrinter::instance()->linkGrid(link), g);
         QVERIFY(p.f.dlg.shown.isEmpty());
+        if (print.isEmpty()) return;
+        QCOMPARE(TComponentPrinter::instance()->linkGrid(link), g);
+        p.cliquer(print.toLatin1().constData());
+        QCOMPARE(p.f.dlg.previews, 1);
+        QCOMPARE(TComponentPrinter::instance()->currentLink(), link);
+    }
+    void catalogueExportWritesTheListShown()
+    {
+        Page p;
+        p.cliquer("btnAfficherCatalogue");
+        p.f.dlg.saveName = p.f.root.filePath(QStringLiteral("catalogue.csv"));
+        p.cliquer("btnExporterCatalogue");
+        QFile csv(p.f.dlg.saveName);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(csv.readAll());
+        QVERIFY2(text.contains(QStringLiteral("XL-1")) && text.contains(QStringLiteral("NET-1")),
+                 qPrintable(text));
     }
 };
 
