@@ -4,6 +4,7 @@
 
 #include "DepensesPage.h"
 #include "PrintLinks.h"
+#include "RessourcesModule.h"
 
 #include <QVBoxLayout>
 
@@ -18,6 +19,7 @@ void TMainDemoEng::installModules()
     pnlDepenses->layout()->addWidget(m_depenses);
     m_contacts.install(m_dm, pnlContacts, pnlSupport);
     m_administration.install(m_dm, pnlParametres);
+    RessourcesModule::install(m_dm, pnlRessources);
 }
 
 void TMainDemoEng::ImprimerLien(const QString& name)

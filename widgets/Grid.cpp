@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 // Totals under the grid, each under its column.
@@ -53,6 +54,61 @@ private:
     Grid* m_grid;
 };
 
+// The pick list of a lookup column: says when it opens (the page may read the list anew, and
+// the items follow) and when it closes, with or without a choice.
+class GridLookupCombo : public QComboBox
+{
+public:
+    GridLookupCombo(Grid* grid, const QString& field, Dataset* list, const QString& result,
+                    QWidget* parent)
+        : QComboBox(parent), m_grid(grid), m_field(field), m_list(list), m_result(result)
+    {
+        fill();
+        connect(this, qOverload<int>(&QComboBox::activated), this,
+                [this](int) { m_chosen = true; });
+    }
+    void fill()
+    {
+        const QString keep = currentText();
+        const QSignalBlocker block(this);
+        clear();
+        addItem(QString());
+        if (m_list && m_list->isActive()) {
+            m_list->fetchAll();
+            for (int r = 0; r < m_list->rowCount(); ++r)
+                addItem(m_list->value(r, m_result).toString());
+        }
+        setCurrentIndex(qMax(0, findText(keep)));
+    }
+    void showPopup() override
+    {
+        emit m_grid->lookupPopup(m_field);
+        fill();
+        m_chosen = false;
+        m_open = true;
+        QComboBox::showPopup();
+    }
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        if (!m_open) return;
+        m_open = false;
+        // activated() comes after the popup hid: tell the close-up once it has
+        QTimer::singleShot(0, this, [this] {
+            if (m_chosen) m_grid->commitEditor(); // the choice reaches the row first
+            emit m_grid->lookupCloseUp(m_field, m_chosen);
+        });
+    }
+
+private:
+    Grid* m_grid;
+    QString m_field;
+    QPointer<Dataset> m_list;
+    QString m_result;
+    bool m_chosen = false;
+    bool m_open = false;
+};
+
 // In-place editors: a pick list for lookup fields, an edit button for columns that have one.
 class GridDelegate : public QStyledItemDelegate
 {
@@ -77,13 +133,7 @@ public:
         Dataset* ds = m_grid->dataset();
         const Field* f = ds ? ds->field(field) : nullptr;
         if (f && f->role == Field::Lookup && f->lookupDataset) {
-            auto* cb = new QComboBox(parent);
-            Dataset* lk = f->lookupDataset;
-            lk->fetchAll();
-            cb->addItem(QString());
-            for (int r = 0; r < lk->rowCount(); ++r)
-                cb->addItem(lk->value(r, f->lookupResult).toString());
-            return cb;
+            return new GridLookupCombo(m_grid, field, f->lookupDataset, f->lookupResult, parent);
         }
         QWidget* w = QStyledItemDelegate::createEditor(parent, opt, index);
         if (m_grid->m_buttons.contains(field)) {

@@ -16,6 +16,69 @@
         </message>
     </context>
     <context>
+        <name>CataloguePage</name>
+        <message>
+            <source>Show</source>
+            <translation>Afficher</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Course code</source>
+            <translation>Code du cours</translation>
+        </message>
+        <message>
+            <source>Course name</source>
+            <translation>Nom du cours</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titre</translation>
+        </message>
+        <message>
+            <source>Category</source>
+            <translation>Catégorie</translation>
+        </message>
+        <message>
+            <source>Days</source>
+            <translation>Jours</translation>
+        </message>
+        <message>
+            <source>Daily cost</source>
+            <translation>Coût par jour</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Niveau</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Langue</translation>
+        </message>
+        <message>
+            <source>Hours</source>
+            <translation>Heures</translation>
+        </message>
+        <message>
+            <source>Hourly cost</source>
+            <translation>Coût horaire</translation>
+        </message>
+        <message>
+            <source>Course catalogue</source>
+            <translation>Catalogue des cours</translation>
+        </message>
+    </context>
+    <context>
         <name>CommandesPage</name>
         <message>
             <source>From</source>
@@ -301,6 +364,53 @@
         <message>
             <source>Suppliers</source>
             <translation>Fournisseurs</translation>
+        </message>
+    </context>
+    <context>
+        <name>EquipementPage</name>
+        <message>
+            <source>No.</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Code</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Serial number</source>
+            <translation>No de série</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Quantity</source>
+            <translation>Quantité</translation>
+        </message>
+        <message>
+            <source>Purchase date</source>
+            <translation>Date d'achat</translation>
+        </message>
+        <message>
+            <source>Condition</source>
+            <translation>État</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Afficher</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Equipment</source>
+            <translation>Équipement</translation>
         </message>
     </context>
     <context>
@@ -679,6 +789,105 @@
         </message>
     </context>
     <context>
+        <name>MaterielPage</name>
+        <message>
+            <source>Material</source>
+            <translation>Matériel</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Afficher</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Reference</source>
+            <translation>Référence</translation>
+        </message>
+        <message>
+            <source>Code</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Designation</source>
+            <translation>Désignation</translation>
+        </message>
+        <message>
+            <source>Publisher</source>
+            <translation>Éditeur</translation>
+        </message>
+        <message>
+            <source>Author</source>
+            <translation>Auteur</translation>
+        </message>
+        <message>
+            <source>ISBN</source>
+            <translation>ISBN</translation>
+        </message>
+        <message>
+            <source>In stock</source>
+            <translation>En stock</translation>
+        </message>
+        <message>
+            <source>Reorder level</source>
+            <translation>Niveau de réapprovisionnement</translation>
+        </message>
+        <message>
+            <source>Supplier</source>
+            <translation>Fournisseur</translation>
+        </message>
+        <message>
+            <source>Courses using this material</source>
+            <translation>Cours utilisant ce matériel</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Course code</source>
+            <translation>Code du cours</translation>
+        </message>
+        <message>
+            <source>Course name</source>
+            <translation>Nom du cours</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titre</translation>
+        </message>
+        <message>
+            <source>To order</source>
+            <translation>À commander</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Langue</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>The reorder level must be a whole number between %1 and %2; %3 was not saved.</source>
+            <translation>Le niveau de réapprovisionnement doit être un nombre entier entre %1 et %2 ; %3 n'a pas été enregistré.</translation>
+        </message>
+        <message>
+            <source>The quantity in stock must be a whole number (negative ones included); %1 was not saved.</source>
+            <translation>La quantité en stock doit être un nombre entier (négatif compris) ; %1 n'a pas été enregistré.</translation>
+        </message>
+        <message>
+            <source>Teaching material</source>
+            <translation>Matériel pédagogique</translation>
+        </message>
+        <message>
+            <source>Teaching material to order</source>
+            <translation>Matériel pédagogique à commander</translation>
+        </message>
+    </context>
+    <context>
         <name>Navigator</name>
         <message>
             <source>First record</source>
@@ -815,6 +1024,121 @@
         </message>
     </context>
     <context>
+        <name>PlansCoursPage</name>
+        <message>
+            <source>Show</source>
+            <translation>Afficher</translation>
+        </message>
+        <message>
+            <source>Course code</source>
+            <translation>Code du cours</translation>
+        </message>
+        <message>
+            <source>Course name</source>
+            <translation>Nom du cours</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titre</translation>
+        </message>
+        <message>
+            <source>Plan</source>
+            <translation>Plan</translation>
+        </message>
+        <message>
+            <source>Syllabus</source>
+            <translation>Syllabus</translation>
+        </message>
+        <message>
+            <source>Open a file...</source>
+            <translation>Ouvrir un fichier...</translation>
+        </message>
+        <message>
+            <source>Save the syllabus</source>
+            <translation>Enregistrer le syllabus</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Plan code</source>
+            <translation>Code du plan</translation>
+        </message>
+        <message>
+            <source>Hours</source>
+            <translation>Heures</translation>
+        </message>
+        <message>
+            <source>Days</source>
+            <translation>Jours</translation>
+        </message>
+        <message>
+            <source>Hourly cost</source>
+            <translation>Coût horaire</translation>
+        </message>
+        <message>
+            <source>Daily cost</source>
+            <translation>Coût par jour</translation>
+        </message>
+        <message>
+            <source>Course language</source>
+            <translation>Langue du cours</translation>
+        </message>
+        <message>
+            <source>Software language</source>
+            <translation>Langue du logiciel</translation>
+        </message>
+        <message>
+            <source>Software version</source>
+            <translation>Version du logiciel</translation>
+        </message>
+        <message>
+            <source>Material used</source>
+            <translation>Matériel utilisé</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Target audience</source>
+            <translation>Public visé</translation>
+        </message>
+        <message>
+            <source>Prerequisites</source>
+            <translation>Préalables</translation>
+        </message>
+        <message>
+            <source>Method</source>
+            <translation>Méthodologie</translation>
+        </message>
+        <message>
+            <source>Objectives</source>
+            <translation>Objectifs</translation>
+        </message>
+        <message>
+            <source>Topics</source>
+            <translation>Sujets traités</translation>
+        </message>
+        <message>
+            <source>Detailed outline</source>
+            <translation>Plan détaillé</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Remarques</translation>
+        </message>
+        <message>
+            <source>There is no course plan to save the syllabus in: show the plans and choose one.</source>
+            <translation>Il n'y a aucun plan de cours où enregistrer le syllabus : affichez les plans et choisissez-en un.</translation>
+        </message>
+        <message>
+            <source>There is no course plan to bring the document into: show the plans and choose one.</source>
+            <translation>Il n'y a aucun plan de cours où placer le document : affichez les plans et choisissez-en un.</translation>
+        </message>
+    </context>
+    <context>
         <name>RechercheParticipants</name>
         <message>
             <source>Company</source>
@@ -871,6 +1195,29 @@
         <message>
             <source>Title</source>
             <translation>Titre</translation>
+        </message>
+    </context>
+    <context>
+        <name>RessourcesPage</name>
+        <message>
+            <source>Course catalogue</source>
+            <translation>Catalogue des cours</translation>
+        </message>
+        <message>
+            <source>Course plans</source>
+            <translation>Plans de cours</translation>
+        </message>
+        <message>
+            <source>Teaching material</source>
+            <translation>Matériel pédagogique</translation>
+        </message>
+        <message>
+            <source>Equipment</source>
+            <translation>Équipement</translation>
+        </message>
+        <message>
+            <source>Training rooms</source>
+            <translation>Salles de formation</translation>
         </message>
     </context>
     <context>
@@ -1161,6 +1508,57 @@
         <message>
             <source>Expenses from %1 to %2</source>
             <translation>Dépenses du %1 au %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SallesPage</name>
+        <message>
+            <source>No.</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Room</source>
+            <translation>Salle</translation>
+        </message>
+        <message>
+            <source>Seats</source>
+            <translation>Places</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Place</source>
+            <translation>Lieu</translation>
+        </message>
+        <message>
+            <source>Address</source>
+            <translation>Adresse</translation>
+        </message>
+        <message>
+            <source>Postal code</source>
+            <translation>Code postal</translation>
+        </message>
+        <message>
+            <source>City</source>
+            <translation>Ville</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <translation>Divers</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Afficher</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Training rooms</source>
+            <translation>Salles de formation</translation>
         </message>
     </context>
     <context>

@@ -1,0 +1,287 @@
+#include "MaterielPage.h"
+
+#include "Dialogs.h"
+#include "Grid.h"
+#include "LookupBox.h"
+#include "Navigator.h"
+#include "PageBuilder.h"
+#include "PrintLinks.h"
+#include "RecordInspector.h"
+#include "SaveEdits.h"
+#include "TqzDM.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+const char* const kLienListe = "ImprimerGrilleListeMateriel";
+const char* const kLienACommander = "ImprimerGrilleListeMaterielACommander";
+const char* const kFournisseur = "insMaterielFournisseur";
+const char* const kStock = "insMaterielQuantiteEnStock";
+const char* const kNiveau = "insMaterielNiveauReapprovisionnement";
+
+const page::Row kRows[] = {
+    {"insMaterielNoReference", "NoReference", QT_TRANSLATE_NOOP("MaterielPage", "Reference")},
+    {"insMaterielCodeMateriel", "CodeMateriel", QT_TRANSLATE_NOOP("MaterielPage", "Code")},
+    {"insMaterielDesignation", "Designation", QT_TRANSLATE_NOOP("MaterielPage", "Designation")},
+    {"insMaterielEditeur", "Editeur", QT_TRANSLATE_NOOP("MaterielPage", "Publisher")},
+    {"insMaterielAuteur", "Auteur", QT_TRANSLATE_NOOP("MaterielPage", "Author")},
+    {"insMaterielISBN", "ISBN", QT_TRANSLATE_NOOP("MaterielPage", "ISBN")},
+    {kStock, "QuantiteEnStock", QT_TRANSLATE_NOOP("MaterielPage", "In stock")},
+    {kNiveau, "NiveauReapprovisionnement", QT_TRANSLATE_NOOP("MaterielPage", "Reorder level")},
+    {kFournisseur, "lkFournisseur", QT_TRANSLATE_NOOP("MaterielPage", "Supplier"),
+     InspectorRow::Lookup, true},
+    {"insMaterielType", "lkTypeMateriel", QT_TRANSLATE_NOOP("MaterielPage", "Type"),
+     InspectorRow::Lookup},
+    {"insMaterielLangue", "lkLangue", QT_TRANSLATE_NOOP("MaterielPage", "Language"),
+     InspectorRow::Lookup},
+};
+
+// Keeps a number row of the inspector to whole numbers: a text that is not one is refused
+// where it is typed (Enter or leaving the row) and before the record is saved, with a message
+// that says what is expected; the row then shows the stored value again.
+class GardeEntier : public QObject
+{
+public:
+    GardeEntier(QLineEdit* edit, FieldLink* link) : QObject(edit), m_edit(edit), m_link(link)
+    {
+        edit->installEventFilter(this);
+        // the record's save takes the typed text through here too
+        link->setPending(
+            {[edit] { return edit->isModified(); },
+             [this] {
+                 QString message;
+                 if (!MaterielPage::entierValide(m_link->fieldName(), m_edit->text(), &message))
+                     throw fb::Error(message);
+                 const QString t = m_edit->text().trimmed();
+                 return t.isEmpty() ? QVariant() : QVariant(t);
+             },
+             [edit] { edit->setModified(false); }});
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        const bool fin = e->type() == QEvent::FocusOut ||
+                         (e->type() == QEvent::KeyPress &&
+                          (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return ||
+                           static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter));
+        if (fin && m_edit->isModified()) {
+            QString message;
+            if (!MaterielPage::entierValide(m_link->fieldName(), m_edit->text(), &message)) {
+                // nothing is written: the row shows the stored value again
+                m_edit->setModified(false);
+                emit m_link->loadRequested();
+                Dialogs::message(message);
+                return e->type() == QEvent::KeyPress;
+            }
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* m_edit;
+    FieldLink* m_link;
+};
+} // namespace
+
+bool MaterielPage::entierValide(const QString& field, const QString& text, QString* message)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return true;
+    const bool niveau = field == QLatin1String("NiveauReapprovisionnement");
+    // the reorder level is a small integer column, the stock an integer one
+    const qlonglong min = niveau ? -32768 : -2147483647LL - 1;
+    const qlonglong max = niveau ? 32767 : 2147483647LL;
+    bool ok = false;
+    qlonglong n = QLocale().toLongLong(t, &ok);
+    if (!ok) n = t.toLongLong(&ok);
+    if (ok && n >= min && n <= max) return true;
+    if (message)
+        *message = niveau ? tr("The reorder level must be a whole number between %1 and %2; %3 "
+                               "was not saved.")
+                                .arg(QLocale().toString(min), QLocale().toString(max), t)
+                          : tr("The quantity in stock must be a whole number (negative ones "
+                               "included); %1 was not saved.")
+                                .arg(t);
+    return false;
+}
+
+MaterielPage::MaterielPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
+{
+    DataSource* src = dm->dataSource(QStringLiteral("dsMaterielPedagogiqueDS"));
+    DataSource* detail = dm->dataSource(QStringLiteral("dsDetailMaterielDS"));
+    page::PageBuilder ui(this, "TabMaterielPedogogique", 4);
+    page::Panel split = ui.split(Qt::Horizontal);
+
+    // --- the record of the current title
+    page::Panel record = split.column();
+    m_ins = record.inspector("insMateriel", src, std::begin(kRows), std::end(kRows));
+    m_ins->setMinimumWidth(360);
+    m_nav = record.navigator("NavMateriel", src);
+    garderEntier(kStock);
+    garderEntier(kNiveau);
+
+    // --- the list of titles with their courses, and the titles to order
+    page::Tabs pg = split.tabs("PgListeMateriel");
+    m_pgListe = pg.widget();
+    page::Panel liste = pg.tab("TabListeMateriel", QT_TR_NOOP("Material"), 4);
+    page::Panel bar = liste.row();
+    QPushButton* afficher = bar.button("btnAfficherListeMateriel", QT_TR_NOOP("Show"));
+    QPushButton* imprimer = bar.button("btnImprimerListeMateriel", QT_TR_NOOP("Print"));
+    bar.stretch();
+    page::Panel listeSplit = liste.split(Qt::Vertical);
+    m_liste = listeSplit.grid("GrilleListeMateriel", src, "NoReference",
+                              {{"NoReference", QT_TR_NOOP("Reference")},
+                               {"CodeMateriel", QT_TR_NOOP("Code")},
+                               {"Designation", QT_TR_NOOP("Designation")},
+                               {"Editeur", QT_TR_NOOP("Publisher")},
+                               {"Auteur", QT_TR_NOOP("Author")},
+                               {"ISBN", QT_TR_NOOP("ISBN")},
+                               {"QuantiteEnStock", QT_TR_NOOP("In stock")},
+                               {"NiveauReapprovisionnement", QT_TR_NOOP("Reorder level")},
+                               {"Fournisseur", QT_TR_NOOP("Supplier")}});
+    page::Panel cours = listeSplit.column();
+    cours.label(QT_TR_NOOP("Courses using this material"));
+    m_cours = cours.grid("GrilleCoursAssocie", detail, "NoDetail",
+                         {{"NoDetail", QT_TR_NOOP("No.")},
+                          {"NoReference", QT_TR_NOOP("Reference")},
+                          {"lkCodeCours", QT_TR_NOOP("Course code")},
+                          {"NomCours", QT_TR_NOOP("Course name")},
+                          {"TitreCours", QT_TR_NOOP("Title")}},
+                         page::Access::Editable);
+    m_navCours = cours.navigator("NavDetailMateriel", detail);
+    listeSplit.setStretches({3, 2});
+
+    page::Panel commander = pg.tab("TabMaterielACommander", QT_TR_NOOP("To order"), 4);
+    page::Panel barC = commander.row();
+    QPushButton* afficherC = barC.button("btnAfficherListeACommander", QT_TR_NOOP("Show"));
+    QPushButton* imprimerC = barC.button("btnImprimerListeACommander", QT_TR_NOOP("Print"));
+    barC.stretch();
+    m_aCommander = commander.grid("GrilleMaterielACommander", nullptr, "NoReference",
+                                  {{"NoReference", QT_TR_NOOP("Reference")},
+                                   {"CodeMateriel", QT_TR_NOOP("Code")},
+                                   {"Designation", QT_TR_NOOP("Designation")},
+                                   {"Editeur", QT_TR_NOOP("Publisher")},
+                                   {"Auteur", QT_TR_NOOP("Author")},
+                                   {"ISBN", QT_TR_NOOP("ISBN")},
+                                   {"QuantiteEnStock", QT_TR_NOOP("In stock")},
+                                   {"Langue", QT_TR_NOOP("Language")},
+                                   {"Fournisseur", QT_TR_NOOP("Supplier")},
+                                   {"NiveauReapprovisionnement", QT_TR_NOOP("Reorder level")},
+                                   {"TypeMateriel", QT_TR_NOOP("Type")}});
+    split.setStretches({2, 5});
+
+    connect(afficher, &QPushButton::clicked, this, &MaterielPage::btnAfficherListeMaterielClick);
+    connect(imprimer, &QPushButton::clicked, this,
+            [] { ImprimerLien(QString::fromLatin1(kLienListe)); });
+    connect(afficherC, &QPushButton::clicked, this, &MaterielPage::btnAfficherListeACommanderClick);
+    connect(imprimerC, &QPushButton::clicked, this,
+            [] { ImprimerLien(QString::fromLatin1(kLienACommander)); });
+    // the supplier row's button opens its list; the names are read anew as it opens
+    connect(m_ins, &RecordInspector::editButtonClicked, this, [this](const QString& row) {
+        if (InspectorRow* r = m_ins->row(row); r && r->lookupBox()) r->lookupBox()->showPopup();
+    });
+    connect(m_ins, &RecordInspector::popup, this, [this](const QString& row) {
+        if (row == QLatin1String(kFournisseur)) insMaterielFournisseurEditButtonClick();
+    });
+    connect(m_cours, &Grid::lookupPopup, this, [this](const QString& field) {
+        if (field == QLatin1String("lkCodeCours")) GrilleCoursAssocieCodeCoursEditButtonClick();
+    });
+    connect(m_cours, &Grid::lookupCloseUp, this, [this](const QString& field, bool chosen) {
+        if (field == QLatin1String("lkCodeCours")) GrilleCoursAssocieCodeCoursCloseUp(chosen);
+    });
+
+    TComponentPrinter* printer = TComponentPrinter::instance();
+    printer->addLink(QString::fromLatin1(kLienListe), m_liste);
+    printer->setLinkTitle(QString::fromLatin1(kLienListe), [] { return tr("Teaching material"); });
+    printer->addLink(QString::fromLatin1(kLienACommander), m_aCommander);
+    printer->setLinkTitle(QString::fromLatin1(kLienACommander),
+                          [] { return tr("Teaching material to order"); });
+}
+
+void MaterielPage::garderEntier(const char* row)
+{
+    InspectorRow* r = m_ins->row(QString::fromLatin1(row));
+    auto* edit = r ? qobject_cast<QLineEdit*>(r->editor()) : nullptr;
+    if (edit && r->link()) new GardeEntier(edit, r->link());
+}
+
+void MaterielPage::btnAfficherListeMaterielClick()
+{
+    Dataset* ds = dm->MaterielPedagogiqueDS;
+    if (!saveEdits(ds)) return; // the title being edited is saved, or the list stays
+    try {
+        dm->RemplacerSQL(ds, QStringLiteral("SELECT * FROM \"tblMaterielPedagogique\""));
+        ds->open();
+    } catch (const fb::Error&) {
+        // the list stays closed, without a word
+        ds->discardEdits();
+        ds->close();
+    }
+}
+
+void MaterielPage::insMaterielFournisseurEditButtonClick()
+{
+    Dataset* ds = dm->FournisseursDS;
+    // the purchasing page may be editing a supplier in this shared dataset
+    if (!saveEdits(ds)) return;
+    try {
+        // the purchasing page's supplier list shows these names alone until its own Show
+        dm->RemplacerSQL(
+            ds, QStringLiteral("Select distinct \"NomFournisseur\" from \"tblFournisseurs\""));
+        ds->open();
+    } catch (const fb::Error& e) {
+        ds->discardEdits();
+        ds->close();
+        Dialogs::error(e.text());
+    }
+}
+
+void MaterielPage::GrilleCoursAssocieCodeCoursEditButtonClick()
+{
+    try {
+        dm->RefreshCombo(dm->CodeCoursDS);
+    } catch (const fb::Error&) {
+        // the course list stays as the server left it
+    }
+}
+
+void MaterielPage::GrilleCoursAssocieCodeCoursCloseUp(bool withChoice)
+{
+    if (!withChoice) return;
+    Dataset* detail = dm->DetailMaterielDS;
+    Dataset* cours = dm->CodeCoursDS;
+    if (!detail->isActive() || detail->currentRow() < 0 || !cours->isActive()) return;
+    const QVariant code = detail->value(QStringLiteral("CodeCours"));
+    if (code.isNull() || !cours->locate(QStringLiteral("CodeCours"), code)) return;
+    try {
+        if (!detail->isEditing())
+            dm->EditerSource(dm->dataSource(QStringLiteral("dsDetailMaterielDS")));
+        for (const char* col : {"NomCours", "TitreCours"}) {
+            const QVariant v = cours->value(QString::fromLatin1(col));
+            detail->setValue(QString::fromLatin1(col), v.isNull() ? QString() : v.toString());
+        }
+    } catch (const fb::Error& e) {
+        Dialogs::message(e.text());
+    }
+}
+
+void MaterielPage::btnAfficherListeACommanderClick()
+{
+    try {
+        dm->NouvelleRequete();
+        dm->RemplacerSQL(
+            dm->MaRequete, QStringLiteral("SELECT * FROM \"tblMaterielPedagogique\""),
+            QStringLiteral("WHERE \"QuantiteEnStock\" <= \"NiveauReapprovisionnement\""));
+        dm->MaRequete->open();
+    } catch (const fb::Error&) {
+        return; // the grid keeps what it showed, without a word
+    }
+    // the grid adopts the new pair and lets the one it showed go
+    m_aCommander->setDataSource(dm->MaSource);
+}
