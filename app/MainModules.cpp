@@ -4,6 +4,7 @@
 
 #include "DepensesPage.h"
 #include "PrintLinks.h"
+#include "SeminairesPage.h"
 
 #include <QVBoxLayout>
 
@@ -17,6 +18,7 @@ void TMainDemoEng::installModules()
     }
     pnlDepenses->layout()->addWidget(m_depenses);
     m_contacts.install(m_dm, pnlContacts, pnlSupport);
+    m_staff.install(m_dm, pnlPersonnel, pnlFormateurs, m_seminaires.page->courant());
 }
 
 void TMainDemoEng::ImprimerLien(const QString& name)

@@ -2,6 +2,7 @@
 
 #include "ContactsModule.h"
 #include "SeminairesModule.h"
+#include "StaffModule.h"
 
 class DepensesPage;
 
@@ -71,6 +72,7 @@ public:
     void ExporterListe(Grid* grid);
     const SeminairesModule& seminaires() const { return m_seminaires; }
     const ContactsModule& contacts() const { return m_contacts; }
+    const StaffModule& staff() const { return m_staff; }
     // The command that shows a module page; null for the introduction page.
     QAction* moduleCommand(const QWidget* page) const;
     // The caption of the window: product name, version, spacer and edition label.
@@ -178,6 +180,7 @@ private:
     SeminairesModule m_seminaires;
     DepensesPage* m_depenses = nullptr;
     ContactsModule m_contacts;
+    StaffModule m_staff;
     QList<QPair<QAction*, QAction*>> m_entries; // menu entry, command it gives
     QActionGroup* m_languages;
     QLabel* m_introHint;

@@ -294,6 +294,7 @@ void TqzDM::defineDatasets()
     FeuilleTempsDS->setCalcHandler(
         [this](Dataset& ds, int row) { FeuilleTempsDSCalcFields(ds, row); });
     ParticipantsDS->afterPost = [this](Dataset&) { ParticipantsDSAfterPost(); };
+    PersonnelDS->beforePost = [this](Dataset&) { PersonnelDSBeforePost(); };
     PersonnelDS->afterPost = [this](Dataset&) { PersonnelDSAfterPost(); };
     AbsencesDS->beforePost = [this](Dataset&) { AbsencesDSBeforePost(); };
 }
@@ -449,6 +450,16 @@ void TqzDM::ParticipantsDSAfterPost()
 {
     RefreshCombo(VueSeminaireDS);
     ValiderTransaction();
+}
+
+void TqzDM::PersonnelDSBeforePost()
+{
+    if (!PersonnelDS->value(QStringLiteral("NomComplet")).toString().trimmed().isEmpty()) return;
+    const QString nom =
+        (PersonnelDS->value(QStringLiteral("Prenom")).toString().trimmed() + QLatin1Char(' ') +
+         PersonnelDS->value(QStringLiteral("Nom")).toString().trimmed())
+            .trimmed();
+    if (!nom.isEmpty()) PersonnelDS->setValue(QStringLiteral("NomComplet"), nom);
 }
 
 void TqzDM::PersonnelDSAfterPost()

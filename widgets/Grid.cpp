@@ -77,6 +77,7 @@ public:
         Dataset* ds = m_grid->dataset();
         const Field* f = ds ? ds->field(field) : nullptr;
         if (f && f->role == Field::Lookup && f->lookupDataset) {
+            emit m_grid->pickListOpening(field);
             auto* cb = new QComboBox(parent);
             Dataset* lk = f->lookupDataset;
             lk->fetchAll();
@@ -120,6 +121,8 @@ public:
         if (auto* cb = qobject_cast<QComboBox*>(editor)) {
             model->setData(index,
                            cb->currentText().isEmpty() ? QVariant() : QVariant(cb->currentText()));
+            emit m_grid->pickListClosed(m_grid->fieldAt(index.column()),
+                                        !cb->currentText().isEmpty());
             return;
         }
         if (auto* le = qobject_cast<QLineEdit*>(editor); le && le->text().isEmpty()) {

@@ -80,6 +80,10 @@ signals:
     void clicked(int datasetRow, const QString& field);
     void doubleClicked(int datasetRow, const QString& field);
     void editButtonClicked(const QString& field);
+    // The pick list of a lookup column is about to be filled from its lookup dataset (a page
+    // narrows that list here), and its editor closed with a value written or not.
+    void pickListOpening(const QString& field);
+    void pickListClosed(const QString& field, bool withChoice);
 
 protected:
     // A new locale (language switch): the cells show their dates and numbers in it.
