@@ -455,11 +455,10 @@ void TqzDM::ParticipantsDSAfterPost()
 void TqzDM::PersonnelDSBeforePost()
 {
     if (!PersonnelDS->value(QStringLiteral("NomComplet")).toString().trimmed().isEmpty()) return;
-    const QString nom =
-        (PersonnelDS->value(QStringLiteral("Prenom")).toString().trimmed() + QLatin1Char(' ') +
-         PersonnelDS->value(QStringLiteral("Nom")).toString().trimmed())
-            .trimmed();
-    if (!nom.isEmpty()) PersonnelDS->setValue(QStringLiteral("NomComplet"), nom);
+    const QString prenom = PersonnelDS->value(QStringLiteral("Prenom")).toString().trimmed();
+    const QString nom = PersonnelDS->value(QStringLiteral("Nom")).toString().trimmed();
+    const QString complet = QString(prenom + QLatin1Char(' ') + nom).trimmed();
+    if (!complet.isEmpty()) PersonnelDS->setValue(QStringLiteral("NomComplet"), complet);
 }
 
 void TqzDM::PersonnelDSAfterPost()

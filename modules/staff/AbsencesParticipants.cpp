@@ -18,10 +18,9 @@ AbsencesParticipants::AbsencesParticipants(TqzDM* dm, const SeminaireCourant* se
     : QWidget(parent), dm(dm), m_seminaire(seminaire)
 {
     // the seminar's dates: a list of this page's own, the absences follow its current row
-    m_srcDates = new DataSource(this);
     m_dates = new Dataset(dm->qzDatabase(), this);
     m_dates->setObjectName(QStringLiteral("AbsDatesSeminaireDS"));
-    m_srcDates->setDataset(m_dates);
+    m_srcDates = new DataSource(m_dates, this);
     m_dates->setSql(
         QStringList{QStringLiteral("SELECT \"NoDetail\", \"NoSeminaire\", \"DateSeminaire\", "
                                    "\"Duree\", \"Periode\" FROM \"VueSeminairesDatesSalles\""),
@@ -96,6 +95,7 @@ void AbsencesParticipants::AfficherSeminaire()
         m_dates->close();
         m_dates->setParam(QStringLiteral("NoSeminaire"), no);
         m_dates->open();
+        if (!abs->isActive()) abs->open(); // with the date now current
         // the class list of the seminar: its participants, once each
         dm->NouvelleRequete();
         dm->RemplacerSQL(dm->MaRequete,
