@@ -338,6 +338,7 @@ void FormateursPage::btnAfficherListeCompetencesClick()
 
 void FormateursPage::PgHresFormateursChange(int)
 {
+    if (!dm->qzDatabase()->isConnected()) return; // tabs being added while the window is built
     Dataset* ds = dm->SemDatesSallesDS;
     // the seminar current in the upcoming list stays shown there; none: an empty list
     QVariant no;
