@@ -381,6 +381,10 @@ private slots:
         QVERIFY(!p.find<Grid>("GrilleHoraire")->dataset());
         QVERIFY(hres->dataset()->hasField(QStringLiteral("CodeCours")));
         QCOMPARE(hres->footerValue(QStringLiteral("DureeEnHres")), 14.0 + 14.0 + 7.0);
+        // and per instructor: the seminars each one teaches in
+        const int heures = hres->dataset()->fieldIndex(QStringLiteral("DureeEnHres"));
+        QCOMPARE(hres->groups()->groupSum(QStringLiteral("Luc Dion"), heures), 14.0 + 7.0);
+        QCOMPARE(hres->groups()->groupSum(QStringLiteral("Ana Roy"), heures), 14.0);
         // a reversed period queries nothing: the grid keeps its rows
         Dataset* avant = hres->dataset();
         p.dates("cboDateDebutHres", "cboDateFinHres", jour(2026, 6, 30), jour(2026, 5, 1));

@@ -159,6 +159,8 @@ FormateursPage::FormateursPage(TqzDM* dm, QTabWidget* pgHresFormateurs, QWidget*
                            {"DureeEnJours", QT_TR_NOOP("Days")}});
     // hours per instructor, and in all
     m_hres->setGroupField(QStringLiteral("Formateur"));
+    m_hres->setGroupSum(QStringLiteral("DureeEnHres"));
+    m_hres->setGroupSum(QStringLiteral("DureeEnJours"));
     m_hres->setFooterSum(QStringLiteral("DureeEnHres"));
     m_hres->setFooterSum(QStringLiteral("DureeEnJours"));
 

@@ -79,14 +79,17 @@ PersonnelPage::PersonnelPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(d
     m_pgEmployes = pgEmployes.widget();
 
     page::Panel info = pgEmployes.tab("TabInfo", QT_TR_NOOP("Information"), 4);
-    page::Panel fiche = info.split(Qt::Horizontal);
+    page::Panel parts = info.split(Qt::Vertical);
+    page::Panel employe = parts.column();
+    page::Panel fiche = employe.split(Qt::Horizontal);
     m_identite =
         fiche.inspector("InsEmploye", personnel, std::begin(kIdentite), std::end(kIdentite));
     m_pro = fiche.inspector("insInfoProfessionnelles", personnel, std::begin(kProfessionnel),
                             std::end(kProfessionnel));
-    info.navigator("NavPersonnel", personnel);
-    info.label(QT_TR_NOOP("Competencies"));
-    m_competences = info.grid("GrilleCompetences", competences, "NoCompetence",
+    employe.navigator("NavPersonnel", personnel);
+    page::Panel comp = parts.column();
+    comp.label(QT_TR_NOOP("Competencies"));
+    m_competences = comp.grid("GrilleCompetences", competences, "NoCompetence",
                               {{"NoCompetence", QT_TR_NOOP("No.")},
                                {"NoMatricule", QT_TR_NOOP("Employee No.")},
                                {"NomFormateur", QT_TR_NOOP("Employee")},
@@ -94,7 +97,8 @@ PersonnelPage::PersonnelPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(d
                                {"lkTitreCours", QT_TR_NOOP("Course title")},
                                {"NiveauCompetence", QT_TR_NOOP("Level")}},
                               page::Access::Editable);
-    info.navigator("NavCompetences", competences);
+    comp.navigator("NavCompetences", competences);
+    parts.setStretches({3, 2});
 
     pgEmployes.tab("TabNotesEmploye", QT_TR_NOOP("Notes"), 4)
         .field<DbMemo>("DBNotesEmployes", personnel, "Notes");
