@@ -5,6 +5,7 @@
 #include "DepensesPage.h"
 #include "PrintLinks.h"
 #include "RessourcesModule.h"
+#include "SeminairesPage.h"
 
 #include <QVBoxLayout>
 
@@ -20,6 +21,7 @@ void TMainDemoEng::installModules()
     m_contacts.install(m_dm, pnlContacts, pnlSupport);
     m_administration.install(m_dm, pnlParametres);
     RessourcesModule::install(m_dm, pnlRessources);
+    m_staff.install(m_dm, pnlPersonnel, pnlFormateurs, m_seminaires.page->courant());
 }
 
 void TMainDemoEng::ImprimerLien(const QString& name)

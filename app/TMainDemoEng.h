@@ -3,6 +3,7 @@
 #include "AdministrationModule.h"
 #include "ContactsModule.h"
 #include "SeminairesModule.h"
+#include "StaffModule.h"
 
 class DepensesPage;
 
@@ -74,7 +75,7 @@ public:
     void ExporterListe(Grid* grid);
     const SeminairesModule& seminaires() const { return m_seminaires; }
     const ContactsModule& contacts() const { return m_contacts; }
-    const AdministrationModule& administration() const { return m_administration; }
+    const StaffModule& staff() AdministrationModule& administration() const { return m_staff; m_administration; }
     // The command that shows a module page; null for the introduction page.
     QAction* moduleCommand(const QWidget* page) const;
     // The caption of the window: product name, version, spacer and edition label.
@@ -197,6 +198,7 @@ private:
     DepensesPage* m_depenses = nullptr;
     ContactsModule m_contacts;
     AdministrationModule m_administration;
+    StaffModule m_staff;
     QList<QPair<QAction*, QAction*>> m_entries; // menu entry, command it gives
     QActionGroup* m_languages;
     QLabel* m_introHint;

@@ -14,9 +14,10 @@ QString strTitreSeminaires, strTitrePersonnel, strTitreContacts, strTitreRessour
     strTitreRptFinanciers, strTitreOccupationSalles, strTitreParametres, strTitreImpression,
     strTitreAbout, strHintHelp, strHintQuitter;
 QString strDateInvalide, strPromptDate, strPromptStartDate, strAfficher, strImprimer;
-QString strConflitHoraire, strConflitSalle, strMaterielNonAttribue, strMaterielNonSelectionne,
-    strMessageMateriel, strRuptureStock, strInscriptionConfirmee, strInscriptionAnnulee,
-    strAnnulationAbandonnee, strSelectParticipant, strSelectParticipantEntreprise;
+QString strConflitHoraire, strConflitSalle, strFormateurAbsent, strMaterielNonAttribue,
+    strMaterielNonSelectionne, strMessageMateriel, strRuptureStock, strInscriptionConfirmee,
+    strInscriptionAnnulee, strAnnulationAbandonnee, strSelectParticipant,
+    strSelectParticipantEntreprise;
 QString strConfirmMail, strEnvoiMessage, strEmailSent, strEmailFail, strEmailDestinataireManquant,
     strEnteteEmailManquant;
 QString strHintFeuillePresence, strHintFeuilleFormation, strHintFeuilleTech,
@@ -98,6 +99,7 @@ const QVector<Entry>& entries()
 
         E(strConflitHoraire, "Schedule conflict with %s the %s", "Conflit d'horaire avec %s le %s"),
         E(strConflitSalle, "Room conflict with %s the %s", "Conflit de salle avec %s le %s"),
+        E(strFormateurAbsent, "%s is absent on %s", "%s est absent le %s"),
         E(strMaterielNonAttribue, "No supplies have been allocated for this course",
           "Aucun mat\u00e9riel n'a \u00e9t\u00e9 attribu\u00e9 \u00e0 ce cours"),
         E(strMaterielNonSelectionne, "No supplies have been selected for this participant",

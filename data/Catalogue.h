@@ -28,7 +28,7 @@ extern QString strTitreSeminaires, strTitrePersonnel, strTitreContacts, strTitre
 // Shared by the modules
 extern QString strDateInvalide, strPromptDate, strPromptStartDate, strAfficher, strImprimer;
 // Seminars and registrations
-extern QString strConflitHoraire, strConflitSalle, strMaterielNonAttribue,
+extern QString strConflitHoraire, strConflitSalle, strFormateurAbsent, strMaterielNonAttribue,
     strMaterielNonSelectionne, strMessageMateriel, strRuptureStock, strInscriptionConfirmee,
     strInscriptionAnnulee, strAnnulationAbandonnee, strSelectParticipant,
     strSelectParticipantEntreprise;

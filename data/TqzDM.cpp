@@ -303,6 +303,7 @@ void TqzDM::defineDatasets()
     FeuilleTempsDS->setCalcHandler(
         [this](Dataset& ds, int row) { FeuilleTempsDSCalcFields(ds, row); });
     ParticipantsDS->afterPost = [this](Dataset&) { ParticipantsDSAfterPost(); };
+    PersonnelDS->beforePost = [this](Dataset&) { PersonnelDSBeforePost(); };
     PersonnelDS->afterPost = [this](Dataset&) { PersonnelDSAfterPost(); };
     AbsencesDS->beforePost = [this](Dataset&) { AbsencesDSBeforePost(); };
 }
@@ -464,6 +465,15 @@ void TqzDM::ParticipantsDSAfterPost()
 {
     RefreshCombo(VueSeminaireDS);
     ValiderTransaction();
+}
+
+void TqzDM::PersonnelDSBeforePost()
+{
+    if (!PersonnelDS->value(QStringLiteral("NomComplet")).toString().trimmed().isEmpty()) return;
+    const QString prenom = PersonnelDS->value(QStringLiteral("Prenom")).toString().trimmed();
+    const QString nom = PersonnelDS->value(QStringLiteral("Nom")).toString().trimmed();
+    const QString complet = QString(prenom + QLatin1Char(' ') + nom).trimmed();
+    if (!complet.isEmpty()) PersonnelDS->setValue(QStringLiteral("NomComplet"), complet);
 }
 
 void TqzDM::PersonnelDSAfterPost()

@@ -75,6 +75,8 @@ public:
 
     // --- handlers
     void ParticipantsDSAfterPost();
+    // An employee saved without a full name gets "Prenom Nom".
+    void PersonnelDSBeforePost();
     void PersonnelDSAfterPost();
     void AbsencesDSBeforePost();
     void DepensesDSCalcFields(Dataset& ds, int row);

@@ -431,6 +431,10 @@ void Grid::applyColumns()
         if (!h->isSectionHidden(c)) filterCols << c;
     m_proxy->setFilterColumns(filterCols);
     if (!m_groupField.isEmpty()) m_groups->setGroupColumn(ds->fieldIndex(m_groupField));
+    QVector<int> sumCols;
+    for (const QString& f : qAsConst(m_groupSumFields))
+        if (ds->fieldIndex(f) >= 0) sumCols << ds->fieldIndex(f);
+    m_groups->setSumColumns(sumCols);
 }
 
 void Grid::setColumns(const QStringList& fields)
@@ -624,6 +628,13 @@ void Grid::setGroupField(const QString& field)
     if (!field.isEmpty()) fetchAllRows();
     m_groups->setGroupColumn(field.isEmpty() ? -1 : m_model->columnOf(field));
     updateSpans();
+}
+
+void Grid::setGroupSum(const QString& field, bool on)
+{
+    m_groupSumFields.removeAll(field);
+    if (on) m_groupSumFields << field;
+    applyColumns();
 }
 
 QString Grid::groupField() const

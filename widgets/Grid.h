@@ -67,6 +67,8 @@ public:
 
     // --- grouping
     void setGroupField(const QString& field); // empty: none
+    // A column whose total per group its group row shows.
+    void setGroupSum(const QString& field, bool on = true);
     QString groupField() const;
 
     // --- footer totals
@@ -119,6 +121,7 @@ private:
     mutable QHash<QString, double> m_footerSums;
     QString m_keyField;
     QString m_groupField;
+    QStringList m_groupSumFields;
     mutable QPointer<QWidget> m_editor; // the open in-place editor, if any
     mutable QPersistentModelIndex m_editorIndex;
     bool m_syncing = false;

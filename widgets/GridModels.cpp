@@ -1,5 +1,7 @@
 #include "GridModels.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 GroupModel::GroupModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -140,6 +142,32 @@ void GroupModel::rebuild()
     m_rowOfSource = QVector<int>(m_src ? m_src->rowCount() : 0, -1);
     for (int i = 0; i < m_entries.size(); ++i)
         if (!m_entries[i].group) m_rowOfSource[m_entries[i].sourceRow] = i;
+    m_sums.clear();
+    if (!m_src || m_sumCols.isEmpty()) return;
+    // one pass over the rows, collapsed groups included
+    for (int r = 0; r < m_src->rowCount(); ++r) {
+        QVector<double>& sums =
+            m_sums[m_src->index(r, m_groupCol).data(Qt::DisplayRole).toString()];
+        sums.resize(m_sumCols.size());
+        for (int i = 0; i < m_sumCols.size(); ++i)
+            sums[i] += m_src->index(r, m_sumCols[i]).data(Qt::EditRole).toDouble();
+    }
+}
+
+void GroupModel::setSumColumns(const QVector<int>& cols)
+{
+    if (cols == m_sumCols) return;
+    beginResetModel();
+    m_sumCols = cols;
+    rebuild();
+    endResetModel();
+}
+
+double GroupModel::groupSum(const QString& group, int col) const
+{
+    const int i = m_sumCols.indexOf(col);
+    const auto it = m_sums.constFind(group);
+    return i < 0 || it == m_sums.cend() ? 0.0 : it->value(i);
 }
 
 QVector<GroupModel::Entry> GroupModel::allEntries() const
@@ -208,12 +236,19 @@ QVariant GroupModel::data(const QModelIndex& index, int role) const
     const Entry& e = m_entries[index.row()];
     if (e.group) {
         if (role == GroupRole) return true;
-        if (role == Qt::DisplayRole && index.column() == m_labelCol)
-            return QStringLiteral("%1 %2 (%3)")
-                .arg(m_collapsed.contains(e.text) ? QStringLiteral("\u25b8")
-                                                  : QStringLiteral("\u25be"),
-                     e.text.isEmpty() ? QStringLiteral("\u2014") : e.text)
-                .arg(e.count);
+        if (role == Qt::DisplayRole && index.column() == m_labelCol) {
+            QString text = QStringLiteral("%1 %2 (%3)")
+                               .arg(m_collapsed.contains(e.text) ? QStringLiteral("\u25b8")
+                                                                 : QStringLiteral("\u25be"),
+                                    e.text.isEmpty() ? QStringLiteral("\u2014") : e.text)
+                               .arg(e.count);
+            const QVector<double> sums = m_sums.value(e.text);
+            for (int i = 0; i < m_sumCols.size() && i < sums.size(); ++i)
+                text += QStringLiteral("   %1: %2")
+                            .arg(m_src->headerData(m_sumCols[i], Qt::Horizontal).toString(),
+                                 QLocale().toString(sums[i], 'f', 2));
+            return text;
+        }
         return QVariant();
     }
     if (role == GroupRole) return false;

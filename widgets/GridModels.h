@@ -3,6 +3,7 @@
 #include "GridFilterProxy.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QSet>
 #include <QVector>
 
@@ -22,6 +23,10 @@ public:
     // The column whose cell of a group row holds its text: the first one shown.
     void setLabelColumn(int col);
     int labelColumn() const { return m_labelCol; }
+    // Columns whose totals per group the group's text shows after its count.
+    void setSumColumns(const QVector<int>& cols);
+    // The total of `col` over the group of value `group` (0 when not summed).
+    double groupSum(const QString& group, int col) const;
     void setCollapsed(int row, bool collapsed);
     bool isCollapsed(int row) const;
     void expandAll();
@@ -62,5 +67,7 @@ private:
     QVector<Entry> m_entries;
     QVector<int> m_rowOfSource;
     QSet<QString> m_collapsed;
+    QVector<int> m_sumCols;
+    QHash<QString, QVector<double>> m_sums; // per group, in the order of m_sumCols
     QList<QMetaObject::Connection> m_conns;
 };

@@ -163,6 +163,12 @@ Tabs Panel::tabs(const char* name, int stretch)
     return Tabs(add<QTabWidget>(name, stretch), m_texts);
 }
 
+Tabs Panel::tabs(QTabWidget* existing, int stretch)
+{
+    add(existing, stretch);
+    return Tabs(existing, m_texts);
+}
+
 Form Panel::form()
 {
     auto* w = add<QWidget>(nullptr);

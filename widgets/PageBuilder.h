@@ -121,6 +121,8 @@ public:
     // Stretch factors of a split's parts, in order.
     void setStretches(std::initializer_list<int> factors);
     Tabs tabs(const char* name, int stretch = 1);
+    // A page control made elsewhere (another module's), moved into this panel.
+    Tabs tabs(QTabWidget* existing, int stretch = 1);
     Form form();
 
 protected:

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
     <context>
+        <name>AbsencesParticipants</name>
+        <message>
+            <source>Seminar dates</source>
+            <translation>Dates du séminaire</translation>
+        </message>
+        <message>
+            <source>Date No.</source>
+            <translation>N° de date</translation>
+        </message>
+        <message>
+            <source>Seminar</source>
+            <translation>Séminaire</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Hours</source>
+            <translation>Heures</translation>
+        </message>
+        <message>
+            <source>Period</source>
+            <translation>Période</translation>
+        </message>
+        <message>
+            <source>Absences on that date</source>
+            <translation>Absences à cette date</translation>
+        </message>
+        <message>
+            <source>Participant</source>
+            <translation>Participant</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>N°</translation>
+        </message>
+        <message>
+            <source>Participants' absences</source>
+            <translation>Absences des participants</translation>
+        </message>
+    </context>
+    <context>
         <name>AdministrationModule</name>
         <message>
             <source>Configuration</source>
@@ -414,6 +457,296 @@
         </message>
     </context>
     <context>
+        <name>FeuillesTemps</name>
+        <message>
+            <source>Sheet No.</source>
+            <translation>N° de feuille</translation>
+        </message>
+        <message>
+            <source>Employee No.</source>
+            <translation>N° d'employé</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Hours worked</source>
+            <translation>Heures travaillées</translation>
+        </message>
+        <message>
+            <source>Training hours</source>
+            <translation>Heures de formation</translation>
+        </message>
+        <message>
+            <source>Sick leave hours</source>
+            <translation>Heures de maladie</translation>
+        </message>
+        <message>
+            <source>Holiday hours</source>
+            <translation>Heures de vacances</translation>
+        </message>
+        <message>
+            <source>Time off in lieu</source>
+            <translation>Heures de récupération</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Du</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>Au</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Afficher</translation>
+        </message>
+        <message>
+            <source>Print list</source>
+            <translation>Imprimer la liste</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>Worked</source>
+            <translation>Travail</translation>
+        </message>
+        <message>
+            <source>Training</source>
+            <translation>Formation</translation>
+        </message>
+        <message>
+            <source>Sick leave</source>
+            <translation>Maladie</translation>
+        </message>
+        <message>
+            <source>Holiday</source>
+            <translation>Vacances</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Année</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Mois</translation>
+        </message>
+        <message>
+            <source>Time sheets from %1 to %2</source>
+            <translation>Feuilles de temps du %1 au %2</translation>
+        </message>
+        <message>
+            <source>Time sheets from %1</source>
+            <translation>Feuilles de temps à partir du %1</translation>
+        </message>
+        <message>
+            <source>Time sheets up to %1</source>
+            <translation>Feuilles de temps jusqu'au %1</translation>
+        </message>
+        <message>
+            <source>Time sheets</source>
+            <translation>Feuilles de temps</translation>
+        </message>
+    </context>
+    <context>
+        <name>FormateursPage</name>
+        <message>
+            <source>%1 from %2 to %3</source>
+            <translation>%1 du %2 au %3</translation>
+        </message>
+        <message>
+            <source>%1 from %2</source>
+            <translation>%1 à partir du %2</translation>
+        </message>
+        <message>
+            <source>%1 up to %2</source>
+            <translation>%1 jusqu'au %2</translation>
+        </message>
+        <message>
+            <source>Absences</source>
+            <translation>Absences</translation>
+        </message>
+        <message>
+            <source>Absence No.</source>
+            <translation>N° d'absence</translation>
+        </message>
+        <message>
+            <source>Employee</source>
+            <translation>Employé</translation>
+        </message>
+        <message>
+            <source>Employee No.</source>
+            <translation>N° d'employé</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Du</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>Au</translation>
+        </message>
+        <message>
+            <source>Start time</source>
+            <translation>Heure de début</translation>
+        </message>
+        <message>
+            <source>End time</source>
+            <translation>Heure de fin</translation>
+        </message>
+        <message>
+            <source>Period</source>
+            <translation>Période</translation>
+        </message>
+        <message>
+            <source>Reason</source>
+            <translation>Motif</translation>
+        </message>
+        <message>
+            <source>Unavailable</source>
+            <translation>Indisponible</translation>
+        </message>
+        <message>
+            <source>Show list</source>
+            <translation>Afficher la liste</translation>
+        </message>
+        <message>
+            <source>Print list</source>
+            <translation>Imprimer la liste</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>N°</translation>
+        </message>
+        <message>
+            <source>Reports</source>
+            <translation>Comptes rendus</translation>
+        </message>
+        <message>
+            <source>Report No.</source>
+            <translation>N° de compte rendu</translation>
+        </message>
+        <message>
+            <source>Kind</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Written on</source>
+            <translation>Rédigé le</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Event on</source>
+            <translation>Événement le</translation>
+        </message>
+        <message>
+            <source>Written by</source>
+            <translation>Rédigé par</translation>
+        </message>
+        <message>
+            <source>Contact</source>
+            <translation>Contact</translation>
+        </message>
+        <message>
+            <source>Report</source>
+            <translation>Compte rendu</translation>
+        </message>
+        <message>
+            <source>Schedule</source>
+            <translation>Horaire</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Afficher</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Seminar</source>
+            <translation>Séminaire</translation>
+        </message>
+        <message>
+            <source>Instructor</source>
+            <translation>Formateur</translation>
+        </message>
+        <message>
+            <source>Course</source>
+            <translation>Cours</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titre</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Début</translation>
+        </message>
+        <message>
+            <source>Room</source>
+            <translation>Salle</translation>
+        </message>
+        <message>
+            <source>Hours</source>
+            <translation>Heures</translation>
+        </message>
+        <message>
+            <source>Course code</source>
+            <translation>Code du cours</translation>
+        </message>
+        <message>
+            <source>Days</source>
+            <translation>Jours</translation>
+        </message>
+        <message>
+            <source>Competencies</source>
+            <translation>Compétences</translation>
+        </message>
+        <message>
+            <source>Company No.</source>
+            <translation>N° d'entreprise</translation>
+        </message>
+        <message>
+            <source>Last name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>First name</source>
+            <translation>Prénom</translation>
+        </message>
+        <message>
+            <source>Full name</source>
+            <translation>Nom complet</translation>
+        </message>
+        <message>
+            <source>Details</source>
+            <translation>Détails</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Niveau</translation>
+        </message>
+        <message>
+            <source>Hours taught</source>
+            <translation>Heures de formation données</translation>
+        </message>
+        <message>
+            <source>Consultation</source>
+            <translation>Consultation</translation>
+        </message>
+    </context>
+    <context>
         <name>FournisseursPage</name>
         <message>
             <source>Show</source>
@@ -789,6 +1122,117 @@
         </message>
     </context>
     <context>
+        <name>ListesEmployes</name>
+        <message>
+            <source>Employees</source>
+            <translation>Employés</translation>
+        </message>
+        <message>
+            <source>Telephone list</source>
+            <translation>Liste téléphonique</translation>
+        </message>
+        <message>
+            <source>Salaries</source>
+            <translation>Salaires</translation>
+        </message>
+        <message>
+            <source>Seniority</source>
+            <translation>Ancienneté</translation>
+        </message>
+        <message>
+            <source>Birthdays</source>
+            <translation>Anniversaires</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Afficher</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>N°</translation>
+        </message>
+        <message>
+            <source>Full name</source>
+            <translation>Nom complet</translation>
+        </message>
+        <message>
+            <source>First name</source>
+            <translation>Prénom</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Statut</translation>
+        </message>
+        <message>
+            <source>Date of birth</source>
+            <translation>Date de naissance</translation>
+        </message>
+        <message>
+            <source>Social insurance No.</source>
+            <translation>N° d'assurance sociale</translation>
+        </message>
+        <message>
+            <source>Hired on</source>
+            <translation>Embauché le</translation>
+        </message>
+        <message>
+            <source>Left on</source>
+            <translation>Parti le</translation>
+        </message>
+        <message>
+            <source>Active</source>
+            <translation>Actif</translation>
+        </message>
+        <message>
+            <source>Telephone</source>
+            <translation>Téléphone</translation>
+        </message>
+        <message>
+            <source>Mobile</source>
+            <translation>Cellulaire</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>Courriel</translation>
+        </message>
+        <message>
+            <source>Hourly rate A</source>
+            <translation>Taux horaire A</translation>
+        </message>
+        <message>
+            <source>Hourly rate B</source>
+            <translation>Taux horaire B</translation>
+        </message>
+        <message>
+            <source>Monthly salary</source>
+            <translation>Salaire mensuel</translation>
+        </message>
+        <message>
+            <source>Yearly salary</source>
+            <translation>Salaire annuel</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Poste occupé</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Birthday</source>
+            <translation>Anniversaire</translation>
+        </message>
+    </context>
+    <context>
         <name>MaterielPage</name>
         <message>
             <source>Material</source>
@@ -1021,6 +1465,157 @@
                 <numerusform>%n texte de plus de %1 caractères a été coupé à %1 caractères : une cellule Excel 4.0 n'en contient pas plus. Un classeur Excel (.xlsx) le garde entier.</numerusform>
                 <numerusform>%n textes de plus de %1 caractères ont été coupés à %1 caractères : une cellule Excel 4.0 n'en contient pas plus. Un classeur Excel (.xlsx) les garde entiers.</numerusform>
             </translation>
+        </message>
+    </context>
+    <context>
+        <name>PersonnelPage</name>
+        <message>
+            <source>Employee No.</source>
+            <translation>N° d'employé</translation>
+        </message>
+        <message>
+            <source>Employee code</source>
+            <translation>Matricule</translation>
+        </message>
+        <message>
+            <source>Last name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>First name</source>
+            <translation>Prénom</translation>
+        </message>
+        <message>
+            <source>Full name</source>
+            <translation>Nom complet</translation>
+        </message>
+        <message>
+            <source>Address</source>
+            <translation>Adresse</translation>
+        </message>
+        <message>
+            <source>City</source>
+            <translation>Ville</translation>
+        </message>
+        <message>
+            <source>Postal code</source>
+            <translation>Code postal</translation>
+        </message>
+        <message>
+            <source>Telephone</source>
+            <translation>Téléphone</translation>
+        </message>
+        <message>
+            <source>Mobile</source>
+            <translation>Cellulaire</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>Courriel</translation>
+        </message>
+        <message>
+            <source>Person to contact</source>
+            <translation>Personne à contacter</translation>
+        </message>
+        <message>
+            <source>Contact telephone</source>
+            <translation>Téléphone du contact</translation>
+        </message>
+        <message>
+            <source>Date of birth</source>
+            <translation>Date de naissance</translation>
+        </message>
+        <message>
+            <source>Social insurance No.</source>
+            <translation>N° d'assurance sociale</translation>
+        </message>
+        <message>
+            <source>Work e-mail</source>
+            <translation>Courriel professionnel</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Statut</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Poste occupé</translation>
+        </message>
+        <message>
+            <source>Hourly rate A</source>
+            <translation>Taux horaire A</translation>
+        </message>
+        <message>
+            <source>Hourly rate B</source>
+            <translation>Taux horaire B</translation>
+        </message>
+        <message>
+            <source>Monthly salary</source>
+            <translation>Salaire mensuel</translation>
+        </message>
+        <message>
+            <source>Yearly salary</source>
+            <translation>Salaire annuel</translation>
+        </message>
+        <message>
+            <source>Hired on</source>
+            <translation>Embauché le</translation>
+        </message>
+        <message>
+            <source>Left on</source>
+            <translation>Parti le</translation>
+        </message>
+        <message>
+            <source>Active</source>
+            <translation>Actif</translation>
+        </message>
+        <message>
+            <source>Employees</source>
+            <translation>Employés</translation>
+        </message>
+        <message>
+            <source>Employee</source>
+            <translation>Employé</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Renseignements</translation>
+        </message>
+        <message>
+            <source>Competencies</source>
+            <translation>Compétences</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>N°</translation>
+        </message>
+        <message>
+            <source>Course</source>
+            <translation>Cours</translation>
+        </message>
+        <message>
+            <source>Course title</source>
+            <translation>Titre du cours</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Niveau</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notes</translation>
+        </message>
+        <message>
+            <source>Time sheets</source>
+            <translation>Feuilles de temps</translation>
+        </message>
+        <message>
+            <source>Correspondence</source>
+            <translation>Correspondance</translation>
+        </message>
+        <message>
+            <source>Staff lists</source>
+            <translation>Listes du personnel</translation>
         </message>
     </context>
     <context>

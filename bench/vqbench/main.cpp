@@ -202,6 +202,15 @@ QList<Query> queries(Session& s)
          QStringLiteral("every participant (plain table)"),
          QStringLiteral("SELECT * FROM \"tblParticipants\""),
          {}},
+        {QStringLiteral("time-sheets"),
+         QStringLiteral("time sheets of every employee, no period"),
+         QStringLiteral("SELECT * FROM \"tblFeuilleTemps\""),
+         {}},
+        {QStringLiteral("time-sheets-year"),
+         QStringLiteral("time sheets of every employee, one year"),
+         QStringLiteral("SELECT * FROM \"tblFeuilleTemps\" WHERE \"DateFeuille\" BETWEEN "
+                        ":DateDebut AND :LaDateFin"),
+         {{QStringLiteral("DateDebut"), d1}, {QStringLiteral("LaDateFin"), d2}}},
         // The same rows as the DISTINCT lists above, in the same order, written so the engine
         // walks an index in order instead of sorting every row of the view first.
         {QStringLiteral("sem-distinct*"),

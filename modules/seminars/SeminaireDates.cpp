@@ -140,6 +140,29 @@ void SeminaireDates::VerifierConflitHoraire(const QString& formateur, const QStr
                                             int noSeminaire)
 {
     verifier(QStringLiteral("Formateur"), formateur, day, noSeminaire, cat::strConflitHoraire);
+    VerifierAbsenceFormateur(formateur, day);
+}
+
+void SeminaireDates::VerifierAbsenceFormateur(const QString& formateur, const QString& day)
+{
+    const QDate date = DateEdit::parse(day);
+    if (formateur.isEmpty() || !date.isValid()) return;
+    try {
+        dm->NouvelleRequete();
+        Dataset* q = dm->MaRequete;
+        // an absence without an end date covers its first day only
+        dm->RemplacerSQL(q, QStringLiteral("Select Count(*) As Absent From \"tblAbsences\""),
+                         QStringLiteral("Where \"NomComplet\" = :NomComplet "
+                                        "And \"DateAbsence\" <= :Jour "
+                                        "And Coalesce(\"DateFin\", \"DateAbsence\") >= :Jour"));
+        q->setParam(QStringLiteral("NomComplet"), formateur);
+        q->setParam(QStringLiteral("Jour"), date);
+        q->open();
+        if (q->value(QStringLiteral("Absent")).toInt() > 0)
+            Dialogs::message(cat::format(cat::strFormateurAbsent, {formateur, day}));
+    } catch (const fb::Error&) {
+        Dialogs::message(cat::strException);
+    }
 }
 
 void SeminaireDates::VerifierConflitSalle(const QString& salle, const QString& day, int noSeminaire)

@@ -14,7 +14,7 @@ class TqzDM;
 // The dated days of the current seminar (tab TabDates): room, instructor, times, length and
 // period of each day. The instructor is picked among the employees competent for the course;
 // the schedule and room checks warn when another seminar has the instructor or the room on
-// the same day, and never refuse the row.
+// the same day, or is recorded absent that day, and never refuse the row.
 class SeminaireDates : public QWidget
 {
     Q_OBJECT
@@ -24,6 +24,9 @@ public:
     // Warn when the instructor / room is taken that day by another seminar. `day` is the
     // day's text in the short date format.
     void VerifierConflitHoraire(const QString& formateur, const QString& day, int noSeminaire);
+    // Warn when the instructor is recorded absent that day (an absence from its first to its
+    // last day).
+    void VerifierAbsenceFormateur(const QString& formateur, const QString& day);
     void VerifierConflitSalle(const QString& salle, const QString& day, int noSeminaire);
 
     void cboFormateurEnter();
