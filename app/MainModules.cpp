@@ -17,6 +17,7 @@ void TMainDemoEng::installModules()
     }
     pnlDepenses->layout()->addWidget(m_depenses);
     m_contacts.install(m_dm, pnlContacts, pnlSupport);
+    m_correspondance.install(m_dm, pnlSeminaires, pnlContacts, pnlPersonnel, pnlParametres);
 }
 
 void TMainDemoEng::ImprimerLien(const QString& name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ContactsModule.h"
+#include "CorrespondanceModule.h"
 #include "SeminairesModule.h"
 
 class DepensesPage;
@@ -178,6 +179,7 @@ private:
     SeminairesModule m_seminaires;
     DepensesPage* m_depenses = nullptr;
     ContactsModule m_contacts;
+    CorrespondanceModule m_correspondance;
     QList<QPair<QAction*, QAction*>> m_entries; // menu entry, command it gives
     QActionGroup* m_languages;
     QLabel* m_introHint;

@@ -15,4 +15,5 @@ public:
                          const QString& filters) override;
     void printPreview(QPrinter* printer, const std::function<void(QPrinter*)>& paint) override;
     bool pageSetup(QPrinter* printer) override;
+    bool printDialog(QPrinter* printer, int pageCount) override;
 };
