@@ -6,6 +6,7 @@ usage: smtp_peer.py MODE RECORD_FILE
   reject-rcpt  answers 550 to RCPT TO
   close        greets, then closes the connection
   silent       accepts the connection and never answers
+  aiosmtpd     the distribution's aiosmtpd server (exits when it is not installed)
 
 Prints the port on its first line once it listens. Each session is appended to RECORD_FILE as
 one JSON line: the commands in order, and for an accepted message its From, To and Subject
@@ -96,8 +97,41 @@ def session(conn, mode, record):
         r.write(json.dumps(out) + "\n")
 
 
+def serve_aiosmtpd(record):
+    from aiosmtpd.controller import Controller
+
+    class Handler:
+        async def handle_DATA(self, server, session, envelope):
+            msg = email.message_from_bytes(envelope.original_content, policy=email.policy.compat32)
+            payload = msg.get_payload(decode=True) or b""
+            out = {
+                "commands": ["MAIL FROM:<%s>" % envelope.mail_from]
+                + ["RCPT TO:<%s>" % r for r in envelope.rcpt_tos],
+                "from": decoded(msg["From"]),
+                "to": decoded(msg["To"]),
+                "subject": decoded(msg["Subject"]),
+                "body": payload.decode(msg.get_content_charset() or "us-ascii"),
+            }
+            with open(record, "a", encoding="utf-8") as r:
+                r.write(json.dumps(out) + "\n")
+            return "250 Message accepted for delivery"
+
+    probe = socket.socket()
+    probe.bind(("127.0.0.1", 0))
+    port = probe.getsockname()[1]
+    probe.close()
+    controller = Controller(Handler(), hostname="127.0.0.1", port=port)
+    controller.start()
+    print(port, flush=True)
+    while True:
+        time.sleep(3600)
+
+
 def main():
     mode, record = sys.argv[1], sys.argv[2]
+    if mode == "aiosmtpd":
+        serve_aiosmtpd(record)
+        return
     srv = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     srv.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     srv.bind(("127.0.0.1", 0))

@@ -299,6 +299,25 @@ private slots:
         QVERIFY(!e.find<QLabel>("lblEnvoiMessageEntreprise")->isVisible());
     }
 
+    void aStandardServerTakesTheMessage()
+    {
+        Peer peer(QStringLiteral("aiosmtpd"));
+        if (!peer.ok()) QSKIP("python3-aiosmtpd is not installed");
+        Env e;
+        e.reglages(peer.server(), QStringLiteral("Centre Éducatif"));
+        e.editeur("CorrespondancePersonnel")
+            ->setHtml(QStringLiteral("<p>Bonjour Marc,</p><p>.</p>"));
+        e.cliquer("btnCorrespondancePersonnel");
+        QCOMPARE(e.dlg().shown, QStringList{QStringLiteral("Message sent successfully")});
+        QTRY_COMPARE(peer.sessions().size(), 1);
+        const QJsonObject s = peer.sessions()[0];
+        QCOMPARE(commands(s), (QStringList{QStringLiteral("MAIL FROM:<service@alpha.example>"),
+                                           QStringLiteral("RCPT TO:<marc@alpha.example>")}));
+        QCOMPARE(s[QStringLiteral("from")].toString().simplified(),
+                 QStringLiteral("Centre Éducatif <service@alpha.example>"));
+        QCOMPARE(s[QStringLiteral("body")].toString(), QStringLiteral("Bonjour Marc,\r\n.\r\n"));
+    }
+
     void emptySubjectAndTablesArriveAsPlainLines()
     {
         START_PEER(peer, "ok");
@@ -525,6 +544,8 @@ private slots:
         Env e;
         Dataset* ent = e.dm()->EntrepriseDS;
         QVERIFY(ent->locate(QStringLiteral("NomEntreprise"), QStringLiteral("Norvalis")));
+        // no template is shown as the letter's source before one is chosen
+        QCOMPARE(e.find<LookupBox>("cboModeleEntreprise")->currentIndex(), -1);
         e.choisir("cboModeleEntreprise", QStringLiteral("Lettre"));
         QCOMPARE(e.texte("CorrespondanceEntreprise"), QStringLiteral("Bonjour,\nvoici la suite."));
         QVERIFY(ent->isEditing());

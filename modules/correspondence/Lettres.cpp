@@ -5,7 +5,9 @@
 #include "RichTextEditor.h"
 #include "TqzDM.h"
 
+#include <QAbstractItemModel>
 #include <QAbstractTextDocumentLayout>
+#include <QComboBox>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -40,6 +42,22 @@ bool remplacer(RichTextEditor* editor, const QString& text)
     // the user's change of the letter: the record goes into edit state and takes it when saved
     editor->document()->setModified(true);
     return true;
+}
+
+void sansChoixParDefaut(QComboBox* box)
+{
+    QAbstractItemModel* model = box->model();
+    auto none = [box] {
+        const QSignalBlocker block(box);
+        box->setCurrentIndex(-1);
+    };
+    QObject::connect(model, &QAbstractItemModel::modelReset, box, none);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, box, [box, none] {
+        if (!box->property("choisi").toBool()) none();
+    });
+    QObject::connect(box, qOverload<int>(&QComboBox::activated), box,
+                     [box] { box->setProperty("choisi", true); });
+    none();
 }
 
 namespace {
@@ -122,12 +140,13 @@ ModelePicker::ModelePicker(TqzDM* dm, RichTextEditor* editor, QWidget* parent)
     setListSource(dm->dataSource(QStringLiteral("dsModelesDS")), QStringLiteral("NomModele"));
     setMinimumContentsLength(24);
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int i) { m_row = i; });
+    lettres::sansChoixParDefaut(this);
     connect(this, &LookupBox::closeUp, this, &ModelePicker::CloseUp);
 }
 
 void ModelePicker::CloseUp(bool withChoice)
 {
-    const int row = m_row;
+    const int row = m_row >= 0 ? m_row : currentIndex();
     m_row = -1;
     bool loaded = false;
     if (withChoice && row >= 0) {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <functional>
 
+class QComboBox;
 class QPrinter;
 class QTextDocument;
 class RichTextEditor;
@@ -22,6 +23,10 @@ void nommer(RichTextEditor* editor, const char* name, const char* toolBar, const
 // change of the letter (the record goes into edit state and keeps it when saved); false when
 // there is no record to write it to.
 bool remplacer(RichTextEditor* editor, const QString& text);
+
+// A picker of templates or plans shows no entry until the user chooses one, and again after
+// its list is read anew: an entry shown would look like the letter's source.
+void sansChoixParDefaut(QComboBox* box);
 
 // The moment date and time fields show when printed; tests set their own clock.
 extern std::function<QDateTime()> horloge;

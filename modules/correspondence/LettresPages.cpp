@@ -91,6 +91,7 @@ CorrespondanceContact::CorrespondanceContact(TqzDM* dm, QWidget* parent) : Lettr
     m_envoyer = bar.button("btnCorrespondanceContact", QT_TR_NOOP("Send by e-mail"));
     ui.add(m_editeur, 1);
     envoyerApres(this, m_envoyer, [this] { btnCorrespondanceContactClick(); });
+    lettres::sansChoixParDefaut(m_plans);
     connect(m_plans, qOverload<int>(&QComboBox::activated), this, [this](int i) { m_plan = i; });
     connect(m_plans, &LookupBox::closeUp, this, &CorrespondanceContact::cboPlansCoursCloseUp);
 }
@@ -103,7 +104,7 @@ void CorrespondanceContact::btnCorrespondanceContactClick()
 
 void CorrespondanceContact::cboPlansCoursCloseUp(bool withChoice)
 {
-    const int row = m_plan;
+    const int row = m_plan >= 0 ? m_plan : m_plans->currentIndex();
     m_plan = -1;
     const Dataset* plans = dm->PlansCoursDS;
     if (!withChoice || row < 0 || !plans->isActive() || row >= plans->rowCount()) return;
