@@ -36,6 +36,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -392,9 +393,17 @@ private slots:
         Env e;
         e.reglages(peer.server());
         e.editeur("CorrespondanceEntreprise")->setHtml(QStringLiteral("Texte"));
+        // the window goes on while the message is on its way, with its notice shown
+        QLabel* avis = e.find<QLabel>("lblEnvoiMessageEntreprise");
+        QString pendant;
+        QTimer::singleShot(300, avis,
+                           [&] { pendant = avis->isVisible() ? avis->text() : QString(); });
         QElapsedTimer t;
         t.start();
         e.cliquer("btnConfirmationCours");
+        if (mode == QLatin1String("silent"))
+            QCOMPARE(pendant, QStringLiteral("Sending message, please wait..."));
+        QVERIFY(!avis->isVisible());
         QVERIFY2(t.elapsed() < 10000, qPrintable(QString::number(t.elapsed())));
         QCOMPARE(e.dlg().shown, QStringList{QStringLiteral("Fail to send message")});
         // the letter stays in its editor
@@ -859,6 +868,28 @@ private slots:
         QCOMPARE(pg->count(), 2);
         QCOMPARE(pg->widget(1)->objectName(), QStringLiteral("TabModeles"));
         QCOMPARE(pg->tabText(1), QStringLiteral("Templates"));
+        // each editor's pop-up menu previews and sets up its own page
+        const char* menus[][3] = {
+            {"PopMenuCorrespondanceEntreprise", "optPreviewCorrespondanceEntreprise",
+             "optFormatCorrespondanceEntreprise"},
+            {"PopMenuAttestation", "optPreviewAttestation", "optFormatAttestation"},
+            {"PopMenuCorrespondanceContact", "optPreviewCorrespondanceContact",
+             "optFormatCorrespondanceContact"},
+            {"PopMenuCorrespondancePersonnel", "optPreviewCorrespondancePersonnel",
+             "OptFormatCorrespondancePersonnel"},
+            {"PopMenuModele", "optPreviewModele", "optFormatModele"}};
+        int previews = 0;
+        for (const auto& m : menus) {
+            QMenu* menu = nullptr;
+            for (QWidget* p : {&pnlSeminaires, &pnlContacts, &pnlPersonnel, &pnlParametres})
+                if (!menu) menu = p->findChild<QMenu*>(QString::fromLatin1(m[0]));
+            QVERIFY2(menu, m[0]);
+            QAction* preview = menu->findChild<QAction*>(QString::fromLatin1(m[1]));
+            QVERIFY2(preview, m[1]);
+            QVERIFY2(menu->findChild<QAction*>(QString::fromLatin1(m[2])), m[2]);
+            preview->trigger();
+            QCOMPARE(f.dlg.previews, ++previews);
+        }
         for (const char* bar :
              {"WPTBEntreprise", "WPTBAttestation", "WPTBContacts", "WPTBPersonnel", "WPTBModele"}) {
             bool found = false;
