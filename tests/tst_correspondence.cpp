@@ -9,6 +9,7 @@
 #include "LettresPages.h"
 #include "LookupBox.h"
 #include "ModelesPage.h"
+#include "Navigator.h"
 #include "RichTextEditor.h"
 #include "SeminairesModule.h"
 #include "SeminarFixture.h"
@@ -38,6 +39,7 @@
 #include <QTextTable>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 // Templates, letters, certificates with their merge, and e-mail through a real SMTP peer.
@@ -588,6 +590,28 @@ private slots:
         // an empty template clears the letter
         e.choisir("cboModeleEntreprise", QStringLiteral("Vide"));
         QCOMPARE(e.texte("CorrespondanceEntreprise"), QString());
+    }
+
+    void employeeLetterIsKeptWithItsRecord()
+    {
+        Env e;
+        e.choisir("cboModelePersonnel", QStringLiteral("Lettre"));
+        RichTextEditor* ed = e.editeur("CorrespondancePersonnel");
+        ed->textEdit()->setFocus();
+        ed->textEdit()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(ed->textEdit(), QStringLiteral(" Merci Marc"));
+        // the navigator takes no focus: what is typed still reaches the row
+        auto* nav = e.find<Navigator>("NavCorresPersonnel");
+        QVERIFY(nav);
+        QTest::mouseClick(nav->button(Navigator::Post), Qt::LeftButton);
+        QVERIFY(!e.dm()->CorresPersonnelDS->isEditing());
+        const QString stored =
+            TestDb::scalarAt(e.f.dbPath,
+                             QStringLiteral("SELECT \"Correspondance\" FROM \"tblCorresPersonnel\" "
+                                            "WHERE \"Objet\" = ?"),
+                             QStringLiteral("Horaire"))
+                .toString();
+        QVERIFY2(stored.contains(QStringLiteral("voici la suite. Merci Marc")), qPrintable(stored));
     }
 
     void coursePlanReplacesTheContactLetter()
