@@ -22,6 +22,7 @@ void TMainDemoEng::installModules()
     m_administration.install(m_dm, pnlParametres);
     RessourcesModule::install(m_dm, pnlRessources);
     m_staff.install(m_dm, pnlPersonnel, pnlFormateurs, m_seminaires.page->courant());
+    m_correspondance.install(m_dm, pnlSeminaires, pnlContacts, pnlPersonnel, pnlParametres);
 }
 
 void TMainDemoEng::ImprimerLien(const QString& name)

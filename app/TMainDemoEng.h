@@ -2,6 +2,7 @@
 
 #include "AdministrationModule.h"
 #include "ContactsModule.h"
+#include "CorrespondanceModule.h"
 #include "SeminairesModule.h"
 #include "StaffModule.h"
 
@@ -199,6 +200,7 @@ private:
     ContactsModule m_contacts;
     AdministrationModule m_administration;
     StaffModule m_staff;
+    CorrespondanceModule m_correspondance;
     QList<QPair<QAction*, QAction*>> m_entries; // menu entry, command it gives
     QActionGroup* m_languages;
     QLabel* m_introHint;

@@ -21,6 +21,10 @@ public:
     int pageSetups = 0;
     // what the user does in the page setup; none: the dialog is cancelled
     std::function<void(QPrinter*)> pageSetupAnswer;
+    int printDialogs = 0;
+    int printDialogPages = 0; // the page count the last print dialog offered
+    // what the user does in the print dialog; none: the dialog is cancelled
+    std::function<void(QPrinter*)> printAnswer;
 
     void message(const QString& text, const QString& caption) override
     {
@@ -59,6 +63,14 @@ public:
         ++pageSetups;
         if (!pageSetupAnswer) return false;
         pageSetupAnswer(printer);
+        return true;
+    }
+    bool printDialog(QPrinter* printer, int pageCount) override
+    {
+        ++printDialogs;
+        printDialogPages = pageCount;
+        if (!printAnswer) return false;
+        printAnswer(printer);
         return true;
     }
 };

@@ -40,6 +40,15 @@ public:
         (void)text, (void)caption, (void)choices;
         return -1;
     }
+    // The print dialog of a document of `pageCount` pages: the printer, the page range (all
+    // pages or from page to page), the number of copies and collate, set on the printer.
+    // False when cancelled (and where no dialog can be shown).
+    virtual bool printDialog(QPrinter* printer, int pageCount)
+    {
+        (void)printer;
+        (void)pageCount;
+        return false;
+    }
 };
 
 namespace Dialogs {

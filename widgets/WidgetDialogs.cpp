@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -73,5 +74,17 @@ void WidgetDialogs::printPreview(QPrinter* printer, const std::function<void(QPr
 bool WidgetDialogs::pageSetup(QPrinter* printer)
 {
     QPageSetupDialog dlg(printer, parentWindow());
+    return dlg.exec() == QDialog::Accepted;
+}
+
+bool WidgetDialogs::printDialog(QPrinter* printer, int pageCount)
+{
+    printer->setFromTo(0, 0);
+    printer->setCopyCount(1);
+    printer->setCollateCopies(true);
+    QPrintDialog dlg(printer, parentWindow());
+    dlg.setMinMax(1, qMax(1, pageCount));
+    dlg.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies |
+                   QAbstractPrintDialog::PrintShowPageSize);
     return dlg.exec() == QDialog::Accepted;
 }

@@ -16,4 +16,5 @@ public:
     void printPreview(QPrinter* printer, const std::function<void(QPrinter*)>& paint) override;
     bool pageSetup(QPrinter* printer) override;
     int choose(const QString& text, const QString& caption, const QStringList& choices) override;
+    bool printDialog(QPrinter* printer, int pageCount) override;
 };

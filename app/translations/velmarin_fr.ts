@@ -52,6 +52,37 @@
         </message>
     </context>
     <context>
+        <name>AttestationPage</name>
+        <message>
+            <source>Template</source>
+            <translation>Modèle</translation>
+        </message>
+        <message>
+            <source>Print the whole class</source>
+            <translation>Imprimer toute la classe</translation>
+        </message>
+        <message>
+            <source>Fields (double-click to insert)</source>
+            <translation>Champs (double-clic pour insérer)</translation>
+        </message>
+        <message>
+            <source>Seminar</source>
+            <translation>Séminaire</translation>
+        </message>
+        <message>
+            <source>Participant</source>
+            <translation>Participant</translation>
+        </message>
+        <message>
+            <source>The class list has no participant.</source>
+            <translation>La liste de classe ne compte aucun participant.</translation>
+        </message>
+        <message>
+            <source>The printer cannot print.</source>
+            <translation>L'imprimante ne peut pas imprimer.</translation>
+        </message>
+    </context>
+    <context>
         <name>BusyRunner</name>
         <message>
             <source>Loading…</source>
@@ -198,6 +229,17 @@
         <message>
             <source>wished for %1</source>
             <translation>souhaitée le %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConfirmationCours</name>
+        <message>
+            <source>Template</source>
+            <translation>Modèle</translation>
+        </message>
+        <message>
+            <source>Send by e-mail</source>
+            <translation>Envoyer par courriel</translation>
         </message>
     </context>
     <context>
@@ -369,6 +411,55 @@
         <message>
             <source>Value</source>
             <translation>Valeur</translation>
+        </message>
+    </context>
+    <context>
+        <name>CorrespondanceContact</name>
+        <message>
+            <source>Template</source>
+            <translation>Modèle</translation>
+        </message>
+        <message>
+            <source>Course plan</source>
+            <translation>Plan de cours</translation>
+        </message>
+        <message>
+            <source>Send by e-mail</source>
+            <translation>Envoyer par courriel</translation>
+        </message>
+    </context>
+    <context>
+        <name>CorrespondanceModule</name>
+        <message>
+            <source>Templates</source>
+            <translation>Modèles</translation>
+        </message>
+    </context>
+    <context>
+        <name>CorrespondancePersonnel</name>
+        <message>
+            <source>No.</source>
+            <translation>N°</translation>
+        </message>
+        <message>
+            <source>Employee</source>
+            <translation>Employé</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Subject</source>
+            <translation>Objet</translation>
+        </message>
+        <message>
+            <source>Template</source>
+            <translation>Modèle</translation>
+        </message>
+        <message>
+            <source>Send by e-mail</source>
+            <translation>Envoyer par courriel</translation>
         </message>
     </context>
     <context>
@@ -1329,6 +1420,41 @@
         <message>
             <source>Teaching material to order</source>
             <translation>Matériel pédagogique à commander</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModelesPage</name>
+        <message>
+            <source>Show</source>
+            <translation>Afficher</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>N°</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Category</source>
+            <translation>Catégorie</translation>
+        </message>
+        <message>
+            <source>Template</source>
+            <translation>Modèle</translation>
+        </message>
+        <message>
+            <source>Insert date</source>
+            <translation>Insérer la date</translation>
+        </message>
+        <message>
+            <source>Insert time</source>
+            <translation>Insérer l'heure</translation>
         </message>
     </context>
     <context>

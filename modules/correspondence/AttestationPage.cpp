@@ -1,0 +1,133 @@
+#include "AttestationPage.h"
+
+#include "Fusion.h"
+#include "Lettres.h"
+
+#include "Dialogs.h"
+#include "Grid.h"
+#include "PageBuilder.h"
+#include "RichTextEditor.h"
+#include "TqzDM.h"
+
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextDocument>
+
+AttestationPage::AttestationPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
+{
+    DataSource* classe = dm->dataSource(QStringLiteral("dsVueSeminaireDS"));
+    page::PageBuilder ui(this, "AttestationPage", 2);
+    m_attestation = new RichTextEditor(this);
+    lettres::nommer(m_attestation, "Attestation", "WPTBAttestation", "PopMenuAttestation",
+                    "optPreviewAttestation", "optFormatAttestation");
+
+    page::Panel bar = ui.row();
+    bar.label(QT_TR_NOOP("Template"), "lblModeleAttestation");
+    m_modele = new ModelePicker(dm, m_attestation, this);
+    m_modele->setObjectName(QStringLiteral("cboModeleAttestation"));
+    bar.add(m_modele);
+    bar.stretch();
+    m_btnClasse = bar.button("btnImprimerClasseAttestation", QT_TR_NOOP("Print the whole class"));
+
+    page::Panel split = ui.split(Qt::Horizontal);
+    page::Panel gauche = split.split(Qt::Vertical);
+    page::Panel champs = gauche.column();
+    champs.label(QT_TR_NOOP("Fields (double-click to insert)"), "lblChamps");
+    m_champs = champs.add<QListWidget>("LstChamps", 1);
+    page::Panel participants = gauche.column();
+    m_participants = participants.grid("GrilleParticipantsAttestation", classe, nullptr,
+                                       {{"NoSeminaire", QT_TR_NOOP("Seminar")},
+                                        {"NomCompletParticipant", QT_TR_NOOP("Participant")}});
+    participants.navigator("NavParticipantsAttestation", classe);
+    gauche.setStretches({1, 2});
+    split.add(m_attestation, 1);
+    split.setStretches({1, 3});
+
+    connect(m_modele, &ModelePicker::closedUp, this, &AttestationPage::cboModeleAttestationCloseUp);
+    connect(m_champs, &QListWidget::itemDoubleClicked, this, &AttestationPage::LstChampsDblClick);
+    connect(m_participants, &Grid::doubleClicked, this,
+            &AttestationPage::GrilleParticipantsAttestationDblClick);
+    connect(m_btnClasse, &QPushButton::clicked, this,
+            &AttestationPage::btnImprimerClasseAttestationClick);
+    // the merge provider follows the class list: a move, a reload
+    Dataset* vue = dm->VueSeminaireDS;
+    connect(vue, &Dataset::currentRowChanged, this, &AttestationPage::Fusionner);
+    connect(vue, &Dataset::reset, this, &AttestationPage::Fusionner);
+    connect(vue, &Dataset::opened, this, &AttestationPage::Fusionner);
+    connect(dm->SeminairesDS, &Dataset::opened, this, [this] {
+        if (m_champs->count() == 0) RemplirChamps();
+    });
+}
+
+void AttestationPage::Fusionner()
+{
+    const Dataset* vue = dm->VueSeminaireDS;
+    if (!vue->isActive()) return;
+    const int row = vue->currentRow();
+    fusion::fusionner(m_attestation->document(),
+                      [vue, row](const QString& name) { return fusion::valeur(vue, row, name); });
+}
+
+void AttestationPage::RemplirChamps()
+{
+    Dataset* ds = dm->SeminairesDS;
+    try {
+        if (!ds->isActive()) ds->open();
+    } catch (const fb::Error&) {
+        return; // the list keeps its names
+    }
+    QStringList names;
+    for (const Field& f : ds->fields())
+        names << f.name;
+    m_champs->clear();
+    m_champs->addItems(names);
+}
+
+void AttestationPage::cboModeleAttestationCloseUp(bool loaded)
+{
+    if (loaded) Fusionner();
+    RemplirChamps();
+}
+
+void AttestationPage::LstChampsDblClick()
+{
+    const QListWidgetItem* item = m_champs->currentItem();
+    if (!item) return;
+    m_attestation->insertField(item->text());
+    Fusionner();
+}
+
+void AttestationPage::GrilleParticipantsAttestationDblClick()
+{
+    // the double-click made that participant the current row: the certificate is theirs
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(m_attestation->pageLayout());
+    if (!Dialogs::handler().printDialog(&printer, m_attestation->pageCount())) return;
+    if (lettres::imprimer({m_attestation->document()}, &printer) < 0)
+        Dialogs::message(tr("The printer cannot print."));
+}
+
+void AttestationPage::btnImprimerClasseAttestationClick()
+{
+    Dataset* vue = dm->VueSeminaireDS;
+    if (!vue->isActive() || vue->isEmpty()) {
+        Dialogs::message(tr("The class list has no participant."));
+        return;
+    }
+    vue->fetchAll();
+    std::vector<std::unique_ptr<QTextDocument>> docs;
+    QList<const QTextDocument*> pages;
+    for (int row = 0; row < vue->rowCount(); ++row) {
+        docs.emplace_back(m_attestation->document()->clone());
+        fusion::fusionner(docs.back().get(), [vue, row](const QString& name) {
+            return fusion::valeur(vue, row, name);
+        });
+        pages << docs.back().get();
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(m_attestation->pageLayout());
+    // the page range chosen applies to each certificate
+    if (!Dialogs::handler().printDialog(&printer, m_attestation->pageCount())) return;
+    if (lettres::imprimer(pages, &printer) < 0) Dialogs::message(tr("The printer cannot print."));
+}

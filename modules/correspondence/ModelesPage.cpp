@@ -1,0 +1,81 @@
+#include "ModelesPage.h"
+
+#include "Lettres.h"
+
+#include "DbControls.h"
+#include "Grid.h"
+#include "PageBuilder.h"
+#include "RichTextEditor.h"
+#include "SaveEdits.h"
+#include "TqzDM.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+ModelesPage::ModelesPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
+{
+    DataSource* src = dm->dataSource(QStringLiteral("dsModelesDS"));
+    page::PageBuilder ui(this, "TabModeles", 4);
+    page::Panel bar = ui.row();
+    m_btnAfficher = bar.button("btnAfficherModele", QT_TR_NOOP("Show"));
+    bar.stretch();
+
+    page::Panel split = ui.split(Qt::Horizontal);
+    page::Panel gauche = split.column();
+    m_grille = gauche.grid("GrilleModele", src, "TID",
+                           {{"TID", QT_TR_NOOP("No.")},
+                            {"NomModele", QT_TR_NOOP("Name")},
+                            {"Description", QT_TR_NOOP("Description")},
+                            {"Categorie", QT_TR_NOOP("Category")},
+                            {"Modele", QT_TR_NOOP("Template")}});
+    gauche.navigator("NavModele", src);
+
+    page::Panel droite = split.column();
+    page::Form form = droite.form();
+    form.field<DbEdit>(QT_TR_NOOP("Name"), "dnNomModele", src, "NomModele");
+    form.field<DbEdit>(QT_TR_NOOP("Category"), "dbCategorieModele", src, "Categorie");
+    form.field<DbEdit>(QT_TR_NOOP("Description"), "dbDescriptionModele", src, "Description");
+    m_modele = droite.field<DbRichTextEditor>("dbModele", src, "Modele", 1);
+    lettres::nommer(m_modele, "dbModele", "WPTBModele", "PopMenuModele", "optPreviewModele",
+                    "optFormatModele");
+    split.setStretches({2, 3});
+
+    QMenu* menu = m_modele->popupMenu();
+    menu->addSeparator();
+    m_insertDate = menu->addAction(QString());
+    m_insertDate->setObjectName(QStringLiteral("Insertdate1"));
+    m_insertTime = menu->addAction(QString());
+    m_insertTime->setObjectName(QStringLiteral("Inserttime1"));
+    ui.texts().add(QT_TR_NOOP("Insert date"),
+                   [this](const QString& t) { m_insertDate->setText(t); });
+    ui.texts().add(QT_TR_NOOP("Insert time"),
+                   [this](const QString& t) { m_insertTime->setText(t); });
+
+    connect(m_btnAfficher, &QPushButton::clicked, this, &ModelesPage::btnAfficherModeleClick);
+    connect(m_insertDate, &QAction::triggered, this, &ModelesPage::Insertdate1Click);
+    connect(m_insertTime, &QAction::triggered, this, &ModelesPage::Inserttime1Click);
+}
+
+void ModelesPage::btnAfficherModeleClick()
+{
+    Dataset* ds = dm->ModelesDS;
+    if (!saveEdits(ds)) return; // the template being edited is saved, or the list stays
+    try {
+        dm->RemplacerSQL(ds, QStringLiteral("SELECT * FROM \"tblModeles\""));
+        ds->open();
+    } catch (const fb::Error&) {
+        // the list stays empty; the pickers show no template
+        ds->discardEdits();
+    }
+}
+
+void ModelesPage::Insertdate1Click()
+{
+    m_modele->insertDateField();
+}
+
+void ModelesPage::Inserttime1Click()
+{
+    m_modele->insertTimeField();
+}

@@ -1,0 +1,928 @@
+#include "AttestationPage.h"
+#include "Catalogue.h"
+#include "ContactsModule.h"
+#include "CorrespondanceModule.h"
+#include "EnvoiEmail.h"
+#include "Fusion.h"
+#include "Grid.h"
+#include "Lettres.h"
+#include "LettresPages.h"
+#include "LookupBox.h"
+#include "ModelesPage.h"
+#include "Navigator.h"
+#include "RichTextEditor.h"
+#include "SeminairesModule.h"
+#include "SeminarFixture.h"
+#include "SmtpClient.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+// Templates, letters, certificates with their merge, and e-mail through a real SMTP peer.
+namespace {
+
+// One seminar starting in ten days with two companies and one participant each; a contact,
+// an employee and a letter to them; templates; a course plan; the centre without a mail
+// server (each test names the one it uses).
+QString centre()
+{
+    return QStringLiteral(
+        "INSERT INTO \"tblCFormation\" (\"NomCentre\", \"EmailServiceClient\", \"SujetEmail\") "
+        "VALUES ('Centre Alpha', 'service@alpha.example', 'Votre inscription');"
+        "INSERT INTO \"tblSeminaires\" (\"CodeCours\", \"NomCours\", \"TitreCours\", "
+        "\"DateDebut\") VALUES ('XL-1', 'Excel', 'Excel - Initiation', CURRENT_DATE + 10);"
+        "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\", \"EmailContact\") "
+        "VALUES (1, 'Norvalis', 'rh@norvalis.example');"
+        "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\") VALUES (1, 'Boreal');"
+        "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\", "
+        "\"Remarques\") VALUES (1, 'Ana Roy', '<html><body><p><b>Bravo</b> Ana</p></body></html>');"
+        "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\") "
+        "VALUES (2, 'Luc Dion');"
+        "INSERT INTO \"tblContacts\" (\"NomComplet\", \"EmailContact\") VALUES ('Lea Petit', "
+        "'lea@petit.example');"
+        "INSERT INTO \"tblPersonnel\" (\"NomComplet\", \"Email\") VALUES ('Marc Blanc', "
+        "'marc@alpha.example');"
+        "INSERT INTO \"tblCorresPersonnel\" (\"NoMatricule\", \"Objet\") VALUES (1, 'Horaire');"
+        "INSERT INTO \"tblModeles\" (\"NomModele\", \"Modele\") VALUES ('Lettre', 'Bonjour,' || "
+        "ASCII_CHAR(10) || 'voici la suite.');"
+        "INSERT INTO \"tblModeles\" (\"NomModele\", \"Modele\") VALUES ('Vide', NULL);"
+        "INSERT INTO \"tblPlanCours\" (\"CodePlanCours\", \"Syllabus\") VALUES ('PLAN-XL', "
+        "'Plan du cours Excel');");
+}
+
+QString python()
+{
+    // the system's interpreter, which has the distribution's mail modules
+    if (QFile::exists(QStringLiteral("/usr/bin/python3")))
+        return QStringLiteral("/usr/bin/python3");
+    return QStandardPaths::findExecutable(QStringLiteral("python3"));
+}
+
+// The SMTP peer, in a process of its own; it records each session.
+class Peer
+{
+public:
+    explicit Peer(const QString& mode)
+    {
+        m_record = m_dir.filePath(QStringLiteral("sessions.jsonl"));
+        m_proc.start(python(), {QStringLiteral(VQ_SMTP_PEER), mode, m_record});
+        if (m_proc.waitForReadyRead(10000)) m_port = m_proc.readLine().trimmed().toInt();
+    }
+    ~Peer() { stop(); }
+    void stop()
+    {
+        if (m_proc.state() == QProcess::NotRunning) return;
+        m_proc.kill();
+        m_proc.waitForFinished();
+    }
+    bool ok() const { return m_port > 0; }
+    QString server() const { return QStringLiteral("127.0.0.1:") + QString::number(m_port); }
+    QList<QJsonObject> sessions() const
+    {
+        QList<QJsonObject> out;
+        QFile f(m_record);
+        if (!f.open(QIODevice::ReadOnly)) return out;
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (!line.trimmed().isEmpty()) out << QJsonDocument::fromJson(line).object();
+        return out;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_record;
+    QProcess m_proc;
+    int m_port = 0;
+};
+
+#define START_PEER(peer, mode)                                                                     \
+    Peer peer(QStringLiteral(mode));                                                               \
+    if (python().isEmpty()) QSKIP("python3 is needed for the SMTP peer");                          \
+    QVERIFY2(peer.ok(), "the SMTP peer did not start")
+
+QStringList commands(const QJsonObject& session)
+{
+    QStringList out;
+    for (const auto& v : session.value(QStringLiteral("commands")).toArray())
+        out << v.toString();
+    return out;
+}
+
+// The letter pages in frames named as the module pages name them.
+struct Env
+{
+    SeminarFixture f{centre()};
+    QWidget pnlSeminaires, pnlContacts, pnlPersonnel, pnlParametres;
+    CorrespondanceModule mod;
+    Env()
+    {
+        for (QWidget* p : {&pnlSeminaires, &pnlContacts, &pnlPersonnel, &pnlParametres})
+            new QVBoxLayout(p);
+        for (auto [panel, name] : {std::pair{&pnlSeminaires, "TabAttestationFormation"},
+                                   std::pair{&pnlSeminaires, "TabConfirmationCours"},
+                                   std::pair{&pnlContacts, "TabCorrespondanceContact"},
+                                   std::pair{&pnlPersonnel, "TabCorrespondance1"}}) {
+            auto* frame = new QWidget(panel);
+            frame->setObjectName(QString::fromLatin1(name));
+            new QVBoxLayout(frame);
+            panel->layout()->addWidget(frame);
+        }
+        mod.install(f.dm.get(), &pnlSeminaires, &pnlContacts, &pnlPersonnel, &pnlParametres);
+        // the class list of the seminar, as the seminar page loads it
+        dm()->VueSeminaireDS->close();
+        dm()->VueSeminaireDS->setParam(QStringLiteral("NoSeminaire"), 1);
+        dm()->VueSeminaireDS->open();
+        pnlSeminaires.resize(1000, 900);
+        pnlSeminaires.show();
+    }
+    TqzDM* dm() { return f.dm.get(); }
+    RecordingDialogs& dlg() { return f.dlg; }
+    template <class W> W* find(const char* name)
+    {
+        for (QWidget* p : {&pnlSeminaires, &pnlContacts, &pnlPersonnel, &pnlParametres})
+            if (W* w = p->findChild<W*>(QString::fromLatin1(name))) return w;
+        return nullptr;
+    }
+    // The centre's settings, saved as the settings page saves them.
+    void reglages(const QString& server, const QString& nom = QStringLiteral("Centre Alpha"),
+                  const QString& service = QStringLiteral("service@alpha.example"),
+                  const QString& sujet = QStringLiteral("Votre inscription"))
+    {
+        Dataset* ds = dm()->CFormationDS;
+        ds->setValue(QStringLiteral("MailServer"), server);
+        ds->setValue(QStringLiteral("NomCentre"), nom.isNull() ? QVariant() : QVariant(nom));
+        ds->setValue(QStringLiteral("EmailServiceClient"), service);
+        ds->setValue(QStringLiteral("SujetEmail"), sujet.isNull() ? QVariant() : QVariant(sujet));
+        ds->post();
+    }
+    void cliquer(const char* bouton)
+    {
+        QPushButton* b = find<QPushButton>(bouton);
+        QVERIFY2(b, bouton);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    // Opens a picker's list and closes it on an entry with Return, or with Escape.
+    void choisir(const char* picker, const QString& entry)
+    {
+        auto* box = find<LookupBox>(picker);
+        QVERIFY2(box, picker);
+        QSignalSpy closed(box, &LookupBox::closeUp);
+        box->showPopup();
+        if (entry.isNull()) {
+            QTest::keyClick(box->view(), Qt::Key_Escape);
+        } else {
+            const int i = box->findText(entry);
+            QVERIFY2(i >= 0, qPrintable(entry));
+            box->view()->setCurrentIndex(box->model()->index(i, box->modelColumn()));
+            QTest::keyClick(box->view(), Qt::Key_Return);
+        }
+        QTRY_COMPARE(closed.count(), 1);
+        QCoreApplication::processEvents();
+    }
+    RichTextEditor* editeur(const char* name) { return find<RichTextEditor>(name); }
+    QString texte(const char* editor) { return editeur(editor)->document()->toPlainText(); }
+    // Double-clicks a row of a grid.
+    void doubleCliquer(const char* grid, int row)
+    {
+        Grid* g = find<Grid>(grid);
+        QVERIFY2(g, grid);
+        g->setCurrentRow(row);
+        QAbstractItemView* v = g->view();
+        const QRect r = v->visualRect(v->currentIndex());
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    // The row of the class list showing this participant.
+    int ligneParticipant(const QString& nom)
+    {
+        Dataset* vue = dm()->VueSeminaireDS;
+        vue->fetchAll();
+        for (int r = 0; r < vue->rowCount(); ++r)
+            if (vue->value(r, QStringLiteral("NomCompletParticipant")).toString() == nom) return r;
+        return -1;
+    }
+};
+
+// The text of each page of a PDF.
+QStringList pagesPdf(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+#define NEED_PDFTOTEXT()                                                                           \
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())                     \
+    QSKIP("pdftotext is needed to read printed pages")
+
+// What the print dialog answers: a PDF file, copies, collate and page range.
+std::function<void(QPrinter*)> versPdf(const QString& path, int copies = 1, bool collate = true,
+                                       int from = 0, int to = 0)
+{
+    return [=](QPrinter* p) {
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(path);
+        p->setCopyCount(copies);
+        p->setCollateCopies(collate);
+        p->setFromTo(from, to);
+    };
+}
+
+} // namespace
+
+class TstCorrespondence : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { SmtpClient::stepTimeoutMs = SmtpClient::defaultStepTimeoutMs; }
+    void cleanup()
+    {
+        lettres::horloge = [] { return QDateTime::currentDateTime(); };
+    }
+
+    // --- e-mail
+
+    void confirmationSpeaksTheProtocolAndArrivesIntact()
+    {
+        START_PEER(peer, "ok");
+        Env e;
+        e.reglages(peer.server());
+        RichTextEditor* ed = e.editeur("CorrespondanceEntreprise");
+        QVERIFY(ed);
+        ed->setHtml(QStringLiteral("<p>Bonjour,</p><p>.point au début</p><p>..deux</p>"
+                                   "<p><b>Été</b> à Montréal</p>"));
+        e.cliquer("btnConfirmationCours");
+
+        // sent without a question, the outcome told
+        QCOMPARE(e.dlg().shown, QStringList{QStringLiteral("Message sent successfully")});
+        const QList<QJsonObject> s = peer.sessions();
+        QCOMPARE(s.size(), 1);
+        const QStringList cmds = commands(s[0]);
+        QCOMPARE(cmds.size(), 6);
+        QVERIFY2(cmds[0].startsWith(QStringLiteral("HELO ")), qPrintable(cmds[0]));
+        QCOMPARE(cmds.mid(1), (QStringList{QStringLiteral("RSET"),
+                                           QStringLiteral("MAIL FROM:<service@alpha.example>"),
+                                           QStringLiteral("RCPT TO:<rh@norvalis.example>"),
+                                           QStringLiteral("DATA"), QStringLiteral("QUIT")}));
+        QCOMPARE(s[0][QStringLiteral("from")].toString(),
+                 QStringLiteral("Centre Alpha <service@alpha.example>"));
+        QCOMPARE(s[0][QStringLiteral("to")].toString(), QStringLiteral("rh@norvalis.example"));
+        QCOMPARE(s[0][QStringLiteral("subject")].toString(), QStringLiteral("Votre inscription"));
+        QVERIFY(s[0][QStringLiteral("contentType")].toString().contains(
+            QStringLiteral("charset=UTF-8"), Qt::CaseInsensitive));
+        QCOMPARE(s[0][QStringLiteral("body")].toString(),
+                 QStringLiteral("Bonjour,\r\n.point au début\r\n..deux\r\nÉté à Montréal\r\n"));
+        // the full stops went doubled on the wire
+        QVERIFY(!e.find<QLabel>("lblEnvoiMessageEntreprise")->isVisible());
+    }
+
+    void aStandardServerTakesTheMessage()
+    {
+        Peer peer(QStringLiteral("aiosmtpd"));
+        if (!peer.ok()) QSKIP("python3-aiosmtpd is not installed");
+        Env e;
+        e.reglages(peer.server(), QStringLiteral("Centre Éducatif"));
+        e.editeur("CorrespondancePersonnel")
+            ->setHtml(QStringLiteral("<p>Bonjour Marc,</p><p>.</p>"));
+        e.cliquer("btnCorrespondancePersonnel");
+        QCOMPARE(e.dlg().shown, QStringList{QStringLiteral("Message sent successfully")});
+        QTRY_COMPARE(peer.sessions().size(), 1);
+        const QJsonObject s = peer.sessions()[0];
+        QCOMPARE(commands(s), (QStringList{QStringLiteral("MAIL FROM:<service@alpha.example>"),
+                                           QStringLiteral("RCPT TO:<marc@alpha.example>")}));
+        QCOMPARE(s[QStringLiteral("from")].toString().simplified(),
+                 QStringLiteral("Centre Éducatif <service@alpha.example>"));
+        QCOMPARE(s[QStringLiteral("body")].toString(), QStringLiteral("Bonjour Marc,\r\n.\r\n"));
+    }
+
+    void emptySubjectAndTablesArriveAsPlainLines()
+    {
+        START_PEER(peer, "ok");
+        Env e;
+        e.reglages(peer.server(), QStringLiteral("Centre Alpha"),
+                   QStringLiteral("service@alpha.example"), QString());
+        RichTextEditor* ed = e.editeur("CorrespondancePersonnel");
+        ed->setHtml(QStringLiteral("<p style='font-family:serif'>Objet</p>"
+                                   "<p><span style='font-size:20pt'>Fin</span></p>"));
+        // a table between the two paragraphs, as the tool bar inserts one
+        QTextCursor c(ed->document()->firstBlock());
+        c.movePosition(QTextCursor::EndOfBlock);
+        QTextTable* t = c.insertTable(2, 2);
+        const char* cells[] = {"Lundi", "9 h", "Mardi", "10 h"};
+        for (int i = 0; i < 4; ++i) {
+            QTextCursor cell = t->cellAt(i / 2, i % 2).firstCursorPosition();
+            QTextCharFormat f;
+            f.setFontItalic(i % 2 == 1);
+            cell.insertText(QString::fromLatin1(cells[i]), f);
+        }
+        e.cliquer("btnCorrespondancePersonnel");
+        QCOMPARE(e.dlg().shown, QStringList{QStringLiteral("Message sent successfully")});
+        const QList<QJsonObject> s = peer.sessions();
+        QCOMPARE(s.size(), 1);
+        QCOMPARE(commands(s[0])[3], QStringLiteral("RCPT TO:<marc@alpha.example>"));
+        QVERIFY(s[0][QStringLiteral("hasSubject")].toBool());
+        QCOMPARE(s[0][QStringLiteral("subject")].toString(), QString());
+        // each paragraph and each cell on a line of its own, without formatting (the empty
+        // paragraphs Qt keeps around a table come as empty lines)
+        QCOMPARE(
+            s[0][QStringLiteral("body")].toString().split(QStringLiteral("\r\n"),
+                                                          Qt::SkipEmptyParts),
+            (QStringList{QStringLiteral("Objet"), QStringLiteral("Lundi"), QStringLiteral("9 h"),
+                         QStringLiteral("Mardi"), QStringLiteral("10 h"), QStringLiteral("Fin")}));
+    }
+
+    void headersCannotBeInjectedAndAccentsAreEncoded()
+    {
+        START_PEER(peer, "ok");
+        Env e;
+        e.reglages(peer.server(), QStringLiteral("Centre Éducatif\r\nBcc: x@evil.example"),
+                   QStringLiteral("service@alpha.example"),
+                   QStringLiteral("Confirmation — été\r\nBcc: y@evil.example"));
+        e.editeur("CorrespondanceEntreprise")->setHtml(QStringLiteral("Texte"));
+        e.cliquer("btnConfirmationCours");
+        const QList<QJsonObject> s = peer.sessions();
+        QCOMPARE(s.size(), 1);
+        QCOMPARE(s[0][QStringLiteral("subject")].toString(),
+                 QStringLiteral("Confirmation — étéBcc: y@evil.example"));
+        QCOMPARE(s[0][QStringLiteral("from")].toString().simplified(),
+                 QStringLiteral("Centre ÉducatifBcc: x@evil.example <service@alpha.example>"));
+        QVERIFY(!s[0][QStringLiteral("raw")].toString().contains(QStringLiteral("\nBcc:")));
+        QCOMPARE(commands(s[0]).filter(QStringLiteral("RCPT")).size(), 1);
+    }
+
+    void serverFailuresSayTheMessageFailed_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addRow("550 to the recipient") << QStringLiteral("reject-rcpt");
+        QTest::addRow("closed after the greeting") << QStringLiteral("close");
+        QTest::addRow("never answers") << QStringLiteral("silent");
+        QTest::addRow("nobody listens") << QStringLiteral("stopped");
+    }
+    void serverFailuresSayTheMessageFailed()
+    {
+        QFETCH(QString, mode);
+        Peer peer(mode == QLatin1String("stopped") ? QStringLiteral("ok") : mode);
+        if (python().isEmpty()) QSKIP("python3 is needed for the SMTP peer");
+        QVERIFY(peer.ok());
+        if (mode == QLatin1String("stopped")) peer.stop();
+        SmtpClient::stepTimeoutMs = 1500;
+        Env e;
+        e.reglages(peer.server());
+        e.editeur("CorrespondanceEntreprise")->setHtml(QStringLiteral("Texte"));
+        // the window goes on while the message is on its way, with its notice shown
+        QLabel* avis = e.find<QLabel>("lblEnvoiMessageEntreprise");
+        QString pendant;
+        QTimer::singleShot(300, avis,
+                           [&] { pendant = avis->isVisible() ? avis->text() : QString(); });
+        QElapsedTimer t;
+        t.start();
+        e.cliquer("btnConfirmationCours");
+        if (mode == QLatin1String("silent"))
+            QCOMPARE(pendant, QStringLiteral("Sending message, please wait..."));
+        QVERIFY(!avis->isVisible());
+        QVERIFY2(t.elapsed() < 10000, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(e.dlg().shown, QStringList{QStringLiteral("Fail to send message")});
+        // the letter stays in its editor
+        QCOMPARE(e.texte("CorrespondanceEntreprise"), QStringLiteral("Texte"));
+        if (mode == QLatin1String("reject-rcpt")) {
+            QTRY_COMPARE(peer.sessions().size(), 1);
+            const QList<QJsonObject> s = peer.sessions();
+            QVERIFY(!commands(s[0]).contains(QStringLiteral("DATA")));
+        }
+    }
+
+    void missingSettingsOrAddressSendNothing_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<QVariant>("destinataire");
+        QTest::addColumn<QString>("message");
+        const QString reglages = cat::strEnteteEmailManquant;
+        const QString adresse = QStringLiteral("Recipient email address not found");
+        const QString nom = QStringLiteral("Centre Alpha"),
+                      srv = QStringLiteral("service@a.example");
+        const QVariant to = QStringLiteral("rh@norvalis.example");
+        QTest::addRow("no mail server") << QString() << nom << srv << to << reglages;
+        QTest::addRow("server but no centre name")
+            << QStringLiteral("peer") << QString() << srv << to << reglages;
+        QTest::addRow("no service address")
+            << QStringLiteral("peer") << nom << QString() << to << reglages;
+        QTest::addRow("service address with a line break")
+            << QStringLiteral("peer") << nom
+            << QStringLiteral("s@a.example\r\nRCPT TO:<x@e.example>") << to << reglages;
+        QTest::addRow("no recipient")
+            << QStringLiteral("peer") << nom << srv << QVariant() << adresse;
+        QTest::addRow("recipient without @") << QStringLiteral("peer") << nom << srv
+                                             << QVariant(QStringLiteral("rh.norvalis")) << adresse;
+        QTest::addRow("recipient with a line break")
+            << QStringLiteral("peer") << nom << srv
+            << QVariant(QStringLiteral("rh@norvalis.example\r\nRCPT TO:<x@evil.example>"))
+            << adresse;
+    }
+    void missingSettingsOrAddressSendNothing()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, nom);
+        QFETCH(QString, service);
+        QFETCH(QVariant, destinataire);
+        QFETCH(QString, message);
+        START_PEER(peer, "ok");
+        Env e;
+        e.reglages(server.isEmpty() ? QString() : peer.server(), nom, service);
+        Dataset* ent = e.dm()->EntrepriseDS;
+        QVERIFY(ent->locate(QStringLiteral("NomEntreprise"), QStringLiteral("Norvalis")));
+        ent->setValue(QStringLiteral("EmailContact"), destinataire);
+        ent->post();
+        e.cliquer("btnConfirmationCours");
+        QCOMPARE(e.dlg().shown, QStringList{message});
+        QTest::qWait(200);
+        QCOMPARE(peer.sessions().size(), 0);
+    }
+
+    void contactLetterAsksFirst()
+    {
+        START_PEER(peer, "ok");
+        Env e;
+        e.reglages(peer.server());
+        e.editeur("CorrespondanceContact")->setHtml(QStringLiteral("Bonjour Léa"));
+        const QString question =
+            QStringLiteral("Do you really want to send message to lea@petit.example");
+        e.dlg().answers = {false};
+        e.cliquer("btnCorrespondanceContact");
+        QCOMPARE(e.dlg().shown, QStringList{question});
+        QTest::qWait(200);
+        QCOMPARE(peer.sessions().size(), 0);
+
+        e.dlg().shown.clear();
+        e.dlg().answers = {true};
+        e.cliquer("btnCorrespondanceContact");
+        QCOMPARE(e.dlg().shown,
+                 (QStringList{question, QStringLiteral("Message sent successfully")}));
+        QCOMPARE(peer.sessions().size(), 1);
+        QCOMPARE(peer.sessions()[0][QStringLiteral("body")].toString(),
+                 QStringLiteral("Bonjour Léa\r\n"));
+    }
+
+    void settingsAreReadAtEverySend()
+    {
+        START_PEER(premier, "ok");
+        START_PEER(second, "ok");
+        Env e;
+        e.reglages(premier.server());
+        e.editeur("CorrespondanceEntreprise")->setHtml(QStringLiteral("Un"));
+        e.cliquer("btnConfirmationCours");
+        e.reglages(second.server());
+        e.cliquer("btnConfirmationCours");
+        QCOMPARE(premier.sessions().size(), 1);
+        QCOMPARE(second.sessions().size(), 1);
+    }
+
+    void serverNames_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::addRow("name") << QStringLiteral("mail.alpha.example") << true
+                              << QStringLiteral("mail.alpha.example") << 25;
+        QTest::addRow("name and port") << QStringLiteral(" smtp.example:2525 ") << true
+                                       << QStringLiteral("smtp.example") << 2525;
+        QTest::addRow("v6 and port")
+            << QStringLiteral("[::1]:26") << true << QStringLiteral("::1") << 26;
+        QTest::addRow("bad port") << QStringLiteral("smtp.example:70000") << false << QString()
+                                  << 0;
+        QTest::addRow("empty") << QStringLiteral("  ") << false << QString() << 0;
+    }
+    void serverNames()
+    {
+        QFETCH(QString, server);
+        QFETCH(bool, valid);
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QString h;
+        quint16 p = 0;
+        QCOMPARE(SmtpClient::parseServer(server, &h, &p), valid);
+        if (!valid) return;
+        QCOMPARE(h, host);
+        QCOMPARE(int(p), port);
+    }
+
+    void longParagraphsStayWithinLineLimits()
+    {
+        SmtpClient::Message m;
+        m.fromAddress = QStringLiteral("s@a.example");
+        m.to = QStringLiteral("t@b.example");
+        m.body = QString(1500, QLatin1Char('e')) + QStringLiteral("\n.fin");
+        const QByteArray data = SmtpClient::dotStuffed(SmtpClient::compose(m, QDateTime()));
+        for (const QByteArray& line : data.split('\n'))
+            QVERIFY(line.size() <= 1000);
+        QVERIFY(data.contains("quoted-printable"));
+        QVERIFY(data.contains("\r\n..fin\r\n"));
+        QVERIFY(data.endsWith("\r\n.\r\n"));
+    }
+
+    // --- templates
+
+    void templatePickerReplacesTheLetter()
+    {
+        Env e;
+        Dataset* ent = e.dm()->EntrepriseDS;
+        QVERIFY(ent->locate(QStringLiteral("NomEntreprise"), QStringLiteral("Norvalis")));
+        // no template is shown as the letter's source before one is chosen
+        QCOMPARE(e.find<LookupBox>("cboModeleEntreprise")->currentIndex(), -1);
+        e.choisir("cboModeleEntreprise", QStringLiteral("Lettre"));
+        QCOMPARE(e.texte("CorrespondanceEntreprise"), QStringLiteral("Bonjour,\nvoici la suite."));
+        QVERIFY(ent->isEditing());
+        QCOMPARE(e.dm()->ModelesDS->value(QStringLiteral("NomModele")).toString(),
+                 QStringLiteral("Lettre"));
+
+        // typed text goes when the same template is chosen again
+        RichTextEditor* ed = e.editeur("CorrespondanceEntreprise");
+        ed->textEdit()->setFocus();
+        ed->textEdit()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(ed->textEdit(), QStringLiteral(" Merci"));
+        QVERIFY(e.texte("CorrespondanceEntreprise").endsWith(QStringLiteral("Merci")));
+        e.choisir("cboModeleEntreprise", QStringLiteral("Lettre"));
+        QCOMPARE(e.texte("CorrespondanceEntreprise"), QStringLiteral("Bonjour,\nvoici la suite."));
+
+        // Escape changes nothing
+        QTest::keyClicks(ed->textEdit(), QStringLiteral("Madame, "));
+        const QString avant = e.texte("CorrespondanceEntreprise");
+        e.choisir("cboModeleEntreprise", QString());
+        QCOMPARE(e.texte("CorrespondanceEntreprise"), avant);
+
+        // the letter is kept with the registration
+        ent->post();
+        QVERIFY(TestDb::scalarAt(e.f.dbPath,
+                                 QStringLiteral("SELECT \"Correspondance\" FROM \"tblEntreprise\" "
+                                                "WHERE \"NomEntreprise\" = ?"),
+                                 QStringLiteral("Norvalis"))
+                    .toString()
+                    .contains(QStringLiteral("Madame")));
+
+        // an empty template clears the letter
+        e.choisir("cboModeleEntreprise", QStringLiteral("Vide"));
+        QCOMPARE(e.texte("CorrespondanceEntreprise"), QString());
+    }
+
+    void employeeLetterIsKeptWithItsRecord()
+    {
+        Env e;
+        e.choisir("cboModelePersonnel", QStringLiteral("Lettre"));
+        RichTextEditor* ed = e.editeur("CorrespondancePersonnel");
+        ed->textEdit()->setFocus();
+        ed->textEdit()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(ed->textEdit(), QStringLiteral(" Merci Marc"));
+        // the navigator takes no focus: what is typed still reaches the row
+        auto* nav = e.find<Navigator>("NavCorresPersonnel");
+        QVERIFY(nav);
+        QTest::mouseClick(nav->button(Navigator::Post), Qt::LeftButton);
+        QVERIFY(!e.dm()->CorresPersonnelDS->isEditing());
+        const QString stored =
+            TestDb::scalarAt(e.f.dbPath,
+                             QStringLiteral("SELECT \"Correspondance\" FROM \"tblCorresPersonnel\" "
+                                            "WHERE \"Objet\" = ?"),
+                             QStringLiteral("Horaire"))
+                .toString();
+        QVERIFY2(stored.contains(QStringLiteral("voici la suite. Merci Marc")), qPrintable(stored));
+    }
+
+    void coursePlanReplacesTheContactLetter()
+    {
+        Env e;
+        e.editeur("CorrespondanceContact")->setHtml(QStringLiteral("Ancienne lettre"));
+        e.choisir("cboPlansCours", QString());
+        QCOMPARE(e.texte("CorrespondanceContact"), QStringLiteral("Ancienne lettre"));
+        e.choisir("cboPlansCours", QStringLiteral("PLAN-XL"));
+        QCOMPARE(e.texte("CorrespondanceContact"), QStringLiteral("Plan du cours Excel"));
+        QVERIFY(e.dm()->ContactsDS->isEditing());
+    }
+
+    void templatesTabStoresDateFieldsThatLettersShow()
+    {
+        Env e;
+        auto* pg = e.pnlParametres.findChild<QTabWidget*>(QStringLiteral("PgAdministration"));
+        QVERIFY(pg);
+        QVERIFY(pg->indexOf(e.find<QWidget>("TabModeles")) >= 0);
+        e.cliquer("btnAfficherModele");
+        QCOMPARE(e.dm()->ModelesDS->rowCount(), 2);
+        for (const char* name : {"GrilleModele", "NavModele", "dnNomModele", "dbCategorieModele",
+                                 "dbDescriptionModele", "dbModele", "WPTBModele"})
+            QVERIFY2(e.find<QWidget>(name), name);
+        auto* menu = e.find<QMenu>("PopMenuModele");
+        QVERIFY(menu);
+        QStringList actions;
+        for (QAction* a : menu->actions())
+            actions << a->objectName();
+        for (const char* name :
+             {"optPreviewModele", "optFormatModele", "Insertdate1", "Inserttime1"})
+            QVERIFY2(actions.contains(QString::fromLatin1(name)), name);
+
+        // Insert date works on the template editor though another editor has the focus
+        Dataset* ds = e.dm()->ModelesDS;
+        QVERIFY(ds->locate(QStringLiteral("NomModele"), QStringLiteral("Vide")));
+        e.editeur("CorrespondanceContact")->textEdit()->setFocus();
+        menu->findChild<QAction*>(QStringLiteral("Insertdate1"))->trigger();
+        QVERIFY(ds->isEditing());
+        ds->post();
+        const QString stored = ds->value(QStringLiteral("Modele")).toString();
+        QVERIFY2(stored.contains(QStringLiteral("textfield:Date")), qPrintable(stored));
+        QCOMPARE(e.texte("CorrespondanceContact"), QString());
+
+        // the letter made from it shows the day
+        e.choisir("cboModeleContact", QStringLiteral("Vide"));
+        QCOMPARE(e.texte("CorrespondanceContact").trimmed(),
+                 QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    }
+
+    // --- certificates
+
+    void fieldListOffersTheSeminarFieldsAfterEveryCloseUp()
+    {
+        Env e;
+        auto* list = e.find<QListWidget>("LstChamps");
+        QVERIFY(list);
+        list->clear();
+        e.choisir("cboModeleAttestation", QString()); // closed without a choice: refilled too
+        QStringList expected;
+        for (const Field& f : e.dm()->SeminairesDS->fields())
+            expected << f.name;
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->item(i)->text();
+        QCOMPARE(items, expected);
+        QCOMPARE(items.first(), QStringLiteral("NoSeminaire"));
+        QCOMPARE(items.mid(items.size() - 3),
+                 (QStringList{QStringLiteral("lkCodeCours"), QStringLiteral("lkTypeSession"),
+                              QStringLiteral("lkConseiller")}));
+        QVERIFY(e.texte("Attestation").isEmpty());
+    }
+
+    void movingInTheClassChangesEveryField()
+    {
+        Env e;
+        e.choisir("cboModeleAttestation", QStringLiteral("Lettre"));
+        RichTextEditor* ed = e.editeur("Attestation");
+        QTextEdit* te = ed->textEdit();
+        te->moveCursor(QTextCursor::End);
+        te->insertPlainText(QStringLiteral("\nNom: "));
+        ed->insertField(QStringLiteral("nomcompletparticipant")); // letter case ignored
+        te->insertPlainText(QStringLiteral(" Cours: "));
+        auto* list = e.find<QListWidget>("LstChamps");
+        auto insert = [&](const QString& name) {
+            const auto items = list->findItems(name, Qt::MatchExactly);
+            QVERIFY2(!items.isEmpty(), qPrintable(name));
+            list->setCurrentItem(items.first());
+            const QRect r = list->visualItemRect(items.first());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+        };
+        insert(QStringLiteral("TitreCours"));
+        te->insertPlainText(QStringLiteral(" Code: "));
+        insert(QStringLiteral("lkCodeCours"));
+        te->insertPlainText(QStringLiteral("."));
+
+        const int ana = e.ligneParticipant(QStringLiteral("Ana Roy"));
+        const int luc = e.ligneParticipant(QStringLiteral("Luc Dion"));
+        Grid* grille = e.find<Grid>("GrilleParticipantsAttestation");
+        grille->setCurrentRow(ana);
+        QCOMPARE(e.texte("Attestation"), QStringLiteral("Bonjour,\nvoici la suite.\nNom: Ana Roy "
+                                                        "Cours: Excel - Initiation Code: \u200b."));
+        grille->setCurrentRow(luc);
+        QCOMPARE(e.texte("Attestation"), QStringLiteral("Bonjour,\nvoici la suite.\nNom: Luc Dion "
+                                                        "Cours: Excel - Initiation Code: \u200b."));
+        // an empty field list inserts nothing
+        list->clear();
+        const QString avant = e.texte("Attestation");
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(e.texte("Attestation"), avant);
+    }
+
+    void richValuesKeepTheirFormatAndTheFieldFillsAgain()
+    {
+        QTextDocument doc;
+        QTextCursor c(&doc);
+        c.insertText(QStringLiteral("Note: "));
+        RichText::insertMergeField(c, QStringLiteral("Remarques"));
+        c.insertText(QStringLiteral(" fin"));
+        fusion::fusionner(&doc, [](const QString&) {
+            return QVariant(QStringLiteral("<p><b>Bravo</b> Ana</p><p>Suite</p>"));
+        });
+        QCOMPARE(doc.blockCount(), 1);
+        QCOMPARE(doc.toPlainText(), QStringLiteral("Note: Bravo Ana\nSuite fin"));
+        QTextCursor b(&doc);
+        b.setPosition(8);
+        QVERIFY(b.charFormat().fontWeight() >= QFont::Bold);
+        fusion::fusionner(&doc, [](const QString&) { return QVariant(QStringLiteral("Luc")); });
+        QCOMPARE(doc.toPlainText(), QStringLiteral("Note: Luc fin"));
+        // a plain text of several lines, too
+        fusion::fusionner(&doc, [](const QString&) { return QVariant(QStringLiteral("a\nb")); });
+        QCOMPARE(doc.blockCount(), 1);
+        fusion::fusionner(&doc, [](const QString&) { return QVariant(QStringLiteral("c")); });
+        QCOMPARE(doc.toPlainText(), QStringLiteral("Note: c fin"));
+        fusion::fusionner(&doc, [](const QString&) { return QVariant(); });
+        QCOMPARE(RichText::fields(&doc).size(), 1);
+    }
+
+    void dateFieldPrintsTheDayOfPrinting()
+    {
+        NEED_PDFTOTEXT();
+        Env e;
+        RichTextEditor* ed = e.editeur("Attestation");
+        ed->textEdit()->insertPlainText(QStringLiteral("Fait le "));
+        ed->insertDateField();
+        ed->textEdit()->insertPlainText(QStringLiteral(" pour "));
+        ed->insertField(QStringLiteral("NomCompletParticipant"));
+        QTemporaryDir dir;
+        const QDate jours[] = {QDate(2026, 3, 2), QDate(2026, 11, 23)};
+        QStringList textes;
+        for (const QDate& jour : jours) {
+            lettres::horloge = [jour] { return QDateTime(jour, QTime(10, 0)); };
+            const QString pdf = dir.filePath(jour.toString(Qt::ISODate) + QStringLiteral(".pdf"));
+            e.dlg().printAnswer = versPdf(pdf);
+            e.doubleCliquer("GrilleParticipantsAttestation",
+                            e.ligneParticipant(QStringLiteral("Luc Dion")));
+            const QStringList pages = pagesPdf(pdf);
+            QCOMPARE(pages.size(), 1);
+            textes << pages[0].simplified();
+        }
+        for (int i = 0; i < 2; ++i) {
+            const QString date = QLocale::system().toString(jours[i], QLocale::ShortFormat);
+            QVERIFY2(textes[i].contains(QStringLiteral("Fait le ") + date +
+                                        QStringLiteral(" pour Luc Dion")),
+                     qPrintable(textes[i]));
+        }
+        QCOMPARE(e.dlg().printDialogs, 2);
+    }
+
+    void printDialogRangeCopiesAndCollate_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("order");
+        QTest::addRow("all pages") << 1 << true << 0 << 0 << QStringLiteral("AB");
+        QTest::addRow("two copies collated") << 2 << true << 0 << 0 << QStringLiteral("ABAB");
+        QTest::addRow("two copies uncollated") << 2 << false << 0 << 0 << QStringLiteral("AABB");
+        QTest::addRow("second page only") << 1 << true << 2 << 2 << QStringLiteral("B");
+    }
+    void printDialogRangeCopiesAndCollate()
+    {
+        NEED_PDFTOTEXT();
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, order);
+        Env e;
+        RichTextEditor* ed = e.editeur("Attestation");
+        ed->setHtml(QStringLiteral("<p>PageA</p><p style='page-break-before:always'>PageB</p>"));
+        QCOMPARE(ed->pageCount(), 2);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("a.pdf"));
+        e.dlg().printAnswer = versPdf(pdf, copies, collate, from, to);
+        e.doubleCliquer("GrilleParticipantsAttestation", 0);
+        QCOMPARE(e.dlg().printDialogPages, 2);
+        QString seen;
+        for (const QString& page : pagesPdf(pdf))
+            seen += page.contains(QStringLiteral("PageA")) ? QLatin1Char('A') : QLatin1Char('B');
+        QCOMPARE(seen, order);
+    }
+
+    void cancelledPrintDialogPrintsNothing()
+    {
+        Env e;
+        e.editeur("Attestation")->setHtml(QStringLiteral("Certificat"));
+        e.dlg().printAnswer = nullptr;
+        e.doubleCliquer("GrilleParticipantsAttestation", 0);
+        QCOMPARE(e.dlg().printDialogs, 1);
+        QVERIFY(e.dlg().shown.isEmpty());
+    }
+
+    void wholeClassPrintsOneCertificateEach()
+    {
+        NEED_PDFTOTEXT();
+        Env e;
+        RichTextEditor* ed = e.editeur("Attestation");
+        ed->textEdit()->insertPlainText(QStringLiteral("Attestation de "));
+        ed->insertField(QStringLiteral("NomCompletParticipant"));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("classe.pdf"));
+        e.dlg().printAnswer = versPdf(pdf);
+        e.cliquer("btnImprimerClasseAttestation");
+        QStringList pages = pagesPdf(pdf);
+        for (QString& p : pages)
+            p = p.simplified();
+        pages.sort();
+        QCOMPARE(pages, (QStringList{QStringLiteral("Attestation de Ana Roy"),
+                                     QStringLiteral("Attestation de Luc Dion")}));
+        // the certificate on screen is still the current participant's
+        QVERIFY(e.texte("Attestation").startsWith(QStringLiteral("Attestation de ")));
+
+        // an empty class says so
+        e.dm()->VueSeminaireDS->setParam(QStringLiteral("NoSeminaire"), -1);
+        e.dm()->VueSeminaireDS->refresh();
+        e.cliquer("btnImprimerClasseAttestation");
+        QCOMPARE(e.dlg().shown, QStringList{QStringLiteral("The class list has no participant.")});
+    }
+
+    // --- installation
+
+    void installFillsTheModulePages()
+    {
+        SeminarFixture f{centre()};
+        QWidget pnlSeminaires, pnlFormateurs, pnlContacts, pnlSupport, pnlPersonnel, pnlParametres;
+        SeminairesModule seminaires;
+        seminaires.install(f.dm.get(), &pnlSeminaires, &pnlFormateurs);
+        ContactsModule contacts;
+        contacts.install(f.dm.get(), &pnlContacts, &pnlSupport);
+        // the employee page's letters frame and an administration page made before
+        auto* tab1 = new QWidget(&pnlPersonnel);
+        tab1->setObjectName(QStringLiteral("TabCorrespondance1"));
+        auto* pg = new QTabWidget(&pnlParametres);
+        pg->setObjectName(QStringLiteral("PgAdministration"));
+        pg->addTab(new QWidget, QStringLiteral("Configuration"));
+        CorrespondanceModule mod;
+        mod.install(f.dm.get(), &pnlSeminaires, &pnlContacts, &pnlPersonnel, &pnlParametres);
+
+        auto within = [](QWidget* panel, const char* frame, const char* child) {
+            QWidget* tab = panel->findChild<QWidget*>(QString::fromLatin1(frame));
+            return tab && tab->findChild<QWidget*>(QString::fromLatin1(child));
+        };
+        QVERIFY(within(&pnlSeminaires, "TabAttestationFormation", "Attestation"));
+        QVERIFY(within(&pnlSeminaires, "TabAttestationFormation", "GrilleParticipantsAttestation"));
+        QVERIFY(within(&pnlSeminaires, "TabConfirmationCours", "CorrespondanceEntreprise"));
+        QVERIFY(within(&pnlSeminaires, "TabConfirmationCours", "btnConfirmationCours"));
+        QVERIFY(within(&pnlContacts, "TabCorrespondanceContact", "CorrespondanceContact"));
+        QVERIFY(within(&pnlContacts, "TabCorrespondanceContact", "cboPlansCours"));
+        QVERIFY(within(&pnlPersonnel, "TabCorrespondance1", "GrilleCorresPersonnel"));
+        QVERIFY(within(&pnlPersonnel, "TabCorrespondance1", "insCorresPersonnel"));
+        QVERIFY(within(&pnlPersonnel, "TabCorrespondance1", "NavCorresPersonnel"));
+        QVERIFY(within(&pnlPersonnel, "TabCorrespondance1", "cboModelePersonnel"));
+        QCOMPARE(pnlParametres.findChildren<QTabWidget*>(QStringLiteral("PgAdministration")).size(),
+                 1);
+        QCOMPARE(pg->count(), 2);
+        QCOMPARE(pg->widget(1)->objectName(), QStringLiteral("TabModeles"));
+        QCOMPARE(pg->tabText(1), QStringLiteral("Templates"));
+        // each editor's pop-up menu previews and sets up its own page
+        const char* menus[][3] = {
+            {"PopMenuCorrespondanceEntreprise", "optPreviewCorrespondanceEntreprise",
+             "optFormatCorrespondanceEntreprise"},
+            {"PopMenuAttestation", "optPreviewAttestation", "optFormatAttestation"},
+            {"PopMenuCorrespondanceContact", "optPreviewCorrespondanceContact",
+             "optFormatCorrespondanceContact"},
+            {"PopMenuCorrespondancePersonnel", "optPreviewCorrespondancePersonnel",
+             "OptFormatCorrespondancePersonnel"},
+            {"PopMenuModele", "optPreviewModele", "optFormatModele"}};
+        int previews = 0;
+        for (const auto& m : menus) {
+            QMenu* menu = nullptr;
+            for (QWidget* p : {&pnlSeminaires, &pnlContacts, &pnlPersonnel, &pnlParametres})
+                if (!menu) menu = p->findChild<QMenu*>(QString::fromLatin1(m[0]));
+            QVERIFY2(menu, m[0]);
+            QAction* preview = menu->findChild<QAction*>(QString::fromLatin1(m[1]));
+            QVERIFY2(preview, m[1]);
+            QVERIFY2(menu->findChild<QAction*>(QString::fromLatin1(m[2])), m[2]);
+            preview->trigger();
+            QCOMPARE(f.dlg.previews, ++previews);
+        }
+        for (const char* bar :
+             {"WPTBEntreprise", "WPTBAttestation", "WPTBContacts", "WPTBPersonnel", "WPTBModele"}) {
+            bool found = false;
+            for (QWidget* p : {&pnlSeminaires, &pnlContacts, &pnlPersonnel, &pnlParametres})
+                found = found || p->findChild<QToolBar*>(QString::fromLatin1(bar));
+            QVERIFY2(found, bar);
+        }
+    }
+};
+
+QTEST_MAIN(TstCorrespondence)
+#include "tst_correspondence.moc"
