@@ -4,6 +4,7 @@
 
 #include "DepensesPage.h"
 #include "PrintLinks.h"
+#include "StatistiquesModule.h"
 
 #include <QVBoxLayout>
 
@@ -17,6 +18,7 @@ void TMainDemoEng::installModules()
     }
     pnlDepenses->layout()->addWidget(m_depenses);
     m_contacts.install(m_dm, pnlContacts, pnlSupport);
+    StatistiquesModule().install(m_dm, pnlOccupation, pnlFrequentation, pnlRapportsFinanciers);
 }
 
 void TMainDemoEng::ImprimerLien(const QString& name)

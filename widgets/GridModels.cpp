@@ -1,5 +1,7 @@
 #include "GridModels.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 GroupModel::GroupModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -89,6 +91,24 @@ void GroupModel::setLabelColumn(int col)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
 }
 
+void GroupModel::setOrderColumn(int col)
+{
+    if (col == m_orderCol) return;
+    beginResetModel();
+    m_orderCol = col;
+    rebuild();
+    endResetModel();
+}
+
+void GroupModel::setSumColumns(const QVector<int>& cols)
+{
+    if (cols == m_sumCols) return;
+    beginResetModel();
+    m_sumCols = cols;
+    rebuild();
+    endResetModel();
+}
+
 QVector<GroupModel::Entry> GroupModel::build(bool includeCollapsed) const
 {
     QVector<Entry> out;
@@ -97,33 +117,52 @@ QVector<GroupModel::Entry> GroupModel::build(bool includeCollapsed) const
     if (m_groupCol < 0) {
         out.reserve(n);
         for (int r = 0; r < n; ++r)
-            out.append(Entry{false, QString(), r, 0});
+            out.append(Entry{false, QString(), r, 0, {}});
         return out;
     }
-    // stable by group value, keeping the source's (sorted) order inside a group; values the
-    // collator finds equal ("Emile", "emile") stay apart, each in its own group
-    QVector<QPair<QString, int>> rows;
-    rows.reserve(n);
-    SortKeys keys;
-    keys.reserve(n);
+    // the groups in the order their value first appears, each with its rows in the source's
+    // (sorted) order; values the collator finds equal ("Emile", "emile") stay apart, each in
+    // its own group
+    QHash<QString, int> groupOf;
+    QStringList texts;
+    QVector<QVector<int>> members;
+    QVector<QVector<double>> sums;
     for (int r = 0; r < n; ++r) {
-        rows.append({m_src->index(r, m_groupCol).data(Qt::DisplayRole).toString(), r});
-        keys.append(rows.last().first);
+        const QString text = m_src->index(r, m_groupCol).data(Qt::DisplayRole).toString();
+        auto it = groupOf.constFind(text);
+        int g;
+        if (it == groupOf.cend()) {
+            g = int(texts.size());
+            groupOf.insert(text, g);
+            texts << text;
+            members.append(QVector<int>());
+            sums.append(QVector<double>(m_sumCols.size(), 0.0));
+        } else {
+            g = *it;
+        }
+        members[g].append(r);
+        for (int s = 0; s < m_sumCols.size(); ++s)
+            sums[g][s] += m_src->index(r, m_sumCols[s]).data(Qt::EditRole).toDouble();
     }
-    std::stable_sort(rows.begin(), rows.end(), [&keys](const auto& a, const auto& b) {
-        if (keys.less(a.second, b.second)) return true;
-        if (keys.less(b.second, a.second)) return false;
-        return a.first < b.first;
+    const int orderCol = m_orderCol >= 0 ? m_orderCol : m_groupCol;
+    SortKeys keys;
+    keys.reserve(int(texts.size()));
+    for (const QVector<int>& rows : std::as_const(members))
+        keys.append(m_src->index(rows.first(), orderCol).data(Qt::EditRole));
+    QVector<int> order(texts.size());
+    for (int g = 0; g < order.size(); ++g)
+        order[g] = g;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        if (keys.less(a, b)) return true;
+        if (keys.less(b, a)) return false;
+        return texts[a] < texts[b];
     });
-    for (int i = 0; i < rows.size();) {
-        int j = i;
-        while (j < rows.size() && rows[j].first == rows[i].first)
-            ++j;
-        out.append(Entry{true, rows[i].first, -1, j - i});
-        if (includeCollapsed || !m_collapsed.contains(rows[i].first))
-            for (int k = i; k < j; ++k)
-                out.append(Entry{false, QString(), rows[k].second, 0});
-        i = j;
+    out.reserve(n + order.size());
+    for (int g : std::as_const(order)) {
+        out.append(Entry{true, texts[g], -1, int(members[g].size()), sums[g]});
+        if (includeCollapsed || !m_collapsed.contains(texts[g]))
+            for (int r : std::as_const(members[g]))
+                out.append(Entry{false, QString(), r, 0, {}});
     }
     return out;
 }
@@ -208,6 +247,10 @@ QVariant GroupModel::data(const QModelIndex& index, int role) const
     const Entry& e = m_entries[index.row()];
     if (e.group) {
         if (role == GroupRole) return true;
+        if (role == SumRole) {
+            const int s = m_sumCols.indexOf(index.column());
+            return s >= 0 ? QVariant(e.sums.value(s)) : QVariant();
+        }
         if (role == Qt::DisplayRole && index.column() == m_labelCol)
             return QStringLiteral("%1 %2 (%3)")
                 .arg(m_collapsed.contains(e.text) ? QStringLiteral("\u25b8")
