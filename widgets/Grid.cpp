@@ -278,6 +278,7 @@ void Grid::changeEvent(QEvent* e)
         // length ("23 Nov 2026" becomes "23 nov. 2026")
         m_autoSized = false;
         applyColumns();
+        m_groups->refresh(); // group rows named by dates, months or numbers
         m_view->viewport()->update();
         m_footer->update();
     }

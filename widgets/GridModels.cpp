@@ -212,6 +212,15 @@ void GroupModel::expandAll()
     endResetModel();
 }
 
+void GroupModel::refresh()
+{
+    if (m_groupCol < 0) return;
+    beginResetModel();
+    m_collapsed.clear(); // kept by their texts, which change
+    rebuild();
+    endResetModel();
+}
+
 int GroupModel::sourceRowOf(int row) const
 {
     if (m_groupCol < 0) return row >= 0 && m_src && row < m_src->rowCount() ? row : -1;

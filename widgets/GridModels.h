@@ -35,6 +35,8 @@ public:
     void setCollapsed(int row, bool collapsed);
     bool isCollapsed(int row) const;
     void expandAll();
+    // Groups made again from the source's texts (shown in a new language).
+    void refresh();
 
     struct Entry
     {

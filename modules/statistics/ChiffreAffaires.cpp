@@ -7,6 +7,7 @@
 #include "PrintLinks.h"
 #include "TqzDM.h"
 
+#include <QEvent>
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
@@ -156,6 +157,21 @@ void ChiffreAffaires::btnAfficherCAClick()
     if (AfficherSurRequete(dm, m_grilles[i], QString::fromLatin1(kVues[i].requete), periode,
                            preparer))
         m_periodes[i] = periode;
+}
+
+void ChiffreAffaires::changeEvent(QEvent* e)
+{
+    Dataset* mois = m_grilles[4]->dataset();
+    if (e->type() == QEvent::LocaleChange && mois && mois->isActive()) {
+        // the month names are calculated as the rows are read: read them again, all of them
+        try {
+            mois->refresh();
+        } catch (const fb::Error&) {
+            mois->discardEdits();
+        }
+        m_grilles[4]->fetchAllRows();
+    }
+    QWidget::changeEvent(e);
 }
 
 void ChiffreAffaires::btnImprimerCAClick()

@@ -31,6 +31,10 @@ public:
     void btnImprimerCAClick();
     void btnExporterCAClick();
 
+protected:
+    // A new language: the months are named anew.
+    void changeEvent(QEvent* e) override;
+
 private:
     QPointer<TqzDM> dm;
     DateEdit* m_debut;
