@@ -445,6 +445,34 @@ private slots:
         QCOMPARE(graphique->valeurs(), QVector<double>{1200.0});
     }
 
+    // Past a few dozen groups the chart keeps the biggest and sums the rest in one bar.
+    void chartFoldsTheSmallestGroups()
+    {
+        Page p;
+        QString sql;
+        for (int i = 1; i <= 40; ++i)
+            sql +=
+                QStringLiteral("INSERT INTO \"tblEntreprise\" (\"NoEntreprise\", \"NoSeminaire\", "
+                               "\"NomEntreprise\", \"MontantPaye\") VALUES (%1, 3, 'Z%2', %3);"
+                               "INSERT INTO \"tblParticipants\" (\"NoEntreprise\") VALUES (%1);")
+                    .arg(100 + i)
+                    .arg(i, 2, 10, QLatin1Char('0'))
+                    .arg(i * 10);
+        TestDb::execAt(p.f.dbPath, sql);
+        p.afficher("PgChiffreAffaires", 0, "btnAfficherCA");
+        GraphiqueCA* graphique = p.mod.chiffreAffaires->graphique(0);
+        graphique->actualiser();
+        const QStringList categories = graphique->categories();
+        QCOMPARE(categories.size(), GraphiqueCA::MaxBarres);
+        QVERIFY(categories.contains(u"Beta"_s));                               // 1,200.00
+        QVERIFY(!categories.contains(u"Z01"_s));                               // 10.00
+        QVERIFY(categories.indexOf(u"Beta"_s) < categories.indexOf(u"Z40"_s)); // grid order
+        double somme = 0;
+        for (double v : graphique->valeurs())
+            somme += v;
+        QCOMPARE(somme, p.find<Grid>("GrilleCAParEntreprise")->footerValue(u"MontantPaye"_s));
+    }
+
     // The print of a financial tab: its groups with their sums and the total, then the chart
     // on a page of its own; the export writes every record.
     void printAndExportTheActiveTab()

@@ -534,6 +534,23 @@
         </message>
     </context>
     <context>
+        <name>GraphiqueCA</name>
+        <message numerus="yes">
+            <source>%n others</source>
+            <translation>
+                <numerusform>%n autre</numerusform>
+                <numerusform>%n autres</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>GraphiqueOccupation</name>
+        <message>
+            <source>The first %1 seminar dates</source>
+            <translation>Les %1 premières dates de séminaire</translation>
+        </message>
+    </context>
+    <context>
         <name>Grid</name>
         <message>
             <source>Filter</source>

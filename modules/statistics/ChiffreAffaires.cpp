@@ -117,6 +117,12 @@ ChiffreAffaires::ChiffreAffaires(TqzDM* dm, QWidget* parent)
                           {"Mois", QT_TR_NOOP("Month")}});
     page::Panel* tabs[] = {&t0, &t1, &t2, &t3, &t4};
 
+    // the month tab's groups, named in the print
+    Grid* parMois = m_grilles[4];
+    ui.texts().add(QT_TR_NOOP("Month"), [parMois](const QString& t) {
+        parMois->setColumnTitle(QStringLiteral("MoisAnnee"), t);
+    });
+
     TComponentPrinter* printer = TComponentPrinter::instance();
     for (int i = 0; i < kOnglets; ++i) {
         Grid* g = m_grilles[i];

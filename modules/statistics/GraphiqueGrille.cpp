@@ -22,13 +22,14 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <memory>
 
 GraphiqueGrille::GraphiqueGrille(Grid* grid, QWidget* parent) : QChartView(parent), m_grid(grid)
 {
     setRenderHint(QPainter::Antialiasing);
     chart()->legend()->hide();
     chart()->setMargins(QMargins(4, 4, 4, 4));
-    setMinimumWidth(220);
+    setMinimumSize(220, 160);
     QAbstractItemModel* rows = grid->view()->model();
     connect(rows, &QAbstractItemModel::modelReset, this, &GraphiqueGrille::planifier);
     connect(rows, &QAbstractItemModel::layoutChanged, this, &GraphiqueGrille::planifier);
@@ -51,6 +52,7 @@ void GraphiqueGrille::planifier()
 void GraphiqueGrille::actualiser()
 {
     QChart* c = chart();
+    c->setTitle(QString());
     c->removeAllSeries();
     for (QAbstractAxis* a : c->axes()) {
         c->removeAxis(a);
@@ -68,17 +70,17 @@ void GraphiqueGrille::changeEvent(QEvent* e)
 
 void GraphiqueGrille::imprimer(QPainter& p, const QRectF& area)
 {
-    if (area.isEmpty()) return;
-    actualiser(); // the rows as they are now, whatever change is still to be drawn
-    // laid out at a screen size of the page's proportions, then drawn scaled onto the page
-    QChart* c = chart();
-    const QSizeF avant = c->size();
-    const qreal w = 1000;
+    if (area.isEmpty() || !m_grid) return;
+    // a chart of its own, laid out at a screen size of the page's proportions and drawn scaled
+    // onto the page: the one on screen keeps its size, and items it has let go of are not
+    // drawn
+    std::unique_ptr<GraphiqueGrille> copie(nouveau());
+    QChart* c = copie->chart();
+    const qreal w = 760;
     c->resize(w, w * area.height() / area.width());
+    copie->actualiser();
     c->layout()->activate();
-    scene()->render(&p, area, QRectF(c->pos(), c->size()), Qt::KeepAspectRatio);
-    c->resize(avant);
-    c->layout()->activate();
+    copie->scene()->render(&p, area, QRectF(QPointF(0, 0), c->size()), Qt::KeepAspectRatio);
 }
 
 // --- turnover by key
@@ -105,6 +107,32 @@ void GraphiqueCA::remplir(QChart* chart)
         m_valeurs << e.sums.value(somme);
     }
     if (m_categories.isEmpty()) return;
+    if (m_categories.size() > MaxBarres) {
+        // thousands of bars draw slowly and read as nothing: the biggest, and the rest as one
+        QVector<int> rang(m_valeurs.size());
+        for (int i = 0; i < rang.size(); ++i)
+            rang[i] = i;
+        std::stable_sort(rang.begin(), rang.end(),
+                         [this](int a, int b) { return m_valeurs[a] > m_valeurs[b]; });
+        QVector<bool> garde(m_valeurs.size(), false);
+        for (int k = 0; k < MaxBarres - 1; ++k)
+            garde[rang[k]] = true;
+        QStringList categories;
+        QVector<double> valeurs;
+        double autres = 0;
+        for (int i = 0; i < m_valeurs.size(); ++i) {
+            if (garde[i]) {
+                categories << m_categories[i];
+                valeurs << m_valeurs[i];
+            } else {
+                autres += m_valeurs[i];
+            }
+        }
+        categories << tr("%n others", nullptr, int(m_valeurs.size()) - (MaxBarres - 1));
+        valeurs << autres;
+        m_categories = categories;
+        m_valeurs = valeurs;
+    }
     // the first group on top, as in the grid
     QStringList categories = m_categories;
     QVector<double> valeurs = m_valeurs;
@@ -153,7 +181,8 @@ void GraphiqueOccupation::remplir(QChart* chart)
     // the rows the grid holds, as filtered
     QMap<QString, QVector<QDate>> jours; // room -> its days, rooms in name order
     QAbstractItemModel* rows = g->proxy();
-    for (int r = 0; r < rows->rowCount(); ++r) {
+    const int n = qMin(rows->rowCount(), int(MaxMarques));
+    for (int r = 0; r < n; ++r) {
         const QDate d = rows->index(r, jour).data(Qt::EditRole).toDate();
         if (!d.isValid()) continue;
         const QString s = rows->index(r, salle).data(Qt::DisplayRole).toString();
@@ -161,23 +190,26 @@ void GraphiqueOccupation::remplir(QChart* chart)
         ++m_marques;
     }
     if (jours.isEmpty()) return;
+    if (rows->rowCount() > n) chart->setTitle(tr("The first %1 seminar dates").arg(n));
     m_salles = jours.keys();
     auto* axeSalles = new QCategoryAxis;
     axeSalles->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axeSalles->setRange(-0.5, m_salles.size() - 0.5);
     auto* axeJours = new QDateTimeAxis;
-    axeJours->setFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    axeJours->setFormat(QStringLiteral("d MMM yy"));
     chart->addAxis(axeJours, Qt::AlignBottom);
     chart->addAxis(axeSalles, Qt::AlignLeft);
+    for (int y = 0; y < m_salles.size(); ++y) // labels from the bottom up, as the axis wants
+        axeSalles->append(m_salles[m_salles.size() - 1 - y], y);
     QDate premier, dernier;
     for (int i = 0; i < m_salles.size(); ++i) {
-        axeSalles->append(m_salles[i], i);
+        const int y = int(m_salles.size()) - 1 - i; // the first room on top
         auto* serie = new QScatterSeries;
         serie->setName(m_salles[i]);
         serie->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
         serie->setMarkerSize(10);
         for (const QDate& d : jours.value(m_salles[i])) {
-            serie->append(QDateTime(d, QTime(12, 0)).toMSecsSinceEpoch(), i);
+            serie->append(QDateTime(d, QTime(12, 0)).toMSecsSinceEpoch(), y);
             if (!premier.isValid() || d < premier) premier = d;
             if (!dernier.isValid() || d > dernier) dernier = d;
         }
@@ -185,6 +217,7 @@ void GraphiqueOccupation::remplir(QChart* chart)
         serie->attachAxis(axeJours);
         serie->attachAxis(axeSalles);
     }
-    axeJours->setRange(QDateTime(premier, QTime(0, 0)), QDateTime(dernier.addDays(1), QTime(0, 0)));
+    axeJours->setRange(QDateTime(premier, QTime(0, 0)).addSecs(-6 * 3600),
+                       QDateTime(dernier.addDays(1), QTime(6, 0)));
     axeJours->setTickCount(qBound(2, int(premier.daysTo(dernier)) + 2, 8));
 }

@@ -24,6 +24,8 @@ public:
 
 protected:
     virtual void remplir(QChart* chart) = 0;
+    // A new chart of the same kind over the same grid (the one a print draws).
+    virtual GraphiqueGrille* nouveau() const = 0;
     void changeEvent(QEvent* e) override;
 
 private:
@@ -40,6 +42,10 @@ class GraphiqueCA : public GraphiqueGrille
 {
     Q_OBJECT
 public:
+    // Bars drawn at most: beyond, the biggest groups keep their bar (in the grid's order) and
+    // the others share one.
+    static constexpr int MaxBarres = 30;
+
     GraphiqueCA(Grid* grid, const QString& champMontant, QWidget* parent = nullptr);
 
     // What the bars show, in order (for the page's tests and its print).
@@ -48,6 +54,7 @@ public:
 
 protected:
     void remplir(QChart* chart) override;
+    GraphiqueGrille* nouveau() const override { return new GraphiqueCA(grid(), m_montant); }
 
 private:
     QString m_montant;
@@ -61,6 +68,9 @@ class GraphiqueOccupation : public GraphiqueGrille
 {
     Q_OBJECT
 public:
+    // Seminar dates marked at most, the first ones of the grid; the chart says so beyond.
+    static constexpr int MaxMarques = 5000;
+
     explicit GraphiqueOccupation(Grid* grid, QWidget* parent = nullptr);
 
     QStringList salles() const { return m_salles; } // the rooms shown, in order
@@ -68,6 +78,7 @@ public:
 
 protected:
     void remplir(QChart* chart) override;
+    GraphiqueGrille* nouveau() const override { return new GraphiqueOccupation(grid()); }
 
 private:
     QStringList m_salles;

@@ -38,7 +38,7 @@ OccupationSalles::OccupationSalles(TqzDM* dm, QWidget* parent) : QWidget(parent)
     ui.texts().add(QT_TR_NOOP("Day"), [this](const QString& t) { m_grouper->setItemText(2, t); });
     bar.stretch();
 
-    page::Panel split = ui.split(Qt::Horizontal);
+    page::Panel split = ui.split(Qt::Vertical); // the timeline is wide: under the list
     m_grille = split.grid("GrilleOccupationSalles", src, "NoSeminaire",
                           {{"NoSeminaire", QT_TR_NOOP("Seminar")},
                            {"CodeCours", QT_TR_NOOP("Code")},
@@ -62,7 +62,7 @@ OccupationSalles::OccupationSalles(TqzDM* dm, QWidget* parent) : QWidget(parent)
     m_grille->setFilterVisible(true);
     m_graphique = new GraphiqueOccupation(m_grille, split.widget());
     split.add(m_graphique);
-    split.setStretches({3, 1});
+    split.setStretches({3, 2});
 
     connect(afficher, &QPushButton::clicked, this, &OccupationSalles::btnAfficherOccupationClick);
     connect(imprimer, &QPushButton::clicked, this, &OccupationSalles::btnImprimerOccupationClick);
