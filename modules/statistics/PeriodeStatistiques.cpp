@@ -4,6 +4,8 @@
 #include "DateEdit.h"
 #include "Dialogs.h"
 #include "Grid.h"
+#include "GridContent.h"
+#include "OutputTexts.h"
 #include "TqzDM.h"
 #include "dataset/Dataset.h"
 #include "dataset/DatasetModel.h"
@@ -74,6 +76,12 @@ bool AfficherSurRequete(TqzDM* dm, Grid* grille, const QString& ligne1,
     }
     grille->setKeyField(QStringLiteral("NoSeminaire"));
     grille->setDataSource(source); // the grid adopts it; the former list goes
-    grille->fetchAllRows();
+    // a long list is read with its progress shown, and may be stopped there: the totals are
+    // then those of the rows read
+    try {
+        GridContent::fetchAll(grille, outtext::readingRows());
+    } catch (const fb::Error&) {
+        Dialogs::message(cat::strException);
+    }
     return true;
 }

@@ -28,7 +28,8 @@ struct PeriodeStatistiques
 };
 
 // Runs `ligne1` over the period on a fresh scratch query (NouvelleRequete) and binds the grid
-// to it, every row read so that group sums and totals take in the whole list; `preparer` may
+// to it, every row read (with its progress when long) so that group sums and totals take in
+// the whole list; `preparer` may
 // add calculated fields before it opens. A query that fails shows strException and leaves the
 // grid with what it showed. The grids of other tabs keep their own scratch queries.
 bool AfficherSurRequete(TqzDM* dm, Grid* grille, const QString& ligne1,
