@@ -6,6 +6,7 @@
 #include "PrintLinks.h"
 #include "RessourcesModule.h"
 #include "SeminairesPage.h"
+#include "StatistiquesModule.h"
 
 #include <QVBoxLayout>
 
@@ -23,6 +24,7 @@ void TMainDemoEng::installModules()
     RessourcesModule::install(m_dm, pnlRessources);
     m_staff.install(m_dm, pnlPersonnel, pnlFormateurs, m_seminaires.page->courant());
     m_correspondance.install(m_dm, pnlSeminaires, pnlContacts, pnlPersonnel, pnlParametres);
+    StatistiquesModule().install(m_dm, pnlOccupation, pnlFrequentation, pnlRapportsFinanciers);
 }
 
 void TMainDemoEng::ImprimerLien(const QString& name)

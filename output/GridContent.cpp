@@ -55,10 +55,21 @@ GridContent::GridContent(Grid* grid) : m_grid(grid), m_ds(grid ? grid->dataset()
     const QVector<GroupModel::Entry> all = groups->allEntries();
     m_entries.reserve(all.size());
     GridFilterProxy* proxy = grid->proxy();
+    // where each column's group sum sits among the entry's sums (-1: none)
+    QVector<int> sumOf;
+    for (const Column& c : std::as_const(m_columns)) {
+        sumOf << int(groups->sumColumns().indexOf(c.index));
+        if (sumOf.last() >= 0) m_hasGroupSums = true;
+    }
     for (const GroupModel::Entry& e : all) {
         if (e.group) {
             const QString value = e.text.isEmpty() ? QStringLiteral("\u2014") : e.text;
             m_groupTexts << QStringLiteral("%1: %2 (%3)").arg(groupTitle, value).arg(e.count);
+            QStringList sums;
+            for (int c = 0; c < m_columns.size(); ++c)
+                sums << (sumOf[c] >= 0 ? grid->totalText(m_columns[c].field, e.sums.value(sumOf[c]))
+                                       : QString());
+            m_groupSums << sums;
             m_entries << -int(m_groupTexts.size());
         } else {
             m_entries << proxy->mapToSource(proxy->index(e.sourceRow, 0)).row();
@@ -70,6 +81,12 @@ GridContent::GridContent(Grid* grid) : m_grid(grid), m_ds(grid ? grid->dataset()
 int GridContent::entryCount() const
 {
     return m_grouped ? int(m_entries.size()) : m_records;
+}
+
+QString GridContent::groupSum(int entry, int column) const
+{
+    if (!isGroupRow(entry)) return QString();
+    return m_groupSums.value(-m_entries[entry] - 1).value(column);
 }
 
 bool GridContent::isGroupRow(int entry) const

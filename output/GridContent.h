@@ -44,7 +44,10 @@ public:
     int recordCount() const { return m_records; }
     bool isGroupRow(int entry) const;
     QString groupText(int entry) const; // "Ville: Lyon (2)"
-    int datasetRow(int entry) const;    // -1 for a group row
+    // A group row's sum under a column that shows group sums; empty otherwise.
+    QString groupSum(int entry, int column) const;
+    bool hasGroupSums() const { return m_hasGroupSums; }
+    int datasetRow(int entry) const; // -1 for a group row
 
     QVariant value(int datasetRow, int column) const;
     // The text the grid shows in the cell (a memo's first line).
@@ -66,4 +69,6 @@ private:
     // grouped: dataset row per entry, or -(group number + 1) for a group row
     QVector<int> m_entries;
     QStringList m_groupTexts;
+    QVector<QStringList> m_groupSums; // per group row, per column
+    bool m_hasGroupSums = false;
 };

@@ -126,6 +126,7 @@ struct GridPrinter::Layout
     int rowsPerPage = 1;
     int items = 0; // entries plus the totals row
     int pages = 1;
+    int listPages = 1;   // the list's own pages; a picture page may follow
     QVector<qreal> x, w; // per column
     qreal wanted = 0;    // what the columns need side by side to show every text whole
     bool checkGlyphs = false;
@@ -182,6 +183,8 @@ GridPrinter::Layout GridPrinter::measure(QPrinter* printer) const
     l.items = m_content.entryCount() + (m_content.hasFooter() ? 1 : 0);
     measureColumns(l, printer);
     paginate(l);
+    l.listPages = l.pages;
+    if (m_lastPage) ++l.pages;
     return l;
 }
 
@@ -215,6 +218,11 @@ void GridPrinter::measureColumns(Layout& l, QPrinter* printer) const
         if (cols[c].checkBox) need[c] = checkW;
         if (!cols[c].footer.isEmpty()) need[c] = qMax(need[c], bold.width(cols[c].footer));
     }
+    if (m_content.hasGroupSums())
+        for (int e = 0; e < entries; ++e)
+            if (m_content.isGroupRow(e))
+                for (int c = 0; c < n; ++c)
+                    need[c] = qMax(need[c], bold.width(m_content.groupSum(e, c)));
 
     // what each column wants, and what it may give up: text columns down to their floor first,
     // then the columns that keep their width down to their values (cutting their heading)
@@ -359,85 +367,105 @@ void GridPrinter::paintPage(QPainter& p, const Layout& l, int page) const
         p.setPen(Qt::black);
     }
 
-    qreal y = l.headerH;
-    if (l.headingH > 0) {
-        p.fillRect(QRectF(0, y, right, l.headingH), QColor(225, 225, 225));
-        p.setFont(l.bold);
-        const qreal base = y + (l.headingH - bm.height()) / 2 + bm.ascent();
-        for (int c = 0; c < cols.size(); ++c)
-            cellText(p, boldWidths, l.x[c], l.w[c], base, l.pad, cols[c].title, cols[c].numeric);
-        y += l.headingH;
-        p.setPen(thin);
-        p.drawLine(QPointF(0, y), QPointF(right, y));
-        p.setPen(Qt::black);
-    }
-
-    auto groupRow = [&](const QString& text) {
-        const qreal base = y + (l.rowH - l.textHeight) / 2 + l.ascent;
-        p.fillRect(QRectF(0, y, right, l.rowH), QColor(240, 240, 240));
-        p.setFont(l.bold);
-        cellText(p, boldWidths, 0, right, base, l.pad, text, false);
-        y += l.rowH;
-    };
-    auto checkBox = [&](qreal x, qreal w, qreal base, bool on) {
-        if (l.checkGlyphs) {
-            const QString glyph = on ? kChecked : kUnchecked;
-            p.drawText(QPointF(x + (w - bodyWidths.width(glyph)) / 2, base), glyph);
-            return;
-        }
-        const qreal side = l.textHeight * 0.7;
-        const QRectF box(x + (w - side) / 2, base - side, side, side);
-        p.setPen(QPen(Qt::black, l.line));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(box);
-        if (on) {
-            p.setPen(QPen(Qt::black, l.line * 2));
-            p.drawPolyline(QPolygonF{{box.left() + side * 0.2, box.top() + side * 0.55},
-                                     {box.left() + side * 0.42, box.bottom() - side * 0.2},
-                                     {box.right() - side * 0.18, box.top() + side * 0.22}});
-        }
-        p.setPen(Qt::black);
-    };
-
-    const int first = l.firstItem(page);
-    const int last = l.endItem(page);
-    const int entries = m_content.entryCount();
-    if (!l.pageGroup.isEmpty() && l.pageGroup[page - 1] >= 0)
-        groupRow(outtext::groupContinued(m_content.groupText(l.pageGroup[page - 1])));
-    p.setFont(l.body);
-    bool bodyFont = true;
-    for (int i = first; i < last; ++i) {
-        const qreal base = y + (l.rowH - l.textHeight) / 2 + l.ascent;
-        if (i >= entries) {
-            // the totals row, under a rule
+    if (m_lastPage && page > l.listPages) {
+        // the page after the list: a picture of it (a chart) in the space between header and
+        // footer
+        const QRectF area(0, l.headerH, l.width, l.height - l.headerH - l.footerH);
+        p.save();
+        m_lastPage(p, area);
+        p.restore();
+    } else {
+        qreal y = l.headerH;
+        if (l.headingH > 0) {
+            p.fillRect(QRectF(0, y, right, l.headingH), QColor(225, 225, 225));
+            p.setFont(l.bold);
+            const qreal base = y + (l.headingH - bm.height()) / 2 + bm.ascent();
+            for (int c = 0; c < cols.size(); ++c)
+                cellText(p, boldWidths, l.x[c], l.w[c], base, l.pad, cols[c].title,
+                         cols[c].numeric);
+            y += l.headingH;
             p.setPen(thin);
             p.drawLine(QPointF(0, y), QPointF(right, y));
             p.setPen(Qt::black);
+        }
+
+        // a group row: its text across the page up to the first column showing a group sum, and
+        // the sums in their columns (a group announced again on a new page shows no sums)
+        auto groupRow = [&](const QString& text, int entry) {
+            const qreal base = y + (l.rowH - l.textHeight) / 2 + l.ascent;
+            p.fillRect(QRectF(0, y, right, l.rowH), QColor(240, 240, 240));
             p.setFont(l.bold);
-            for (int c = 0; c < cols.size(); ++c)
-                cellText(p, boldWidths, l.x[c], l.w[c], base, l.pad, cols[c].footer, true);
-            bodyFont = false;
+            qreal textEnd = right;
+            if (entry >= 0)
+                for (int c = 0; c < cols.size(); ++c) {
+                    const QString sum = m_content.groupSum(entry, c);
+                    if (sum.isEmpty()) continue;
+                    if (l.x[c] > 0) textEnd = qMin(textEnd, l.x[c]);
+                    cellText(p, boldWidths, l.x[c], l.w[c], base, l.pad, sum, true);
+                }
+            cellText(p, boldWidths, 0, textEnd, base, l.pad, text, false);
             y += l.rowH;
-            continue;
+        };
+        auto checkBox = [&](qreal x, qreal w, qreal base, bool on) {
+            if (l.checkGlyphs) {
+                const QString glyph = on ? kChecked : kUnchecked;
+                p.drawText(QPointF(x + (w - bodyWidths.width(glyph)) / 2, base), glyph);
+                return;
+            }
+            const qreal side = l.textHeight * 0.7;
+            const QRectF box(x + (w - side) / 2, base - side, side, side);
+            p.setPen(QPen(Qt::black, l.line));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(box);
+            if (on) {
+                p.setPen(QPen(Qt::black, l.line * 2));
+                p.drawPolyline(QPolygonF{{box.left() + side * 0.2, box.top() + side * 0.55},
+                                         {box.left() + side * 0.42, box.bottom() - side * 0.2},
+                                         {box.right() - side * 0.18, box.top() + side * 0.22}});
+            }
+            p.setPen(Qt::black);
+        };
+
+        const int first = l.firstItem(page);
+        const int last = l.endItem(page);
+        const int entries = m_content.entryCount();
+        if (!l.pageGroup.isEmpty() && l.pageGroup[page - 1] >= 0)
+            groupRow(outtext::groupContinued(m_content.groupText(l.pageGroup[page - 1])), -1);
+        p.setFont(l.body);
+        bool bodyFont = true;
+        for (int i = first; i < last; ++i) {
+            const qreal base = y + (l.rowH - l.textHeight) / 2 + l.ascent;
+            if (i >= entries) {
+                // the totals row, under a rule
+                p.setPen(thin);
+                p.drawLine(QPointF(0, y), QPointF(right, y));
+                p.setPen(Qt::black);
+                p.setFont(l.bold);
+                for (int c = 0; c < cols.size(); ++c)
+                    cellText(p, boldWidths, l.x[c], l.w[c], base, l.pad, cols[c].footer, true);
+                bodyFont = false;
+                y += l.rowH;
+                continue;
+            }
+            if (m_content.isGroupRow(i)) {
+                groupRow(m_content.groupText(i), i);
+                bodyFont = false;
+                continue;
+            }
+            if (!bodyFont) {
+                p.setFont(l.body);
+                bodyFont = true;
+            }
+            const int row = m_content.datasetRow(i);
+            for (int c = 0; c < cols.size(); ++c) {
+                if (cols[c].checkBox)
+                    checkBox(l.x[c], l.w[c], base, m_content.isChecked(row, c));
+                else
+                    cellText(p, bodyWidths, l.x[c], l.w[c], base, l.pad, m_content.text(row, c),
+                             cols[c].numeric);
+            }
+            y += l.rowH;
         }
-        if (m_content.isGroupRow(i)) {
-            groupRow(m_content.groupText(i));
-            bodyFont = false;
-            continue;
-        }
-        if (!bodyFont) {
-            p.setFont(l.body);
-            bodyFont = true;
-        }
-        const int row = m_content.datasetRow(i);
-        for (int c = 0; c < cols.size(); ++c) {
-            if (cols[c].checkBox)
-                checkBox(l.x[c], l.w[c], base, m_content.isChecked(row, c));
-            else
-                cellText(p, bodyWidths, l.x[c], l.w[c], base, l.pad, m_content.text(row, c),
-                         cols[c].numeric);
-        }
-        y += l.rowH;
     }
 
     if (l.footerH > 0) {

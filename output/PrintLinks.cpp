@@ -38,7 +38,7 @@ int TComponentPrinter::indexOf(const QString& name) const
 void TComponentPrinter::addLink(const QString& name, Grid* grid, const QString& title)
 {
     // a link bound anew forgets the title its former page gave it
-    const Link link{name, grid, title, nullptr};
+    const Link link{name, grid, title, nullptr, nullptr};
     const int i = indexOf(name);
     if (i >= 0)
         m_links[i] = link;
@@ -50,6 +50,13 @@ void TComponentPrinter::setLinkTitle(const QString& name, std::function<QString(
 {
     const int i = indexOf(name);
     if (i >= 0) m_links[i].titleOf = std::move(title);
+}
+
+void TComponentPrinter::setLinkPicture(const QString& name,
+                                       std::function<void(QPainter&, const QRectF&)> paint)
+{
+    const int i = indexOf(name);
+    if (i >= 0) m_links[i].picture = std::move(paint);
 }
 
 void TComponentPrinter::removeLink(const QString& name)
@@ -111,7 +118,8 @@ bool TComponentPrinter::preview(const QString& name)
     if (!prepare(name, &link)) return false;
     const GridContent content(link.grid);
     TPageStyle& style = pageStyle();
-    const GridPrinter pages(content, style, link.title);
+    GridPrinter pages(content, style, link.title);
+    if (link.picture) pages.setLastPage(link.picture);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(style.layout);
     if (style.fitOrientation) printer.setPageOrientation(pages.fittingOrientation(&printer));
@@ -140,7 +148,8 @@ bool TComponentPrinter::printToPdf(const QString& name, const QString& path, QSt
         return false;
     }
     const GridContent content(link.grid);
-    const GridPrinter pages(content, pageStyle(), link.title);
+    GridPrinter pages(content, pageStyle(), link.title);
+    if (link.picture) pages.setLastPage(link.picture);
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -8,6 +8,8 @@
 #include <functional>
 
 class Grid;
+class QPainter;
+class QRectF;
 
 // The main window's component printer (objectName "Imprimer"): named print links, each bound
 // to a grid and printing it as shown, all on the page style GridPrintMgmtGrille of its style
@@ -26,6 +28,9 @@ public:
     // shows the list tells in the active language what it shows ("Seminars from 2 Mar 2026
     // to 30 Jun 2026"). An empty answer falls back on the link's fixed title.
     void setLinkTitle(const QString& name, std::function<QString()> title);
+    // A picture printed on a page of its own after the link's list (the chart shown beside
+    // the grid), drawn within the area it is given; none: the list alone.
+    void setLinkPicture(const QString& name, std::function<void(QPainter&, const QRectF&)> paint);
     void removeLink(const QString& name);
     bool hasLink(const QString& name) const; // case ignored
     QStringList linkNames() const;
@@ -52,6 +57,7 @@ private:
         QPointer<Grid> grid;
         QString title;
         std::function<QString()> titleOf;
+        std::function<void(QPainter&, const QRectF&)> picture;
     };
     int indexOf(const QString& name) const;
     // Fetches every row of the link's grid; false when there is nothing to print.

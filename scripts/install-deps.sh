@@ -12,6 +12,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools
   qt6-base-private-dev                          # tst_busyrunner: the window system's key queue
   qt6-charts-dev                                # statistics charts
+  libqt6opengl6-dev                             # Qt6Charts' CMake package needs Qt6OpenGL
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools  # lupdate, lrelease: the French texts
   firebird-dev libfbclient2 firebird3.0-server-core  # client library and embedded engine
   firebird3.0-utils                             # isql-fb: bench/ and inspecting a database

@@ -4,6 +4,7 @@
 #include "FeuillesTemps.h"
 #include "FormateursPage.h"
 #include "Grid.h"
+#include "GridModels.h"
 #include "ListesEmployes.h"
 #include "LookupBox.h"
 #include "Navigator.h"
@@ -382,9 +383,17 @@ private slots:
         QVERIFY(hres->dataset()->hasField(QStringLiteral("CodeCours")));
         QCOMPARE(hres->footerValue(QStringLiteral("DureeEnHres")), 14.0 + 14.0 + 7.0);
         // and per instructor: the seminars each one teaches in
-        const int heures = hres->dataset()->fieldIndex(QStringLiteral("DureeEnHres"));
-        QCOMPARE(hres->groups()->groupSum(QStringLiteral("Luc Dion"), heures), 14.0 + 7.0);
-        QCOMPARE(hres->groups()->groupSum(QStringLiteral("Ana Roy"), heures), 14.0);
+        const auto sommeDe = [hres](const QString& nom) {
+            GroupModel* g = hres->groups();
+            for (int r = 0; r < g->rowCount(); ++r) {
+                const QModelIndex i = g->index(r, g->labelColumn());
+                if (i.data(GroupModel::GroupRole).toBool() && i.data().toString().contains(nom))
+                    return hres->groupSumValue(r, QStringLiteral("DureeEnHres"));
+            }
+            return -1.0;
+        };
+        QCOMPARE(sommeDe(QStringLiteral("Luc Dion")), 14.0 + 7.0);
+        QCOMPARE(sommeDe(QStringLiteral("Ana Roy")), 14.0);
         // a reversed period queries nothing: the grid keeps its rows
         Dataset* avant = hres->dataset();
         p.dates("cboDateDebutHres", "cboDateFinHres", jour(2026, 6, 30), jour(2026, 5, 1));

@@ -6,6 +6,7 @@
 #include "RecordInspector.h"
 #include "RecordingDialogs.h"
 #include "TestDb.h"
+#include "dataset/DatasetModel.h"
 #include "dataset/Session.h"
 
 #include <QAbstractItemModelTester>
@@ -171,6 +172,53 @@ private slots:
                 if (qGray(shot.pixel(x, y)) < 110) ++dark;
         QVERIFY2(dark > 20, QByteArray::number(dark));
         QVERIFY(g.view()->columnSpan(0, first) >= 2);
+    }
+
+    // Group rows sum their rows under the summed column, which keeps a cell of its own; groups
+    // come in the order of their values (dates as dates) or of another column's values.
+    void groupRowsSumAndOrderByValue()
+    {
+        Fixture f(this);
+        f.db.exec(
+            QStringLiteral("UPDATE \"tblW\" SET \"Jour\" = '2026-11-23' WHERE \"Nom\" <> 'alice';"
+                           "UPDATE \"tblW\" SET \"Jour\" = '2026-12-01' WHERE \"Nom\" = 'alice';"));
+        f.ds->refresh();
+        Grid g;
+        g.setDataSource(f.src);
+        QAbstractItemModelTester t(g.view()->model(),
+                                   QAbstractItemModelTester::FailureReportingMode::QtTest);
+        g.setColumns({QStringLiteral("Nom"), QStringLiteral("Ville"), QStringLiteral("Montant")});
+        g.setGroupSum(QStringLiteral("Montant"));
+        g.setGroupField(QStringLiteral("Jour"));
+        QAbstractItemModel* m = g.view()->model();
+        const int nom = g.model()->columnOf(QStringLiteral("Nom"));
+        const int montant = g.model()->columnOf(QStringLiteral("Montant"));
+        // "1 Dec 2026" comes after "23 Nov 2026", though its text sorts first
+        QVERIFY(m->index(0, nom).data().toString().contains(
+            DatasetModel::dateText(QDate(2026, 11, 23)) + QStringLiteral(" (2)")));
+        QVERIFY(m->index(3, nom).data().toString().contains(
+            DatasetModel::dateText(QDate(2026, 12, 1)) + QStringLiteral(" (1)")));
+        QCOMPARE(m->index(0, montant).data(GroupModel::SumRole).toDouble(), 17.25);
+        QCOMPARE(g.groupSumValue(3, QStringLiteral("Montant")), 2.5);
+        QCOMPARE(g.groupSumText(0, QStringLiteral("Montant")), QStringLiteral("17.25"));
+        QVERIFY(!m->index(1, montant).data(GroupModel::SumRole).isValid()); // a record row
+        QCOMPARE(g.view()->columnSpan(0, nom), 2); // the name and the town, not the amount
+
+        // by town, ordered by each town's first amount: Paris (2.50) before Lyon (10.00)
+        g.setGroupOrderField(QStringLiteral("Montant"));
+        g.setGroupField(QStringLiteral("Ville"));
+        QVERIFY(m->index(0, nom).data().toString().contains(QStringLiteral("Paris (1)")));
+        QCOMPARE(g.groupSumValue(2, QStringLiteral("Montant")), 17.25);
+        // a collapsed group keeps its sum; an edit changes it
+        g.groups()->setCollapsed(2, true);
+        QCOMPARE(g.groupSumValue(2, QStringLiteral("Montant")), 17.25);
+        f.ds->setCurrentRow(0); // Bernard, Lyon
+        f.ds->setValue(QStringLiteral("Montant"), 20);
+        f.ds->post();
+        QCOMPARE(g.groupSumValue(2, QStringLiteral("Montant")), 27.25);
+        const QVector<GroupModel::Entry> all = g.groups()->allEntries();
+        QCOMPARE(all.size(), 5);
+        QCOMPARE(all[2].sums, QVector<double>{27.25});
     }
 
     void filterAndSortFollowEditedRows()

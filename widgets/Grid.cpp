@@ -188,8 +188,13 @@ public:
             QFont f = opt.font;
             f.setBold(true);
             p->setFont(f);
-            p->drawText(opt.rect.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                        index.data().toString());
+            const QString field = m_grid->fieldAt(index.column());
+            if (m_grid->m_groupSumFields.contains(field))
+                p->drawText(opt.rect.adjusted(4, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter,
+                            m_grid->groupSumText(index.row(), field));
+            else
+                p->drawText(opt.rect.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                            index.data().toString());
             return;
         }
         if (m_grid->m_checkColumns.contains(m_grid->fieldAt(index.column()))) {
@@ -323,6 +328,7 @@ void Grid::changeEvent(QEvent* e)
         // length ("23 Nov 2026" becomes "23 nov. 2026")
         m_autoSized = false;
         applyColumns();
+        m_groups->refresh(); // group rows named by dates, months or numbers
         m_view->viewport()->update();
         m_footer->update();
     }
@@ -430,11 +436,19 @@ void Grid::applyColumns()
     for (int c = 0; c < n; ++c)
         if (!h->isSectionHidden(c)) filterCols << c;
     m_proxy->setFilterColumns(filterCols);
+    applyGroupColumns();
+}
+
+void Grid::applyGroupColumns()
+{
+    Dataset* ds = dataset();
+    if (!ds || !ds->isActive()) return;
+    QVector<int> sums;
+    for (const QString& f : std::as_const(m_groupSumFields))
+        if (ds->fieldIndex(f) >= 0) sums << ds->fieldIndex(f);
+    m_groups->setSumColumns(sums);
+    m_groups->setOrderColumn(m_groupOrderField.isEmpty() ? -1 : ds->fieldIndex(m_groupOrderField));
     if (!m_groupField.isEmpty()) m_groups->setGroupColumn(ds->fieldIndex(m_groupField));
-    QVector<int> sumCols;
-    for (const QString& f : qAsConst(m_groupSumFields))
-        if (ds->fieldIndex(f) >= 0) sumCols << ds->fieldIndex(f);
-    m_groups->setSumColumns(sumCols);
 }
 
 void Grid::setColumns(const QStringList& fields)
@@ -630,16 +644,36 @@ void Grid::setGroupField(const QString& field)
     updateSpans();
 }
 
+QString Grid::groupField() const
+{
+    return m_groupField;
+}
+
+void Grid::setGroupOrderField(const QString& field)
+{
+    m_groupOrderField = field;
+    applyGroupColumns();
+    updateSpans();
+}
+
 void Grid::setGroupSum(const QString& field, bool on)
 {
     m_groupSumFields.removeAll(field);
     if (on) m_groupSumFields << field;
-    applyColumns();
+    applyGroupColumns();
+    updateSpans();
 }
 
-QString Grid::groupField() const
+double Grid::groupSumValue(int viewRow, const QString& field) const
 {
-    return m_groupField;
+    const int col = m_model->columnOf(field);
+    if (col < 0) return 0;
+    return m_groups->index(viewRow, col).data(GroupModel::SumRole).toDouble();
+}
+
+QString Grid::groupSumText(int viewRow, const QString& field) const
+{
+    return totalText(field, groupSumValue(viewRow, field));
 }
 
 void Grid::updateSpans()
@@ -653,7 +687,15 @@ void Grid::updateSpans()
         if (!h->isSectionHidden(h->logicalIndex(v))) first = h->logicalIndex(v);
     if (first < 0) return;
     m_groups->setLabelColumn(first);
-    const int span = h->count() - h->visualIndex(first);
+    // up to the first column that shows a group sum, which keeps its own cell
+    int end = h->count();
+    for (const QString& f : std::as_const(m_groupSumFields)) {
+        const int col = m_model->columnOf(f);
+        if (col >= 0 && !h->isSectionHidden(col) && h->visualIndex(col) > h->visualIndex(first))
+            end = qMin(end, h->visualIndex(col));
+    }
+    const int span = end - h->visualIndex(first); // a span counts columns in screen order
+    if (span < 2) return;
     for (int r = 0; r < m_groups->rowCount(); ++r)
         if (m_groups->entry(r).group) m_view->setSpan(r, first, 1, span);
 }
@@ -683,12 +725,17 @@ double Grid::footerValue(const QString& field) const
 
 QString Grid::footerText(const QString& field) const
 {
+    return totalText(field, footerValue(field));
+}
+
+QString Grid::totalText(const QString& field, double value) const
+{
     Dataset* ds = dataset();
     const Field* f = ds ? ds->field(field) : nullptr;
     if (!f) return QString();
     Field shown = *f;
     if (shown.type == fb::Column::Float) shown.type = fb::Column::Decimal, shown.scale = -2;
-    return DatasetModel::displayText(shown, footerValue(field));
+    return DatasetModel::displayText(shown, value);
 }
 
 void Grid::updateFooter()

@@ -67,25 +67,30 @@ public:
 
     // --- grouping
     void setGroupField(const QString& field); // empty: none
-    // A column whose total per group its group row shows.
-    void setGroupSum(const QString& field, bool on = true);
     QString groupField() const;
+    // Groups ordered by this field's value in each group's first row (a month's name ordered
+    // by its date); empty: by the group field's own value.
+    void setGroupOrderField(const QString& field);
+    // A group row shows the sum of the field over its rows, under the field's column.
+    void setGroupSum(const QString& field, bool on = true);
+    QStringList groupSumFields() const { return m_groupSumFields; }
+    // The sum of a group row (a row of view()->model()); 0 for any other row.
+    double groupSumValue(int viewRow, const QString& field) const;
+    QString groupSumText(int viewRow, const QString& field) const;
 
     // --- footer totals
     void setFooterSum(const QString& field, bool on = true);
     QStringList footerFields() const { return m_footerFields; }
     double footerValue(const QString& field) const;
     QString footerText(const QString& field) const;
+    // A total of the field as the footer and the group rows show it ("1,250.00").
+    QString totalText(const QString& field, double value) const;
 
 signals:
     void currentRowChanged(int datasetRow);
     void clicked(int datasetRow, const QString& field);
     void doubleClicked(int datasetRow, const QString& field);
     void editButtonClicked(const QString& field);
-    // The pick list of a lookup column opens (before its items are read), and closes; after a
-    // choice the value is already in the row.
-    void lookupPopup(const QString& field);
-    void lookupCloseUp(const QString& field, bool withChoice);
 
 protected:
     // A new locale (language switch): the cells show their dates and numbers in it.
@@ -100,6 +105,7 @@ private:
     int viewRowOfDataset(int dsRow) const;
     QString fieldAt(int column) const;
     void updateSpans();
+    void applyGroupColumns();
     void updateFooter();
     void commitEditor();
 
@@ -121,6 +127,7 @@ private:
     mutable QHash<QString, double> m_footerSums;
     QString m_keyField;
     QString m_groupField;
+    QString m_groupOrderField;
     QStringList m_groupSumFields;
     mutable QPointer<QWidget> m_editor; // the open in-place editor, if any
     mutable QPersistentModelIndex m_editorIndex;
@@ -129,5 +136,4 @@ private:
     bool m_reapplyQueued = false;
     friend class GridFooter;
     friend class GridDelegate;
-    friend class GridLookupCombo;
 };

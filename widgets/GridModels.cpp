@@ -1,6 +1,6 @@
 #include "GridModels.h"
 
-#include <QLocale>
+#include <QHash>
 
 #include <algorithm>
 
@@ -91,6 +91,24 @@ void GroupModel::setLabelColumn(int col)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
 }
 
+void GroupModel::setOrderColumn(int col)
+{
+    if (col == m_orderCol) return;
+    beginResetModel();
+    m_orderCol = col;
+    rebuild();
+    endResetModel();
+}
+
+void GroupModel::setSumColumns(const QVector<int>& cols)
+{
+    if (cols == m_sumCols) return;
+    beginResetModel();
+    m_sumCols = cols;
+    rebuild();
+    endResetModel();
+}
+
 QVector<GroupModel::Entry> GroupModel::build(bool includeCollapsed) const
 {
     QVector<Entry> out;
@@ -99,33 +117,52 @@ QVector<GroupModel::Entry> GroupModel::build(bool includeCollapsed) const
     if (m_groupCol < 0) {
         out.reserve(n);
         for (int r = 0; r < n; ++r)
-            out.append(Entry{false, QString(), r, 0});
+            out.append(Entry{false, QString(), r, 0, {}});
         return out;
     }
-    // stable by group value, keeping the source's (sorted) order inside a group; values the
-    // collator finds equal ("Emile", "emile") stay apart, each in its own group
-    QVector<QPair<QString, int>> rows;
-    rows.reserve(n);
-    SortKeys keys;
-    keys.reserve(n);
+    // the groups in the order their value first appears, each with its rows in the source's
+    // (sorted) order; values the collator finds equal ("Emile", "emile") stay apart, each in
+    // its own group
+    QHash<QString, int> groupOf;
+    QStringList texts;
+    QVector<QVector<int>> members;
+    QVector<QVector<double>> sums;
     for (int r = 0; r < n; ++r) {
-        rows.append({m_src->index(r, m_groupCol).data(Qt::DisplayRole).toString(), r});
-        keys.append(rows.last().first);
+        const QString text = m_src->index(r, m_groupCol).data(Qt::DisplayRole).toString();
+        auto it = groupOf.constFind(text);
+        int g;
+        if (it == groupOf.cend()) {
+            g = int(texts.size());
+            groupOf.insert(text, g);
+            texts << text;
+            members.append(QVector<int>());
+            sums.append(QVector<double>(m_sumCols.size(), 0.0));
+        } else {
+            g = *it;
+        }
+        members[g].append(r);
+        for (int s = 0; s < m_sumCols.size(); ++s)
+            sums[g][s] += m_src->index(r, m_sumCols[s]).data(Qt::EditRole).toDouble();
     }
-    std::stable_sort(rows.begin(), rows.end(), [&keys](const auto& a, const auto& b) {
-        if (keys.less(a.second, b.second)) return true;
-        if (keys.less(b.second, a.second)) return false;
-        return a.first < b.first;
+    const int orderCol = m_orderCol >= 0 ? m_orderCol : m_groupCol;
+    SortKeys keys;
+    keys.reserve(int(texts.size()));
+    for (const QVector<int>& rows : std::as_const(members))
+        keys.append(m_src->index(rows.first(), orderCol).data(Qt::EditRole));
+    QVector<int> order(texts.size());
+    for (int g = 0; g < order.size(); ++g)
+        order[g] = g;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        if (keys.less(a, b)) return true;
+        if (keys.less(b, a)) return false;
+        return texts[a] < texts[b];
     });
-    for (int i = 0; i < rows.size();) {
-        int j = i;
-        while (j < rows.size() && rows[j].first == rows[i].first)
-            ++j;
-        out.append(Entry{true, rows[i].first, -1, j - i});
-        if (includeCollapsed || !m_collapsed.contains(rows[i].first))
-            for (int k = i; k < j; ++k)
-                out.append(Entry{false, QString(), rows[k].second, 0});
-        i = j;
+    out.reserve(n + order.size());
+    for (int g : std::as_const(order)) {
+        out.append(Entry{true, texts[g], -1, int(members[g].size()), sums[g]});
+        if (includeCollapsed || !m_collapsed.contains(texts[g]))
+            for (int r : std::as_const(members[g]))
+                out.append(Entry{false, QString(), r, 0, {}});
     }
     return out;
 }
@@ -142,32 +179,6 @@ void GroupModel::rebuild()
     m_rowOfSource = QVector<int>(m_src ? m_src->rowCount() : 0, -1);
     for (int i = 0; i < m_entries.size(); ++i)
         if (!m_entries[i].group) m_rowOfSource[m_entries[i].sourceRow] = i;
-    m_sums.clear();
-    if (!m_src || m_sumCols.isEmpty()) return;
-    // one pass over the rows, collapsed groups included
-    for (int r = 0; r < m_src->rowCount(); ++r) {
-        QVector<double>& sums =
-            m_sums[m_src->index(r, m_groupCol).data(Qt::DisplayRole).toString()];
-        sums.resize(m_sumCols.size());
-        for (int i = 0; i < m_sumCols.size(); ++i)
-            sums[i] += m_src->index(r, m_sumCols[i]).data(Qt::EditRole).toDouble();
-    }
-}
-
-void GroupModel::setSumColumns(const QVector<int>& cols)
-{
-    if (cols == m_sumCols) return;
-    beginResetModel();
-    m_sumCols = cols;
-    rebuild();
-    endResetModel();
-}
-
-double GroupModel::groupSum(const QString& group, int col) const
-{
-    const int i = m_sumCols.indexOf(col);
-    const auto it = m_sums.constFind(group);
-    return i < 0 || it == m_sums.cend() ? 0.0 : it->value(i);
 }
 
 QVector<GroupModel::Entry> GroupModel::allEntries() const
@@ -197,6 +208,15 @@ void GroupModel::expandAll()
 {
     beginResetModel();
     m_collapsed.clear();
+    rebuild();
+    endResetModel();
+}
+
+void GroupModel::refresh()
+{
+    if (m_groupCol < 0) return;
+    beginResetModel();
+    m_collapsed.clear(); // kept by their texts, which change
     rebuild();
     endResetModel();
 }
@@ -236,19 +256,16 @@ QVariant GroupModel::data(const QModelIndex& index, int role) const
     const Entry& e = m_entries[index.row()];
     if (e.group) {
         if (role == GroupRole) return true;
-        if (role == Qt::DisplayRole && index.column() == m_labelCol) {
-            QString text = QStringLiteral("%1 %2 (%3)")
-                               .arg(m_collapsed.contains(e.text) ? QStringLiteral("\u25b8")
-                                                                 : QStringLiteral("\u25be"),
-                                    e.text.isEmpty() ? QStringLiteral("\u2014") : e.text)
-                               .arg(e.count);
-            const QVector<double> sums = m_sums.value(e.text);
-            for (int i = 0; i < m_sumCols.size() && i < sums.size(); ++i)
-                text += QStringLiteral("   %1: %2")
-                            .arg(m_src->headerData(m_sumCols[i], Qt::Horizontal).toString(),
-                                 QLocale().toString(sums[i], 'f', 2));
-            return text;
+        if (role == SumRole) {
+            const int s = m_sumCols.indexOf(index.column());
+            return s >= 0 ? QVariant(e.sums.value(s)) : QVariant();
         }
+        if (role == Qt::DisplayRole && index.column() == m_labelCol)
+            return QStringLiteral("%1 %2 (%3)")
+                .arg(m_collapsed.contains(e.text) ? QStringLiteral("\u25b8")
+                                                  : QStringLiteral("\u25be"),
+                     e.text.isEmpty() ? QStringLiteral("\u2014") : e.text)
+                .arg(e.count);
         return QVariant();
     }
     if (role == GroupRole) return false;

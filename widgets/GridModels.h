@@ -3,17 +3,21 @@
 #include "GridFilterProxy.h"
 
 #include <QAbstractTableModel>
-#include <QHash>
 #include <QSet>
 #include <QVector>
 
 // Group rows: the rows of the source grouped by one column, each group announced by a header
-// row ("value (count)") that can be collapsed. Without a group column it passes rows through.
+// row ("value (count)") that can be collapsed, and carrying the sums of its rows' values in the
+// sum columns. Groups come in the order of the values of an order column (the group column
+// itself unless another is given: dates and numbers by value), read from each group's first
+// row; rows keep the source's order inside their group. Without a group column it passes rows
+// through.
 class GroupModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
     static constexpr int GroupRole = Qt::UserRole + 1; // true on a group header row
+    static constexpr int SumRole = Qt::UserRole + 2;   // a group row's sum in a sum column
 
     explicit GroupModel(QObject* parent = nullptr);
     void setSourceModel(QAbstractItemModel* src);
@@ -23,13 +27,16 @@ public:
     // The column whose cell of a group row holds its text: the first one shown.
     void setLabelColumn(int col);
     int labelColumn() const { return m_labelCol; }
-    // Columns whose totals per group the group's text shows after its count.
+    void setOrderColumn(int col); // -1: the group column
+    int orderColumn() const { return m_orderCol; }
+    // Columns whose values each group row sums (numbers; an empty value counts 0).
     void setSumColumns(const QVector<int>& cols);
-    // The total of `col` over the group of value `group` (0 when not summed).
-    double groupSum(const QString& group, int col) const;
+    const QVector<int>& sumColumns() const { return m_sumCols; }
     void setCollapsed(int row, bool collapsed);
     bool isCollapsed(int row) const;
     void expandAll();
+    // Groups made again from the source's texts (shown in a new language).
+    void refresh();
 
     struct Entry
     {
@@ -37,11 +44,12 @@ public:
         QString text; // group value shown
         int sourceRow = -1;
         int count = 0;
+        QVector<double> sums; // a group row's sums, one per sum column
     };
     // Without grouping rows pass straight through: nothing is built per row.
     Entry entry(int row) const
     {
-        return m_groupCol < 0 ? Entry{false, QString(), row, 0} : m_entries.at(row);
+        return m_groupCol < 0 ? Entry{false, QString(), row, 0, {}} : m_entries.at(row);
     }
     // Every source row in the grouped order, collapsed groups included, with group headers.
     QVector<Entry> allEntries() const;
@@ -64,10 +72,10 @@ private:
     QAbstractItemModel* m_src = nullptr;
     int m_groupCol = -1;
     int m_labelCol = 0;
+    int m_orderCol = -1;
+    QVector<int> m_sumCols;
     QVector<Entry> m_entries;
     QVector<int> m_rowOfSource;
     QSet<QString> m_collapsed;
-    QVector<int> m_sumCols;
-    QHash<QString, QVector<double>> m_sums; // per group, in the order of m_sumCols
     QList<QMetaObject::Connection> m_conns;
 };

@@ -153,6 +153,105 @@
         </message>
     </context>
     <context>
+        <name>ChiffreAffaires</name>
+        <message>
+            <source>From</source>
+            <translation>Du</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>Au</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Afficher</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>Seminar</source>
+            <translation>Séminaire</translation>
+        </message>
+        <message>
+            <source>Course</source>
+            <translation>Cours</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titre</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Début</translation>
+        </message>
+        <message>
+            <source>By company</source>
+            <translation>Par entreprise</translation>
+        </message>
+        <message>
+            <source>By course</source>
+            <translation>Par cours</translation>
+        </message>
+        <message>
+            <source>By seminar</source>
+            <translation>Par séminaire</translation>
+        </message>
+        <message>
+            <source>By session type</source>
+            <translation>Par type de session</translation>
+        </message>
+        <message>
+            <source>By month</source>
+            <translation>Par mois</translation>
+        </message>
+        <message>
+            <source>Company</source>
+            <translation>Entreprise</translation>
+        </message>
+        <message>
+            <source>Amount paid</source>
+            <translation>Montant payé</translation>
+        </message>
+        <message>
+            <source>Session type</source>
+            <translation>Type de session</translation>
+        </message>
+        <message>
+            <source>Turnover</source>
+            <translation>Chiffre d'affaires</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Mois</translation>
+        </message>
+        <message>
+            <source>Turnover by company</source>
+            <translation>Chiffre d'affaires par entreprise</translation>
+        </message>
+        <message>
+            <source>Turnover by course</source>
+            <translation>Chiffre d'affaires par cours</translation>
+        </message>
+        <message>
+            <source>Turnover by seminar</source>
+            <translation>Chiffre d'affaires par séminaire</translation>
+        </message>
+        <message>
+            <source>Turnover by session type</source>
+            <translation>Chiffre d'affaires par type de session</translation>
+        </message>
+        <message>
+            <source>Turnover by month</source>
+            <translation>Chiffre d'affaires par mois</translation>
+        </message>
+    </context>
+    <context>
         <name>CommandesPage</name>
         <message>
             <source>From</source>
@@ -897,6 +996,102 @@
         </message>
     </context>
     <context>
+        <name>Frequentation</name>
+        <message>
+            <source>From</source>
+            <translation>Du</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>Au</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Afficher</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>Seminar</source>
+            <translation>Séminaire</translation>
+        </message>
+        <message>
+            <source>Course</source>
+            <translation>Cours</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titre</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Début</translation>
+        </message>
+        <message>
+            <source>By company</source>
+            <translation>Par entreprise</translation>
+        </message>
+        <message>
+            <source>By participant</source>
+            <translation>Par participant</translation>
+        </message>
+        <message>
+            <source>By course</source>
+            <translation>Par cours</translation>
+        </message>
+        <message>
+            <source>Company</source>
+            <translation>Entreprise</translation>
+        </message>
+        <message>
+            <source>Participant</source>
+            <translation>Participant</translation>
+        </message>
+        <message>
+            <source>Hours</source>
+            <translation>Heures</translation>
+        </message>
+        <message>
+            <source>Days</source>
+            <translation>Jours</translation>
+        </message>
+        <message>
+            <source>Attendance by company</source>
+            <translation>Fréquentation par entreprise</translation>
+        </message>
+        <message>
+            <source>Attendance by participant</source>
+            <translation>Fréquentation par participant</translation>
+        </message>
+        <message>
+            <source>Attendance by course</source>
+            <translation>Fréquentation par cours</translation>
+        </message>
+    </context>
+    <context>
+        <name>GraphiqueCA</name>
+        <message numerus="yes">
+            <source>%n others</source>
+            <translation>
+                <numerusform>%n autre</numerusform>
+                <numerusform>%n autres</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>GraphiqueOccupation</name>
+        <message>
+            <source>The first %1 seminar dates</source>
+            <translation>Les %1 premières dates de séminaire</translation>
+        </message>
+    </context>
+    <context>
         <name>Grid</name>
         <message>
             <source>Filter</source>
@@ -1505,6 +1700,121 @@
         </message>
     </context>
     <context>
+        <name>OccupationSalles</name>
+        <message>
+            <source>From</source>
+            <translation>Du</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>Au</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Afficher</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>Seminar</source>
+            <translation>Séminaire</translation>
+        </message>
+        <message>
+            <source>Course</source>
+            <translation>Cours</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titre</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Début</translation>
+        </message>
+        <message>
+            <source>Group by</source>
+            <translation>Grouper par</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Aucun</translation>
+        </message>
+        <message>
+            <source>Room</source>
+            <translation>Salle</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Jour</translation>
+        </message>
+        <message>
+            <source>Code</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Session type</source>
+            <translation>Type de session</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Fin</translation>
+        </message>
+        <message>
+            <source>Hours</source>
+            <translation>Heures</translation>
+        </message>
+        <message>
+            <source>Date no.</source>
+            <translation>N° de date</translation>
+        </message>
+        <message>
+            <source>Day of month</source>
+            <translation>Jour du mois</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Mois</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Année</translation>
+        </message>
+        <message>
+            <source>Start time</source>
+            <translation>Heure de début</translation>
+        </message>
+        <message>
+            <source>End time</source>
+            <translation>Heure de fin</translation>
+        </message>
+        <message>
+            <source>Period</source>
+            <translation>Période</translation>
+        </message>
+        <message>
+            <source>Place</source>
+            <translation>Lieu</translation>
+        </message>
+        <message>
+            <source>Instructor</source>
+            <translation>Formateur</translation>
+        </message>
+        <message>
+            <source>Room allocation</source>
+            <translation>Occupation des salles</translation>
+        </message>
+        <message>
+            <source>Room allocation %1</source>
+            <translation>Occupation des salles %1</translation>
+        </message>
+    </context>
+    <context>
         <name>OutputTexts</name>
         <message>
             <source>Export the list</source>
@@ -1591,6 +1901,21 @@
                 <numerusform>%n texte de plus de %1 caractères a été coupé à %1 caractères : une cellule Excel 4.0 n'en contient pas plus. Un classeur Excel (.xlsx) le garde entier.</numerusform>
                 <numerusform>%n textes de plus de %1 caractères ont été coupés à %1 caractères : une cellule Excel 4.0 n'en contient pas plus. Un classeur Excel (.xlsx) les garde entiers.</numerusform>
             </translation>
+        </message>
+    </context>
+    <context>
+        <name>PeriodeStatistiques</name>
+        <message>
+            <source>from %1 to %2</source>
+            <translation>du %1 au %2</translation>
+        </message>
+        <message>
+            <source>from %1</source>
+            <translation>à partir du %1</translation>
+        </message>
+        <message>
+            <source>until %1</source>
+            <translation>jusqu'au %1</translation>
         </message>
     </context>
     <context>

@@ -211,6 +211,28 @@ QList<Query> queries(Session& s)
          QStringLiteral("SELECT * FROM \"tblFeuilleTemps\" WHERE \"DateFeuille\" BETWEEN "
                         ":DateDebut AND :LaDateFin"),
          {{QStringLiteral("DateDebut"), d1}, {QStringLiteral("LaDateFin"), d2}}},
+        // the statistics pages over one year of first days
+        {QStringLiteral("occupation-year"), QStringLiteral("room occupation, one year"),
+         QStringLiteral("SELECT * FROM \"VueSeminairesDatesSalles\"") + period, periodParams},
+        {QStringLiteral("freq-participant-year"),
+         QStringLiteral("attendance by participant, one year"),
+         QStringLiteral("SELECT DISTINCT \"NoSeminaire\", \"NomCompletParticipant\", "
+                        "\"NomEntreprise\", \"DateDebut\", \"TitreCours\", \"NomCours\" "
+                        "FROM \"VueSeminaires\"") +
+             period,
+         periodParams},
+        {QStringLiteral("ca-company-year"), QStringLiteral("turnover by company, one year"),
+         QStringLiteral("SELECT DISTINCT \"NoSeminaire\", \"NomEntreprise\", \"DateDebut\", "
+                        "\"TitreCours\", \"NomCours\", \"MontantPaye\", \"NoEntreprise\" "
+                        "FROM \"VueSeminaires\"") +
+             period,
+         periodParams},
+        {QStringLiteral("ca-month"),
+         QStringLiteral("turnover by month, every seminar"),
+         QStringLiteral("SELECT DISTINCT \"NoSeminaire\", \"DateDebut\", \"Mois\", "
+                        "\"TitreCours\", \"NomCours\", \"MontantPaye\", \"NoEntreprise\" "
+                        "FROM \"VueSeminaires\""),
+         {}},
         // The same rows as the DISTINCT lists above, in the same order, written so the engine
         // walks an index in order instead of sorting every row of the view first.
         {QStringLiteral("sem-distinct*"),

@@ -1,0 +1,115 @@
+#include "Frequentation.h"
+
+#include "DateEdit.h"
+#include "Grid.h"
+#include "PageBuilder.h"
+#include "PrintLinks.h"
+#include "TqzDM.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+struct Vue
+{
+    const char* lien;
+    const char* requete;
+    const char* cle; // what the grid groups and counts by
+    const char* titre;
+};
+const Vue kVues[] = {
+    {"ImprimerGrilleFreqParEntreprise",
+     "SELECT DISTINCT \"NoSeminaire\", \"TypeEntreprise\", \"NomEntreprise\", \"DateDebut\", "
+     "\"TitreCours\", \"NomCours\" FROM \"VueSeminaires\"",
+     "NomEntreprise", QT_TRANSLATE_NOOP("Frequentation", "Attendance by company")},
+    {"ImprimerGrilleFreqParParticipant",
+     "SELECT DISTINCT \"NoSeminaire\", \"NomCompletParticipant\", \"NomEntreprise\", "
+     "\"DateDebut\", \"TitreCours\", \"NomCours\" FROM \"VueSeminaires\"",
+     "NomCompletParticipant", QT_TRANSLATE_NOOP("Frequentation", "Attendance by participant")},
+    {"ImprimerGrilleFreqParCours",
+     "SELECT DISTINCT \"NoSeminaire\", \"DateDebut\", \"TitreCours\", \"NomCours\", "
+     "\"DureeEnHres\", \"DureeEnJours\" FROM \"VueSeminaires\"",
+     "NomCours", QT_TRANSLATE_NOOP("Frequentation", "Attendance by course")},
+};
+constexpr int kOnglets = int(sizeof kVues / sizeof kVues[0]);
+} // namespace
+
+Frequentation::Frequentation(TqzDM* dm, QWidget* parent)
+    : QWidget(parent), dm(dm), m_periodes(kOnglets)
+{
+    page::PageBuilder ui(this, "Frequentation", 4);
+    page::Panel bar = ui.row();
+    bar.label(QT_TR_NOOP("From"), "lblDateDebutFrequentation");
+    m_debut = bar.add<DateEdit>("cboDateDebutFrequentation");
+    bar.label(QT_TR_NOOP("To"), "lblDateFinFrequentation");
+    m_fin = bar.add<DateEdit>("cboDateFinFrequentation");
+    QPushButton* afficher = bar.button("btnAfficherFrequentation", QT_TR_NOOP("Show"));
+    QPushButton* imprimer = bar.button("btnImprimerFrequentation", QT_TR_NOOP("Print"));
+    QPushButton* exporter = bar.button("btnExporterFrequentation", QT_TR_NOOP("Export"));
+    bar.stretch();
+
+    page::Tabs pg = ui.tabs("PgFrequentation");
+    m_pg = pg.widget();
+    m_grilles << pg.tab("TabFreqParEntreprise", QT_TR_NOOP("By company"), 4)
+                     .grid("GrilleFreqParEntreprise", nullptr, "NoSeminaire",
+                           {{"NoSeminaire", QT_TR_NOOP("Seminar")},
+                            {"NomEntreprise", QT_TR_NOOP("Company")},
+                            {"NomCours", QT_TR_NOOP("Course")},
+                            {"TitreCours", QT_TR_NOOP("Title")},
+                            {"DateDebut", QT_TR_NOOP("Start")}});
+    m_grilles << pg.tab("TabFreqParParticipant", QT_TR_NOOP("By participant"), 4)
+                     .grid("GrilleFreqParParticipant", nullptr, "NoSeminaire",
+                           {{"NoSeminaire", QT_TR_NOOP("Seminar")},
+                            {"NomCompletParticipant", QT_TR_NOOP("Participant")},
+                            {"NomEntreprise", QT_TR_NOOP("Company")},
+                            {"NomCours", QT_TR_NOOP("Course")},
+                            {"TitreCours", QT_TR_NOOP("Title")},
+                            {"DateDebut", QT_TR_NOOP("Start")}});
+    m_grilles << pg.tab("TabFreqParCours", QT_TR_NOOP("By course"), 4)
+                     .grid("GrilleFreqParCours", nullptr, "NoSeminaire",
+                           {{"NoSeminaire", QT_TR_NOOP("Seminar")},
+                            {"NomCours", QT_TR_NOOP("Course")},
+                            {"TitreCours", QT_TR_NOOP("Title")},
+                            {"DateDebut", QT_TR_NOOP("Start")},
+                            {"DureeEnHres", QT_TR_NOOP("Hours")},
+                            {"DureeEnJours", QT_TR_NOOP("Days")}});
+
+    TComponentPrinter* printer = TComponentPrinter::instance();
+    for (int i = 0; i < kOnglets; ++i) {
+        m_grilles[i]->setGroupField(QString::fromLatin1(kVues[i].cle));
+        m_grilles[i]->setFilterVisible(true);
+        const QString lien = QString::fromLatin1(kVues[i].lien);
+        printer->addLink(lien, m_grilles[i]);
+        printer->setLinkTitle(lien, [this, i] {
+            const QString titre = tr(kVues[i].titre);
+            const QString periode = m_periodes[i].texte();
+            return periode.isEmpty() ? titre : titre + QLatin1Char(' ') + periode;
+        });
+    }
+
+    connect(afficher, &QPushButton::clicked, this, &Frequentation::btnAfficherFrequentationClick);
+    connect(imprimer, &QPushButton::clicked, this, &Frequentation::btnImprimerFrequentationClick);
+    connect(exporter, &QPushButton::clicked, this, &Frequentation::btnExporterFrequentationClick);
+}
+
+void Frequentation::btnAfficherFrequentationClick()
+{
+    const int i = m_pg->currentIndex();
+    if (i < 0 || i >= kOnglets) return;
+    PeriodeStatistiques periode;
+    if (!periode.lire(m_debut, m_fin)) return; // every grid keeps what it showed
+    if (AfficherSurRequete(dm, m_grilles[i], QString::fromLatin1(kVues[i].requete), periode))
+        m_periodes[i] = periode;
+}
+
+void Frequentation::btnImprimerFrequentationClick()
+{
+    const int i = m_pg->currentIndex();
+    if (i >= 0 && i < kOnglets) ImprimerLien(QString::fromLatin1(kVues[i].lien));
+}
+
+void Frequentation::btnExporterFrequentationClick()
+{
+    const int i = m_pg->currentIndex();
+    if (i >= 0 && i < kOnglets) ExporterListe(m_grilles[i]);
+}

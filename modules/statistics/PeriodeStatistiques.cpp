@@ -1,0 +1,87 @@
+#include "PeriodeStatistiques.h"
+
+#include "Catalogue.h"
+#include "DateEdit.h"
+#include "Dialogs.h"
+#include "Grid.h"
+#include "GridContent.h"
+#include "OutputTexts.h"
+#include "TqzDM.h"
+#include "dataset/Dataset.h"
+#include "dataset/DatasetModel.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+bool PeriodeStatistiques::lire(const DateEdit* cboDebut, const DateEdit* cboFin)
+{
+    const bool hasD = !cboDebut->text().trimmed().isEmpty();
+    const bool hasF = !cboFin->text().trimmed().isEmpty();
+    const QDate d = cboDebut->date(), f = cboFin->date();
+    // a text that reads as no date is refused rather than taken for an open bound
+    if ((hasD && !d.isValid()) || (hasF && !f.isValid()) || (hasD && hasF && f < d)) {
+        Dialogs::message(cat::strDateInvalide);
+        return false;
+    }
+    debut = hasD ? d : QDate();
+    fin = hasF ? f : QDate();
+    return true;
+}
+
+QString PeriodeStatistiques::clause() const
+{
+    if (debut.isValid() && fin.isValid())
+        return QStringLiteral("WHERE \"DateDebut\" BETWEEN :DateDebut AND :DateFin");
+    if (debut.isValid()) return QStringLiteral("WHERE \"DateDebut\" >= :DateDebut");
+    if (fin.isValid()) return QStringLiteral("WHERE \"DateDebut\" <= :DateFin");
+    return QString();
+}
+
+void PeriodeStatistiques::poserParametres(Dataset* ds) const
+{
+    // the bounds as midnight of the picked days
+    if (debut.isValid()) ds->setParam(QStringLiteral("DateDebut"), QDateTime(debut, QTime(0, 0)));
+    if (fin.isValid()) ds->setParam(QStringLiteral("DateFin"), QDateTime(fin, QTime(0, 0)));
+}
+
+QString PeriodeStatistiques::texte() const
+{
+    const char* ctx = "PeriodeStatistiques";
+    if (debut.isValid() && fin.isValid())
+        return QCoreApplication::translate(ctx, "from %1 to %2")
+            .arg(DatasetModel::dateText(debut), DatasetModel::dateText(fin));
+    if (debut.isValid())
+        return QCoreApplication::translate(ctx, "from %1").arg(DatasetModel::dateText(debut));
+    if (fin.isValid())
+        return QCoreApplication::translate(ctx, "until %1").arg(DatasetModel::dateText(fin));
+    return QString();
+}
+
+bool AfficherSurRequete(TqzDM* dm, Grid* grille, const QString& ligne1,
+                        const PeriodeStatistiques& periode,
+                        const std::function<void(Dataset*)>& preparer)
+{
+    dm->NouvelleRequete();
+    QPointer<DataSource> source = dm->MaSource;
+    Dataset* ds = dm->MaRequete;
+    try {
+        dm->RemplacerSQL(ds, ligne1, periode.clause());
+        periode.poserParametres(ds);
+        if (preparer) preparer(ds);
+        ds->open();
+    } catch (const fb::Error&) {
+        delete source.data(); // nobody shows it: the grid keeps its own
+        Dialogs::message(cat::strException);
+        return false;
+    }
+    grille->setKeyField(QStringLiteral("NoSeminaire"));
+    grille->setDataSource(source); // the grid adopts it; the former list goes
+    // a long list is read with its progress shown, and may be stopped there: the totals are
+    // then those of the rows read
+    try {
+        GridContent::fetchAll(grille, outtext::readingRows());
+    } catch (const fb::Error&) {
+        Dialogs::message(cat::strException);
+    }
+    return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+class Dataset;
+class DateEdit;
+class Grid;
+class TqzDM;
+
+// The period of a statistics page: seminars by their first day, either bound may be left
+// empty (no bound at all: every seminar), both bounds inclusive.
+struct PeriodeStatistiques
+{
+    QDate debut, fin; // null: an open bound
+
+    // Reads the two pickers. Tells the user and returns false when a picker holds a text that
+    // is no date or when the end is before the start: nothing is to be queried then.
+    bool lire(const DateEdit* cboDebut, const DateEdit* cboFin);
+    // The WHERE line on "DateDebut" for this period; empty when both bounds are open.
+    QString clause() const;
+    // Sets the parameters the clause names.
+    void poserParametres(Dataset* ds) const;
+    // "from 2 Mar 2026 to 30 Jun 2026", "from 2 Mar 2026", "until 30 Jun 2026", or empty.
+    QString texte() const;
+};
+
+// Runs `ligne1` over the period on a fresh scratch query (NouvelleRequete) and binds the grid
+// to it, every row read (with its progress when long) so that group sums and totals take in
+// the whole list; `preparer` may
+// add calculated fields before it opens. A query that fails shows strException and leaves the
+// grid with what it showed. The grids of other tabs keep their own scratch queries.
+bool AfficherSurRequete(TqzDM* dm, Grid* grille, const QString& ligne1,
+                        const PeriodeStatistiques& periode,
+                        const std::function<void(Dataset*)>& preparer = {});

@@ -1,0 +1,517 @@
+#include "ChiffreAffaires.h"
+#include "DateEdit.h"
+#include "Frequentation.h"
+#include "GraphiqueGrille.h"
+#include "Grid.h"
+#include "OccupationSalles.h"
+#include "PrintLinks.h"
+#include "SeminarFixture.h"
+#include "StatistiquesModule.h"
+
+#include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+// Room occupation, attendance and financial reports, driven through their widgets.
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Seminar 1 (Excel, 2 Mar 2026): three dates, the last after the period of the tests; Acme
+// (three participants) and Beta (one) each paid 500.00. Seminar 2 (Word) starts on 25 Feb
+// 2026, before the period, with two dates inside it; Acme paid 200.00 there. Seminar 3
+// (Excel, 6 Apr 2026): Delta with five participants paid 300.00 once. Seminar 4 (Access,
+// 1 Mar 2027): Beta paid 700.00.
+QString centre()
+{
+    QString sql = QStringLiteral(
+        "INSERT INTO \"tblSeminaires\" (\"NomCours\", \"TitreCours\", \"DateDebut\", "
+        "\"TypeSession\", \"DureeEnHres\", \"DureeEnJours\") VALUES ('Excel', 'Excel I', "
+        "'2026-03-02', 'Public', 21, 3);"
+        "INSERT INTO \"tblSeminaires\" (\"NomCours\", \"TitreCours\", \"DateDebut\", "
+        "\"TypeSession\", \"DureeEnHres\", \"DureeEnJours\") VALUES ('Word', 'Word I', "
+        "'2026-02-25', 'Public', 14, 2);"
+        "INSERT INTO \"tblSeminaires\" (\"NomCours\", \"TitreCours\", \"DateDebut\", "
+        "\"TypeSession\", \"DureeEnHres\", \"DureeEnJours\") VALUES ('Excel', 'Excel II', "
+        "'2026-04-06', 'Intra', 7, 1);"
+        "INSERT INTO \"tblSeminaires\" (\"NomCours\", \"TitreCours\", \"DateDebut\", "
+        "\"TypeSession\", \"DureeEnHres\", \"DureeEnJours\") VALUES ('Access', 'Access I', "
+        "'2027-03-01', 'Intra', 7, 1);"
+        "INSERT INTO \"tblDetailSeminaire\" (\"NoSeminaire\", \"DateSeminaire\", \"Salle\", "
+        "\"Formateur\") VALUES (1, '2026-03-02', 'Salle A', 'Ana Roy');"
+        "INSERT INTO \"tblDetailSeminaire\" (\"NoSeminaire\", \"DateSeminaire\", \"Salle\", "
+        "\"Formateur\") VALUES (1, '2026-03-03', 'Salle B', 'Luc Dion');"
+        "INSERT INTO \"tblDetailSeminaire\" (\"NoSeminaire\", \"DateSeminaire\", \"Salle\", "
+        "\"Formateur\") VALUES (1, '2026-03-20', 'Salle A', 'Ana Roy');"
+        "INSERT INTO \"tblDetailSeminaire\" (\"NoSeminaire\", \"DateSeminaire\", \"Salle\") "
+        "VALUES (2, '2026-03-02', 'Salle C');"
+        "INSERT INTO \"tblDetailSeminaire\" (\"NoSeminaire\", \"DateSeminaire\", \"Salle\") "
+        "VALUES (2, '2026-03-03', 'Salle C');"
+        "INSERT INTO \"tblDetailSeminaire\" (\"NoSeminaire\", \"DateSeminaire\", \"Salle\") "
+        "VALUES (3, '2026-04-06', 'Salle A');"
+        "INSERT INTO \"tblDetailSeminaire\" (\"NoSeminaire\", \"DateSeminaire\", \"Salle\") "
+        "VALUES (4, '2027-03-01', 'Salle B');"
+        "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\", \"MontantPaye\") "
+        "VALUES (1, 'Acme', 500);"
+        "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\", \"MontantPaye\") "
+        "VALUES (1, 'Beta', 500);"
+        "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\", \"MontantPaye\") "
+        "VALUES (2, 'Acme', 200);"
+        "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\", \"MontantPaye\") "
+        "VALUES (3, 'Delta', 300);"
+        "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\", \"MontantPaye\") "
+        "VALUES (4, 'Beta', 700);");
+    const auto participant = [&sql](int entreprise, const char* nom) {
+        sql += QStringLiteral("INSERT INTO \"tblParticipants\" (\"NoEntreprise\", "
+                              "\"NomCompletParticipant\") VALUES (%1, '%2');")
+                   .arg(entreprise)
+                   .arg(QString::fromLatin1(nom));
+    };
+    for (const char* nom : {"Ana", "Ben", "Cy"})
+        participant(1, nom);
+    participant(2, "Dan");
+    participant(3, "Ana");
+    for (const char* nom : {"P1", "P2", "P3", "P4", "P5"})
+        participant(4, nom);
+    participant(5, "Eve");
+    return sql;
+}
+
+struct Page
+{
+    SeminarFixture f{centre()};
+    QWidget pnlOccupation, pnlFrequentation, pnlRapportsFinanciers;
+    StatistiquesModule mod;
+    Page() { mod.install(f.dm.get(), &pnlOccupation, &pnlFrequentation, &pnlRapportsFinanciers); }
+    TqzDM* dm() { return f.dm.get(); }
+    template <class W> W* find(const char* name)
+    {
+        for (QWidget* p : {&pnlOccupation, &pnlFrequentation, &pnlRapportsFinanciers})
+            if (W* w = p->findChild<W*>(QString::fromLatin1(name))) return w;
+        return nullptr;
+    }
+    void periode(const char* debut, const char* fin, const QDate& d, const QDate& f)
+    {
+        find<DateEdit>(debut)->setDate(d);
+        find<DateEdit>(fin)->setDate(f);
+    }
+    void cliquer(const char* bouton)
+    {
+        QPushButton* b = find<QPushButton>(bouton);
+        QVERIFY2(b, bouton);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    // Shows a tab of a page control as the user would: picks it, then presses Show.
+    void afficher(const char* pg, int onglet, const char* bouton)
+    {
+        find<QTabWidget>(pg)->setCurrentIndex(onglet);
+        cliquer(bouton);
+    }
+};
+
+// The values of a field over every row a grid holds, sorted.
+QStringList colonne(Grid* g, const char* field)
+{
+    QStringList out;
+    Dataset* ds = g->dataset();
+    if (!ds || !ds->isActive()) return out;
+    ds->fetchAll();
+    for (int i = 0; i < ds->rowCount(); ++i)
+        out << ds->value(i, QString::fromLatin1(field)).toString();
+    out.sort();
+    return out;
+}
+
+// The group rows of a grid: their values with their counts and sums (of the first sum field).
+struct Groupe
+{
+    QString texte;
+    int nombre;
+    double somme;
+};
+QVector<Groupe> groupes(Grid* g)
+{
+    QVector<Groupe> out;
+    for (const GroupModel::Entry& e : g->groups()->allEntries())
+        if (e.group) out.append({e.text, e.count, e.sums.value(0)});
+    return out;
+}
+
+QStringList pdfPages(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) return {};
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+const QDate kDebut(2026, 3, 1), kFin(2026, 3, 10);
+} // namespace
+
+class TstStatistics : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The period of every statistics page, shown here on room occupation: seminars by their
+    // first day, all their dates listed, either bound open, an end before the start refused.
+    void periodSelectsSeminarsByTheirFirstDay_data()
+    {
+        QTest::addColumn<QDate>("debut");
+        QTest::addColumn<QDate>("fin");
+        QTest::addColumn<QStringList>("dates"); // NoDetail of the rows listed
+        QTest::addColumn<int>("lignes");        // lines of the SELECT text
+        const auto ids = [](std::initializer_list<int> l) {
+            QStringList out;
+            for (int i : l)
+                out << QString::number(i);
+            out.sort();
+            return out;
+        };
+        QTest::addRow("no date: every seminar date")
+            << QDate() << QDate() << ids({1, 2, 3, 4, 5, 6, 7}) << 1;
+        // seminar 2 has dates in March but started in February
+        QTest::addRow("start only") << kDebut << QDate() << ids({1, 2, 3, 6, 7}) << 2;
+        QTest::addRow("end only, bound included")
+            << QDate() << QDate(2026, 3, 2) << ids({1, 2, 3, 4, 5}) << 2;
+        // seminar 1 with its date of 20 March, after the end
+        QTest::addRow("both") << kDebut << kFin << ids({1, 2, 3}) << 2;
+        QTest::addRow("one day") << QDate(2026, 3, 2) << QDate(2026, 3, 2) << ids({1, 2, 3}) << 2;
+    }
+    void periodSelectsSeminarsByTheirFirstDay()
+    {
+        QFETCH(QDate, debut);
+        QFETCH(QDate, fin);
+        QFETCH(QStringList, dates);
+        QFETCH(int, lignes);
+        Page p;
+        p.periode("cboDateDebutOccupation", "cboDateFinOccupation", debut, fin);
+        p.cliquer("btnAfficherOccupation");
+        QVERIFY2(p.f.dlg.shown.isEmpty(), qPrintable(p.f.dlg.shown.join(u'\n')));
+        Grid* g = p.find<Grid>("GrilleOccupationSalles");
+        QCOMPARE(g->dataset(), p.dm()->SemDatesSallesDS);
+        QCOMPARE(colonne(g, "NoDetail"), dates);
+        QCOMPARE(p.dm()->SemDatesSallesDS->sql().size(), lignes);
+        // the rooms by day follow the rows
+        GraphiqueOccupation* graphique = p.mod.occupation->graphique();
+        graphique->actualiser();
+        QCOMPARE(graphique->marques(), dates.size());
+    }
+
+    // An end before the start is refused on every page, and every list keeps what it showed.
+    void reversedPeriodKeepsEveryList()
+    {
+        Page p;
+        p.cliquer("btnAfficherOccupation");
+        p.afficher("PgFrequentation", 0, "btnAfficherFrequentation");
+        p.afficher("PgChiffreAffaires", 1, "btnAfficherCA");
+        Grid* occupation = p.find<Grid>("GrilleOccupationSalles");
+        Grid* freq = p.find<Grid>("GrilleFreqParEntreprise");
+        Grid* ca = p.find<Grid>("GrilleCAParCours");
+        Dataset* freqAvant = freq->dataset();
+        Dataset* caAvant = ca->dataset();
+        const QStringList sql = p.dm()->SemDatesSallesDS->sql();
+        QCOMPARE(colonne(occupation, "NoDetail").size(), 7);
+
+        p.periode("cboDateDebutOccupation", "cboDateFinOccupation", kFin, kDebut);
+        p.cliquer("btnAfficherOccupation");
+        p.periode("cboDateDebutFrequentation", "cboDateFinFrequentation", kFin, kDebut);
+        p.cliquer("btnAfficherFrequentation");
+        p.periode("cboDateDebut", "cboDateFin", kFin, kDebut);
+        p.cliquer("btnAfficherCA");
+        QCOMPARE(p.f.dlg.shown, QStringList(3, QStringLiteral("Invalide date range")));
+        QCOMPARE(p.dm()->SemDatesSallesDS->sql(), sql);
+        QCOMPARE(colonne(occupation, "NoDetail").size(), 7);
+        QCOMPARE(freq->dataset(), freqAvant);
+        QCOMPARE(ca->dataset(), caAvant);
+        QCOMPARE(colonne(ca, "NoSeminaire").size(), 5);
+    }
+
+    void occupationGroupsByRoomOrDay()
+    {
+        Page p;
+        p.periode("cboDateDebutOccupation", "cboDateFinOccupation", kDebut, kFin);
+        p.cliquer("btnAfficherOccupation");
+        Grid* g = p.find<Grid>("GrilleOccupationSalles");
+        QAbstractItemModelTester t(g->view()->model(),
+                                   QAbstractItemModelTester::FailureReportingMode::QtTest);
+        auto* grouper = p.find<QComboBox>("cboGrouperOccupation");
+        grouper->setCurrentIndex(1);
+        QVector<Groupe> salles = groupes(g);
+        QCOMPARE(salles.size(), 2);
+        QCOMPARE(salles[0].texte, QStringLiteral("Salle A"));
+        QCOMPARE(salles[0].nombre, 2);
+        // days in calendar order, not in the order of their texts
+        grouper->setCurrentIndex(2);
+        QVector<Groupe> jours = groupes(g);
+        QCOMPARE(jours.size(), 3);
+        QCOMPARE(jours[0].texte, DatasetModel::dateText(QDate(2026, 3, 2)));
+        QCOMPARE(jours[2].texte, DatasetModel::dateText(QDate(2026, 3, 20)));
+        GraphiqueOccupation* graphique = p.mod.occupation->graphique();
+        graphique->actualiser();
+        QCOMPARE(graphique->salles(), (QStringList{u"Salle A"_s, u"Salle B"_s}));
+    }
+
+    // The room list shows whatever query last ran on its shared dataset until Show again.
+    void occupationSharesItsDataset()
+    {
+        Page p;
+        p.cliquer("btnAfficherOccupation");
+        Dataset* ds = p.dm()->SemDatesSallesDS;
+        p.dm()->RemplacerSQL(ds, QStringLiteral("SELECT * FROM \"VueSeminairesDatesSalles\""),
+                             QStringLiteral("WHERE \"Salle\" = :Salle"));
+        ds->setParam(QStringLiteral("Salle"), QStringLiteral("Salle C"));
+        ds->open();
+        Grid* g = p.find<Grid>("GrilleOccupationSalles");
+        QCOMPARE(colonne(g, "NoDetail"), (QStringList{u"4"_s, u"5"_s}));
+        p.cliquer("btnAfficherOccupation");
+        QCOMPARE(colonne(g, "NoDetail").size(), 7);
+    }
+
+    void attendanceCountsEachWay()
+    {
+        Page p;
+        p.periode("cboDateDebutFrequentation", "cboDateFinFrequentation", kDebut, kFin);
+        for (int i = 0; i < 3; ++i)
+            p.afficher("PgFrequentation", i, "btnAfficherFrequentation");
+        QVERIFY2(p.f.dlg.shown.isEmpty(), qPrintable(p.f.dlg.shown.join(u'\n')));
+        // seminar 2 started before the period: its dates inside it do not count
+        Grid* entreprises = p.find<Grid>("GrilleFreqParEntreprise");
+        QCOMPARE(colonne(entreprises, "NomEntreprise"), (QStringList{u"Acme"_s, u"Beta"_s}));
+        // Acme's three participants: one row by company, three by participant
+        Grid* participants = p.find<Grid>("GrilleFreqParParticipant");
+        QCOMPARE(colonne(participants, "NomCompletParticipant"),
+                 (QStringList{u"Ana"_s, u"Ben"_s, u"Cy"_s, u"Dan"_s}));
+        Grid* cours = p.find<Grid>("GrilleFreqParCours");
+        QCOMPARE(colonne(cours, "NoSeminaire"), QStringList{u"1"_s});
+
+        // no period: every seminar; the counts per group
+        p.periode("cboDateDebutFrequentation", "cboDateFinFrequentation", QDate(), QDate());
+        p.afficher("PgFrequentation", 0, "btnAfficherFrequentation");
+        p.afficher("PgFrequentation", 2, "btnAfficherFrequentation");
+        QVector<Groupe> parEntreprise = groupes(entreprises);
+        QCOMPARE(parEntreprise.size(), 3);
+        QCOMPARE(parEntreprise[0].texte, QStringLiteral("Acme"));
+        QCOMPARE(parEntreprise[0].nombre, 2); // seminars 1 and 2
+        QCOMPARE(parEntreprise[1].nombre, 2); // Beta: seminars 1 and 4
+        // one row per seminar by course, whatever its participants
+        QCOMPARE(colonne(cours, "NoSeminaire"), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+        QVector<Groupe> parCours = groupes(cours);
+        QCOMPARE(parCours[0].texte, QStringLiteral("Access"));
+        QCOMPARE(parCours[1].texte, QStringLiteral("Excel"));
+        QCOMPARE(parCours[1].nombre, 2);
+        // the participants' tab kept its result of the period
+        QCOMPARE(colonne(participants, "NoSeminaire").size(), 4);
+    }
+
+    // Each company's payment counts once, whatever its participants; two companies that
+    // paid the same amount for one seminar count twice on every tab.
+    void eachPaymentCountsOnce_data()
+    {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("grille");
+        QTest::addRow("by company") << 0 << QStringLiteral("GrilleCAParEntreprise");
+        QTest::addRow("by course") << 1 << QStringLiteral("GrilleCAParCours");
+        QTest::addRow("by seminar") << 2 << QStringLiteral("GrilleCAParSeminaire");
+        QTest::addRow("by session type") << 3 << QStringLiteral("GrilleCAParTypeCours");
+        QTest::addRow("by month") << 4 << QStringLiteral("GrilleCAParMois");
+    }
+    void eachPaymentCountsOnce()
+    {
+        QFETCH(int, onglet);
+        QFETCH(QString, grille);
+        Page p;
+        p.afficher("PgChiffreAffaires", onglet, "btnAfficherCA");
+        QVERIFY2(p.f.dlg.shown.isEmpty(), qPrintable(p.f.dlg.shown.join(u'\n')));
+        Grid* g = p.find<Grid>(qPrintable(grille));
+        QVERIFY(g->dataset());
+        // one row per paying registration: seminar 1 twice (Acme, Beta), Delta's five
+        // participants once
+        QCOMPARE(colonne(g, "NoSeminaire"), (QStringList{u"1"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+        const double total =
+            TestDb::scalarAt(p.f.dbPath,
+                             QStringLiteral("SELECT SUM(\"MontantPaye\") FROM \"tblEntreprise\" e "
+                                            "WHERE EXISTS (SELECT 1 FROM \"tblParticipants\" pa "
+                                            "WHERE pa.\"NoEntreprise\" = e.\"NoEntreprise\")"))
+                .toDouble();
+        QCOMPARE(total, 2200.0);
+        QCOMPARE(g->footerValue(QStringLiteral("MontantPaye")), total);
+        QCOMPARE(g->footerText(QStringLiteral("MontantPaye")),
+                 g->totalText(u"MontantPaye"_s, total));
+    }
+
+    // Group sums by the tab's key, in the grid and its chart, against sums read from the
+    // database; months in calendar order within their year.
+    void groupSumsMatchTheDatabase_data()
+    {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("grille");
+        QTest::addColumn<QStringList>("cles");  // the groups, in order
+        QTest::addColumn<QString>("condition"); // a registration of the group, one parameter
+        QTest::addRow("by company") << 0 << QStringLiteral("GrilleCAParEntreprise")
+                                    << QStringList{u"Acme"_s, u"Beta"_s, u"Delta"_s}
+                                    << QStringLiteral("e.\"NomEntreprise\" = ?");
+        QTest::addRow("by course") << 1 << QStringLiteral("GrilleCAParCours")
+                                   << QStringList{u"Access"_s, u"Excel"_s, u"Word"_s}
+                                   << QStringLiteral("s.\"NomCours\" = ?");
+        QTest::addRow("by seminar") << 2 << QStringLiteral("GrilleCAParSeminaire")
+                                    << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}
+                                    << QStringLiteral("s.\"NoSeminaire\" = CAST(? AS INTEGER)");
+        QTest::addRow("by session type")
+            << 3 << QStringLiteral("GrilleCAParTypeCours") << QStringList{u"Intra"_s, u"Public"_s}
+            << QStringLiteral("s.\"TypeSession\" = ?");
+        QTest::addRow("by month, in calendar order")
+            << 4 << QStringLiteral("GrilleCAParMois")
+            << QStringList{u"2026-02"_s, u"2026-03"_s, u"2026-04"_s, u"2027-03"_s}
+            << QStringLiteral("SUBSTRING(CAST(s.\"DateDebut\" AS VARCHAR(10)) FROM 1 FOR 7) = ?");
+    }
+    void groupSumsMatchTheDatabase()
+    {
+        QFETCH(int, onglet);
+        QFETCH(QString, grille);
+        QFETCH(QStringList, cles);
+        QFETCH(QString, condition);
+        Page p;
+        p.afficher("PgChiffreAffaires", onglet, "btnAfficherCA");
+        Grid* g = p.find<Grid>(qPrintable(grille));
+        QAbstractItemModelTester t(g->view()->model(),
+                                   QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QVector<Groupe> lus = groupes(g);
+        QCOMPARE(lus.size(), cles.size());
+        GraphiqueCA* graphique = p.mod.chiffreAffaires->graphique(onglet);
+        graphique->actualiser();
+        QCOMPARE(graphique->categories().size(), cles.size());
+        for (int i = 0; i < cles.size(); ++i) {
+            if (onglet == 4) {
+                const QDate mois = QDate::fromString(cles[i] + u"-01"_s, Qt::ISODate);
+                QCOMPARE(lus[i].texte, QLocale().standaloneMonthName(mois.month()) + u' ' +
+                                           QString::number(mois.year()));
+            } else {
+                QCOMPARE(lus[i].texte, cles[i]);
+            }
+            const double attendu =
+                TestDb::scalarAt(p.f.dbPath,
+                                 QStringLiteral("SELECT SUM(e.\"MontantPaye\") FROM "
+                                                "\"tblEntreprise\" e JOIN \"tblSeminaires\" s ON "
+                                                "s.\"NoSeminaire\" = e.\"NoSeminaire\" WHERE ") +
+                                     condition,
+                                 cles[i])
+                    .toDouble();
+            QCOMPARE(lus[i].somme, attendu);
+            QCOMPARE(graphique->categories()[i], lus[i].texte);
+            QCOMPARE(graphique->valeurs()[i], attendu);
+        }
+        // the group row shows its sum in the amount's column
+        QAbstractItemModel* m = g->view()->model();
+        const int montant = g->model()->columnOf(QStringLiteral("MontantPaye"));
+        QVERIFY(m->index(0, 0).data(GroupModel::GroupRole).toBool());
+        QCOMPARE(m->index(0, montant).data(GroupModel::SumRole).toDouble(), lus[0].somme);
+        QCOMPARE(g->groupSumText(0, u"MontantPaye"_s),
+                 g->totalText(u"MontantPaye"_s, lus[0].somme));
+    }
+
+    // Showing one tab leaves the others' results; a filter narrows the totals and the chart.
+    void eachTabKeepsItsResult()
+    {
+        Page p;
+        p.periode("cboDateDebut", "cboDateFin", kDebut, QDate());
+        p.afficher("PgChiffreAffaires", 0, "btnAfficherCA");
+        Grid* entreprises = p.find<Grid>("GrilleCAParEntreprise");
+        Dataset* avant = entreprises->dataset();
+        QCOMPARE(entreprises->footerValue(u"MontantPaye"_s), 2000.0);
+        p.periode("cboDateDebut", "cboDateFin", QDate(), QDate());
+        p.afficher("PgChiffreAffaires", 1, "btnAfficherCA");
+        p.afficher("PgChiffreAffaires", 4, "btnAfficherCA");
+        QCOMPARE(entreprises->dataset(), avant);
+        QCOMPARE(entreprises->footerValue(u"MontantPaye"_s), 2000.0);
+        Grid* cours = p.find<Grid>("GrilleCAParCours");
+        QVERIFY(cours->dataset() != avant);
+        QCOMPARE(cours->footerValue(u"MontantPaye"_s), 2200.0);
+
+        entreprises->setFilterText(u"Beta"_s);
+        entreprises->proxy()->finish();
+        QCOMPARE(entreprises->footerValue(u"MontantPaye"_s), 1200.0);
+        GraphiqueCA* graphique = p.mod.chiffreAffaires->graphique(0);
+        graphique->actualiser();
+        QCOMPARE(graphique->categories(), QStringList{u"Beta"_s});
+        QCOMPARE(graphique->valeurs(), QVector<double>{1200.0});
+    }
+
+    // Past a few dozen groups the chart keeps the biggest and sums the rest in one bar.
+    void chartFoldsTheSmallestGroups()
+    {
+        Page p;
+        QString sql;
+        for (int i = 1; i <= 40; ++i)
+            sql +=
+                QStringLiteral("INSERT INTO \"tblEntreprise\" (\"NoEntreprise\", \"NoSeminaire\", "
+                               "\"NomEntreprise\", \"MontantPaye\") VALUES (%1, 3, 'Z%2', %3);"
+                               "INSERT INTO \"tblParticipants\" (\"NoEntreprise\") VALUES (%1);")
+                    .arg(100 + i)
+                    .arg(i, 2, 10, QLatin1Char('0'))
+                    .arg(i * 10);
+        TestDb::execAt(p.f.dbPath, sql);
+        p.afficher("PgChiffreAffaires", 0, "btnAfficherCA");
+        GraphiqueCA* graphique = p.mod.chiffreAffaires->graphique(0);
+        graphique->actualiser();
+        const QStringList categories = graphique->categories();
+        QCOMPARE(categories.size(), GraphiqueCA::MaxBarres);
+        QVERIFY(categories.contains(u"Beta"_s));                               // 1,200.00
+        QVERIFY(!categories.contains(u"Z01"_s));                               // 10.00
+        QVERIFY(categories.indexOf(u"Beta"_s) < categories.indexOf(u"Z40"_s)); // grid order
+        double somme = 0;
+        for (double v : graphique->valeurs())
+            somme += v;
+        QCOMPARE(somme, p.find<Grid>("GrilleCAParEntreprise")->footerValue(u"MontantPaye"_s));
+    }
+
+    // The print of a financial tab: its groups with their sums and the total, then the chart
+    // on a page of its own; the export writes every record.
+    void printAndExportTheActiveTab()
+    {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("pdftotext (Debian poppler-utils) is needed to read the PDF back");
+        Page p;
+        p.afficher("PgChiffreAffaires", 1, "btnAfficherCA");
+        Grid* g = p.find<Grid>("GrilleCAParCours");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"ca.pdf"_s);
+        QString error;
+        QVERIFY2(
+            TComponentPrinter::instance()->printToPdf(u"imprimergrillecaparcours"_s, pdf, &error),
+            qPrintable(error));
+        const QStringList pages = pdfPages(pdf);
+        QCOMPARE(pages.size(), 2);
+        QVERIFY2(pages[0].contains(u"Turnover by course"_s), qPrintable(pages[0]));
+        const QString excel = g->totalText(u"MontantPaye"_s, 1300);
+        const QString total = g->totalText(u"MontantPaye"_s, 2200);
+        QVERIFY2(pages[0].contains(
+                     QRegularExpression(u"Excel \\(3\\) +"_s + QRegularExpression::escape(excel))),
+                 qPrintable(pages[0]));
+        QVERIFY2(pages[0].contains(total), qPrintable(pages[0]));
+        QVERIFY2(pages[1].contains(u"Excel"_s), qPrintable(pages[1])); // the chart's axis
+
+        p.f.dlg.saveName = dir.filePath(u"ca.csv"_s);
+        p.cliquer("btnExporterCA");
+        QFile f(p.f.dlg.saveName);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList lignes = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lignes.size(), 1 + 5); // the headings and every record, no group row
+
+        // a tab never shown previews an empty list
+        p.find<QTabWidget>("PgChiffreAffaires")->setCurrentIndex(3);
+        p.cliquer("btnImprimerCA");
+        QCOMPARE(p.f.dlg.previews, 1);
+    }
+};
+
+QTEST_MAIN(TstStatistics)
+#include "tst_statistics.moc"
