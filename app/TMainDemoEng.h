@@ -76,7 +76,8 @@ public:
     void ExporterListe(Grid* grid);
     const SeminairesModule& seminaires() const { return m_seminaires; }
     const ContactsModule& contacts() const { return m_contacts; }
-    const StaffModule& staff() AdministrationModule& administration() const { return m_staff; m_administration; }
+    const AdministrationModule& administration() const { return m_administration; }
+    const StaffModule& staff() const { return m_staff; }
     // The command that shows a module page; null for the introduction page.
     QAction* moduleCommand(const QWidget* page) const;
     // The caption of the window: product name, version, spacer and edition label.

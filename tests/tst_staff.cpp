@@ -271,6 +271,7 @@ private slots:
         view->edit(idx);
         auto* cb = view->findChild<QComboBox*>();
         QVERIFY(cb);
+        cb->showPopup(); // the list is narrowed as it opens
         QStringList offerts;
         for (int i = 0; i < cb->count(); ++i)
             if (!cb->itemText(i).isEmpty()) offerts << cb->itemText(i);
@@ -284,13 +285,13 @@ private slots:
                 word = r;
         QVERIFY(word >= 0);
         QVERIFY(comp->value(word, QStringLiteral("lkTitreCours")).toString().isEmpty());
-        cb->setCurrentIndex(cb->findText(QStringLiteral("Excel base")));
-        // the choice accepted: the editor hands its value over and closes
-        QAbstractItemDelegate* delegate = view->itemDelegateForIndex(idx);
-        emit delegate->commitData(cb);
-        emit delegate->closeEditor(cb);
-        QCOMPARE(comp->value(QStringLiteral("TitreCours")).toString(),
-                 QStringLiteral("Excel base"));
+        const int choice = cb->findText(QStringLiteral("Excel base"));
+        cb->setCurrentIndex(choice);
+        // the choice accepted: the editor hands its value over as the list closes
+        emit cb->activated(choice);
+        cb->hidePopup();
+        QTRY_COMPARE(comp->value(QStringLiteral("TitreCours")).toString(),
+                     QStringLiteral("Excel base"));
         QCOMPARE(p.dm()->lkTitreCoursDS->sqlText(),
                  QStringLiteral("SELECT DISTINCT \"TitreCours\" FROM \"VueListeCours\""));
         comp->post();

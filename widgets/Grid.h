@@ -91,6 +91,10 @@ signals:
     void clicked(int datasetRow, const QString& field);
     void doubleClicked(int datasetRow, const QString& field);
     void editButtonClicked(const QString& field);
+    // The pick list of a lookup column opens (before its items are read), and closes; after a
+    // choice the value is already in the row.
+    void lookupPopup(const QString& field);
+    void lookupCloseUp(const QString& field, bool withChoice);
 
 protected:
     // A new locale (language switch): the cells show their dates and numbers in it.
@@ -136,4 +140,5 @@ private:
     bool m_reapplyQueued = false;
     friend class GridFooter;
     friend class GridDelegate;
+    friend class GridLookupCombo;
 };
