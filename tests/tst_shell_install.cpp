@@ -149,7 +149,8 @@ private slots:
         QVERIFY(w->RestaurerBase());
         QCOMPARE(events.shown.last(), QStringLiteral("The restored database is now in use."));
         QCOMPARE(count(inst.dbPath, "tblSeminaires"), before);
-        QVERIFY2(app.dm()->SeminairesDS->isActive(), qPrintable(events.shown.join(QLatin1Char('|'))));
+        QVERIFY2(app.dm()->SeminairesDS->isActive(),
+                 qPrintable(events.shown.join(QLatin1Char('|'))));
         const QStringList kept = QDir(QFileInfo(inst.dbPath).absolutePath())
                                      .entryList({QStringLiteral("vq-before-restore-*.410")});
         QCOMPARE(kept.size(), 1);

@@ -15,8 +15,8 @@ int main(int argc, char** argv)
         return 2;
     }
     for (int side : {16, 24, 32, 48, 64, 128, 256}) {
-        const QString dir = QString::fromLocal8Bit(argv[1]) +
-                            QStringLiteral("/icons/%1x%1/apps").arg(side);
+        const QString dir =
+            QString::fromLocal8Bit(argv[1]) + QStringLiteral("/icons/%1x%1/apps").arg(side);
         if (!QDir().mkpath(dir) || !art::logo(side).save(dir + QStringLiteral("/velmarin.png")))
             return 1;
     }
