@@ -1,3 +1,4 @@
+#include "AdministrationModule.h"
 #include "AttestationPage.h"
 #include "Catalogue.h"
 #include "ContactsModule.h"
@@ -23,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPrinter>
@@ -499,6 +501,32 @@ private slots:
         e.editeur("CorrespondanceEntreprise")->setHtml(QStringLiteral("Un"));
         e.cliquer("btnConfirmationCours");
         e.reglages(second.server());
+        e.cliquer("btnConfirmationCours");
+        QCOMPARE(premier.sessions().size(), 1);
+        QCOMPARE(second.sessions().size(), 1);
+    }
+
+    // The mail server typed on the settings page and saved there is the one the next e-mail
+    // goes through; the templates tab shares the page with the settings.
+    void mailServerChangedOnTheSettingsPageIsUsedNext()
+    {
+        START_PEER(premier, "ok");
+        START_PEER(second, "ok");
+        Env e;
+        AdministrationModule admin;
+        admin.install(e.dm(), &e.pnlParametres);
+        auto* pg = e.find<QTabWidget>("PgAdministration");
+        QVERIFY(pg);
+        QCOMPARE(pg->widget(0)->objectName(), QStringLiteral("TabConfiguration"));
+        QVERIFY(pg->findChild<QWidget*>(QStringLiteral("TabModeles")));
+        e.reglages(premier.server());
+        e.editeur("CorrespondanceEntreprise")->setHtml(QStringLiteral("Un"));
+        e.cliquer("btnConfirmationCours");
+        auto* smtp = e.find<QLineEdit>("insParametresSMTPEditor");
+        QVERIFY(smtp);
+        smtp->selectAll();
+        QTest::keyClicks(smtp, second.server());
+        QVERIFY(e.find<Navigator>("NavParam")->trigger(Navigator::Post));
         e.cliquer("btnConfirmationCours");
         QCOMPARE(premier.sessions().size(), 1);
         QCOMPARE(second.sessions().size(), 1);
