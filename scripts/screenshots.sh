@@ -11,7 +11,7 @@ mkdir -p "$work/bin" "$work/data" docs/screenshots
 cp "$BUILD_DIR/bin/velmarin" "$work/bin/"
 cp -r "$BUILD_DIR/Help" "$work/"
 cp "$BUILD_DIR/data/demo.fdb" "$work/data/vq.410"
-pages=(${PAGES:-TabSeminaires TabInscriptions TabInfoCentre})
+pages=(${PAGES:-TabSeminaires TabInscriptions TabRessources TabPersonnel TabContacts TabRapportsFinanciers TabOccupationSalles TabInfoCentre})
 for page in "${pages[@]}"; do
   for lang in en fr; do
     QT_QPA_PLATFORM=offscreen "$work/bin/velmarin" --screenshot "$page" \

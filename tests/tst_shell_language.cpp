@@ -2,6 +2,7 @@
 #include "DateEdit.h"
 #include "Grid.h"
 #include "HelpViewer.h"
+#include "Navigator.h"
 #include "OutputTexts.h"
 #include "PrintLinks.h"
 #include "RecordInspector.h"
@@ -103,6 +104,13 @@ private slots:
         QCOMPARE(w->MnuGestion->title(), QStringLiteral("&Gestion"));
         QCOMPARE(w->btnSeminaires->text(), QStringLiteral("S\u00e9minaires"));
         QCOMPARE(cat::strException, QStringLiteral("Une erreur inattendue s'est produite"));
+        // the kit's own hints, made before the switch
+        for (const Navigator* nav : w->findChildren<Navigator*>())
+            QCOMPARE(nav->button(Navigator::Next)->toolTip(),
+                     QStringLiteral("Enregistrement suivant"));
+        for (const Grid* g : w->findChildren<Grid*>())
+            if (auto* filter = g->findChild<QLineEdit*>())
+                QCOMPARE(filter->placeholderText(), QStringLiteral("Filtrer"));
 
         w->optEnglish->trigger();
         QCOMPARE(everyText(w), english);

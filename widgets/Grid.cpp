@@ -332,6 +332,7 @@ void Grid::changeEvent(QEvent* e)
         m_view->viewport()->update();
         m_footer->update();
     }
+    if (e->type() == QEvent::LanguageChange) m_filter->setPlaceholderText(tr("Filter"));
     QWidget::changeEvent(e);
 }
 

@@ -3,39 +3,42 @@
 #include "Dialogs.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QToolButton>
+
+namespace {
+struct Def
+{
+    Navigator::Button b;
+    const char* name;
+    const char* glyph;
+    const char* tip;
+};
+const Def defs[] = {
+    {Navigator::First, "nbFirst", "\u21e4", QT_TRANSLATE_NOOP("Navigator", "First record")},
+    {Navigator::Prior, "nbPrior", "\u25c0", QT_TRANSLATE_NOOP("Navigator", "Previous record")},
+    {Navigator::Next, "nbNext", "\u25b6", QT_TRANSLATE_NOOP("Navigator", "Next record")},
+    {Navigator::Last, "nbLast", "\u21e5", QT_TRANSLATE_NOOP("Navigator", "Last record")},
+    {Navigator::Insert, "nbInsert", "+", QT_TRANSLATE_NOOP("Navigator", "Insert record")},
+    {Navigator::Delete, "nbDelete", "\u2212", QT_TRANSLATE_NOOP("Navigator", "Delete record")},
+    {Navigator::Edit, "nbEdit", "\u270e", QT_TRANSLATE_NOOP("Navigator", "Edit record")},
+    {Navigator::Post, "nbPost", "\u2714", QT_TRANSLATE_NOOP("Navigator", "Post edit")},
+    {Navigator::Cancel, "nbCancel", "\u2716", QT_TRANSLATE_NOOP("Navigator", "Cancel edit")},
+    {Navigator::Refresh, "nbRefresh", "\u21bb", QT_TRANSLATE_NOOP("Navigator", "Refresh data")},
+};
+} // namespace
 
 Navigator::Navigator(QWidget* parent) : QWidget(parent)
 {
     auto* lay = new QHBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(1);
-    struct Def
-    {
-        Button b;
-        const char* name;
-        const char* glyph;
-        const char* tip;
-    };
-    static const Def defs[] = {
-        {First, "nbFirst", "\u21e4", QT_TR_NOOP("First record")},
-        {Prior, "nbPrior", "\u25c0", QT_TR_NOOP("Previous record")},
-        {Next, "nbNext", "\u25b6", QT_TR_NOOP("Next record")},
-        {Last, "nbLast", "\u21e5", QT_TR_NOOP("Last record")},
-        {Insert, "nbInsert", "+", QT_TR_NOOP("Insert record")},
-        {Delete, "nbDelete", "\u2212", QT_TR_NOOP("Delete record")},
-        {Edit, "nbEdit", "\u270e", QT_TR_NOOP("Edit record")},
-        {Post, "nbPost", "\u2714", QT_TR_NOOP("Post edit")},
-        {Cancel, "nbCancel", "\u2716", QT_TR_NOOP("Cancel edit")},
-        {Refresh, "nbRefresh", "\u21bb", QT_TR_NOOP("Refresh data")},
-    };
     for (const Def& d : defs) {
         auto* b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(d.name));
         b->setText(QString::fromUtf8(d.glyph));
-        b->setToolTip(tr(d.tip));
         b->setAutoRaise(true);
         b->setMinimumWidth(26);
         lay->addWidget(b);
@@ -43,7 +46,20 @@ Navigator::Navigator(QWidget* parent) : QWidget(parent)
         connect(b, &QToolButton::clicked, this, [this, which = d.b] { trigger(which); });
     }
     lay->addStretch(1);
+    applyTips();
     updateButtons();
+}
+
+void Navigator::applyTips()
+{
+    for (const Def& d : defs)
+        m_buttons[d.b]->setToolTip(tr(d.tip));
+}
+
+void Navigator::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange) applyTips();
+    QWidget::changeEvent(e);
 }
 
 QString Navigator::deleteQuestion()

@@ -48,7 +48,11 @@ public:
 signals:
     void clicked(Navigator::Button b);
 
+protected:
+    void changeEvent(QEvent* e) override; // the hints follow the language
+
 private:
+    void applyTips();
     void updateButtons();
     void bindDataset(Dataset* ds);
 
