@@ -34,6 +34,7 @@ struct Config
     int reps = 5;
     bool startupOnly = false;
     bool memoryOnly = false;
+    QStringList lists;       // --lists: only these list queries (and no start-up or memory)
     double budgetMs = 20000; // repetitions of one measurement stop after this
 };
 
@@ -202,6 +203,18 @@ QList<Query> queries(Session& s)
          QStringLiteral("every participant (plain table)"),
          QStringLiteral("SELECT * FROM \"tblParticipants\""),
          {}},
+        {QStringLiteral("calls"),
+         QStringLiteral("every call (the list of calls)"),
+         QStringLiteral("SELECT * FROM \"tblAppels\""),
+         {}},
+        {QStringLiteral("expenses-year"), QStringLiteral("expenses of one year"),
+         QStringLiteral("SELECT * FROM \"tblDepenses\" WHERE \"DateDepense\" BETWEEN "
+                        ":DateDebut AND :DateFin"),
+         periodParams},
+        {QStringLiteral("expenses"),
+         QStringLiteral("every expense, no period"),
+         QStringLiteral("SELECT * FROM \"tblDepenses\""),
+         {}},
         {QStringLiteral("time-sheets"),
          QStringLiteral("time sheets of every employee, no period"),
          QStringLiteral("SELECT * FROM \"tblFeuilleTemps\""),
@@ -293,6 +306,10 @@ void benchQueries(const Config& cfg, const Target& t)
         Session s;
         s.connect(t.path);
         list = queries(s);
+        if (!cfg.lists.isEmpty())
+            list.erase(std::remove_if(list.begin(), list.end(),
+                                      [&](const Query& q) { return !cfg.lists.contains(q.key); }),
+                       list.end());
         for (const Query& q : std::as_const(list)) {
             note(t.label + QStringLiteral(": ") + q.key);
             // the three paths take turns, so a busy moment of the machine hits them alike
@@ -411,7 +428,7 @@ int usage()
 {
     std::fputs(
         "usage: vqbench --data DIR [--scales 1,10] [--reps N] [--demo FILE] [--isql PATH]\n"
-        "               [--no-isql] [--startup-only | --memory-only] [--out FILE]\n"
+        "               [--no-isql] [--startup-only | --memory-only] [--lists a,b] [--out FILE]\n"
         "Generates scale files in DIR when absent (scale-1.fdb, ...), then measures start-up,\n"
         "list queries and memory on the demo file and on each scale. Prints Markdown.\n",
         stderr);
@@ -449,6 +466,8 @@ int main(int argc, char** argv)
             cfg.startupOnly = true;
         else if (a == QLatin1String("--memory-only"))
             cfg.memoryOnly = true;
+        else if (a == QLatin1String("--lists") && hasValue)
+            cfg.lists = args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts);
         else if (a == QLatin1String("--out") && hasValue)
             cfg.out = args[++i];
         else if (a == QLatin1String("--reps") && hasValue)
@@ -495,31 +514,36 @@ int main(int argc, char** argv)
         if (!cfg.memoryOnly) {
             QList<FileResult> starts;
             for (const Target& t : std::as_const(targets)) {
+                if (!cfg.lists.isEmpty()) break; // the lists asked for, alone
                 note(QStringLiteral("start-up on ") + t.label);
                 starts << benchStartup(cfg, t);
             }
-            say(QStringLiteral(
-                    "### Start-up: every dataset of the data module opened (ms, median of %1)")
-                    .arg(cfg.reps));
-            say(QString());
-            say(QStringLiteral("| file | participants | total | ratio to demo | of which opens | "
-                               "slowest datasets |"));
-            say(QStringLiteral("|---|---:|---:|---:|---:|---|"));
-            for (const FileResult& r : std::as_const(starts)) {
-                QStringList slow;
-                for (const auto& p : r.slowest)
-                    slow << QStringLiteral("%1 %2").arg(p.first, fmt(p.second));
-                say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 |")
-                        .arg(r.target.label)
-                        .arg(r.participants)
-                        .arg(fmt(r.startupMs), ratio(r.startupMs, starts.first().startupMs),
-                             fmt(r.datasetsMs), slow.join(QStringLiteral(", "))));
+            if (!starts.isEmpty()) {
+                say(QStringLiteral(
+                        "### Start-up: every dataset of the data module opened (ms, median of %1)")
+                        .arg(cfg.reps));
+                say(QString());
+                say(QStringLiteral(
+                    "| file | participants | total | ratio to demo | of which opens | "
+                    "slowest datasets |"));
+                say(QStringLiteral("|---|---:|---:|---:|---:|---|"));
+                for (const FileResult& r : std::as_const(starts)) {
+                    QStringList slow;
+                    for (const auto& p : r.slowest)
+                        slow << QStringLiteral("%1 %2").arg(p.first, fmt(p.second));
+                    say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 |")
+                            .arg(r.target.label)
+                            .arg(r.participants)
+                            .arg(fmt(r.startupMs), ratio(r.startupMs, starts.first().startupMs),
+                                 fmt(r.datasetsMs), slow.join(QStringLiteral(", "))));
+                }
             }
 
             for (const Target& t : std::as_const(targets))
                 if (!cfg.startupOnly) benchQueries(cfg, t);
         }
 
+        if (!cfg.lists.isEmpty()) targets.clear(); // the lists asked for, alone
         say(QString());
         say(QStringLiteral("### Memory: 200,000 participants fetched through a Dataset "
                            "(medians of %1 processes)")
@@ -551,7 +575,7 @@ int main(int argc, char** argv)
                     .arg(fmt(data), fmt(median(rss)), fmt(median(peak)), ratio(median(peak), data),
                          fmt(median(fetch), 0)));
         }
-        if (!cfg.memoryOnly) benchWidgets(cfg, targets);
+        if (!cfg.memoryOnly && !targets.isEmpty()) benchWidgets(cfg, targets);
     } catch (const fb::Error& e) {
         std::fprintf(stderr, "vqbench: %s\n", qPrintable(e.text()));
         return 1;
