@@ -839,12 +839,15 @@ private slots:
         QTest::addRow("name that is a folder") << u"dossier.xls"_s << EISDIR;
         QTest::addRow("read-only folder") << u"lecture/liste.xls"_s << EACCES;
         QTest::addRow("read-only file of that name") << u"protege.xls"_s << EACCES;
+        // a folder nobody may write in, root included
+        QTest::addRow("folder the system keeps read-only")
+            << u"/sys/velmarin-liste.xls"_s << EACCES;
     }
     void unwritablePlaces()
     {
         QFETCH(QString, place);
         QFETCH(int, errnum);
-        if (errnum == EACCES && ::geteuid() == 0)
+        if (errnum == EACCES && ::geteuid() == 0 && !QDir::isAbsolutePath(place))
             QSKIP("root may write into what is read-only: the case cannot be made here");
         Fixture f;
         f.grid->sortByField(u"Nom"_s, Qt::DescendingOrder);

@@ -6,6 +6,7 @@
 #include "OutputTexts.h"
 #include "PrintLinks.h"
 #include "RecordInspector.h"
+#include "RichTextEditor.h"
 #include "Startup.h"
 #include "TMainDemoNetAng.h"
 #include "TestDb.h"
@@ -111,6 +112,11 @@ private slots:
         for (const Grid* g : w->findChildren<Grid*>())
             if (auto* filter = g->findChild<QLineEdit*>())
                 QCOMPARE(filter->placeholderText(), QStringLiteral("Filtrer"));
+        const QList<RichTextEditor*> editors = w->findChildren<RichTextEditor*>();
+        QVERIFY(!editors.isEmpty());
+        for (const RichTextEditor* ed : editors)
+            QCOMPARE(ed->findChild<QAction*>(QStringLiteral("AcBold"))->toolTip(),
+                     QStringLiteral("Gras"));
 
         w->optEnglish->trigger();
         QCOMPARE(everyText(w), english);

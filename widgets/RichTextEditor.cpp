@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "RichTextRuler.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -10,10 +11,12 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QFile>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPrinter>
@@ -112,6 +115,7 @@ RichTextEditor::RichTextEditor(QWidget* parent)
 
     buildToolBar();
     buildPopup();
+    tagSources();
     connect(m_edit, &QTextEdit::currentCharFormatChanged, this, &RichTextEditor::showFormat);
     connect(m_edit, &QTextEdit::cursorPositionChanged, this, [this] {
         leaveFieldAtItsEnd();
@@ -135,7 +139,7 @@ void RichTextEditor::buildToolBar()
 
     m_font = new QFontComboBox(m_toolBar);
     m_font->setObjectName(QStringLiteral("cboFont"));
-    m_font->setToolTip(tr("Font"));
+    m_font->setToolTip(tt(QT_TR_NOOP("Font")));
     m_toolBar->addWidget(m_font);
     connect(m_font, &QFontComboBox::textActivated, this, [this](const QString& family) {
         QTextCharFormat f;
@@ -144,7 +148,7 @@ void RichTextEditor::buildToolBar()
     });
     m_size = new QComboBox(m_toolBar);
     m_size->setObjectName(QStringLiteral("cboFontSize"));
-    m_size->setToolTip(tr("Font size"));
+    m_size->setToolTip(tt(QT_TR_NOOP("Font size")));
     m_size->setEditable(true);
     for (int s : QFontDatabase::standardSizes())
         m_size->addItem(QString::number(s));
@@ -158,21 +162,21 @@ void RichTextEditor::buildToolBar()
     });
 
     m_toolBar->addSeparator();
-    m_bold = action("AcBold", tr("Bold"), "format-text-bold", true);
+    m_bold = action("AcBold", tt(QT_TR_NOOP("Bold")), "format-text-bold", true);
     m_bold->setShortcut(QKeySequence::Bold);
     connect(m_bold, &QAction::triggered, this, [this](bool on) {
         QTextCharFormat f;
         f.setFontWeight(on ? QFont::Bold : QFont::Normal);
         mergeFormat(f);
     });
-    m_italic = action("AcItalic", tr("Italic"), "format-text-italic", true);
+    m_italic = action("AcItalic", tt(QT_TR_NOOP("Italic")), "format-text-italic", true);
     m_italic->setShortcut(QKeySequence::Italic);
     connect(m_italic, &QAction::triggered, this, [this](bool on) {
         QTextCharFormat f;
         f.setFontItalic(on);
         mergeFormat(f);
     });
-    m_underline = action("AcUnderline", tr("Underline"), "format-text-underline", true);
+    m_underline = action("AcUnderline", tt(QT_TR_NOOP("Underline")), "format-text-underline", true);
     m_underline->setShortcut(QKeySequence::Underline);
     connect(m_underline, &QAction::triggered, this, [this](bool on) {
         QTextCharFormat f;
@@ -180,18 +184,19 @@ void RichTextEditor::buildToolBar()
         mergeFormat(f);
     });
 
-    auto* colour = action("AcColor", tr("Text colour"), "format-text-color");
+    auto* colour = action("AcColor", tt(QT_TR_NOOP("Text colour")), "format-text-color");
     auto* colours = new QMenu(this);
     colours->setObjectName(QStringLiteral("PopMenuColor"));
-    const QList<QPair<QColor, QString>> named = {{Qt::black, tr("Black")},
-                                                 {QColor(0x80, 0x80, 0x80), tr("Grey")},
-                                                 {Qt::darkRed, tr("Dark red")},
-                                                 {Qt::red, tr("Red")},
-                                                 {QColor(0xff, 0x8c, 0x00), tr("Orange")},
-                                                 {Qt::darkGreen, tr("Green")},
-                                                 {Qt::darkBlue, tr("Dark blue")},
-                                                 {Qt::blue, tr("Blue")},
-                                                 {Qt::darkMagenta, tr("Purple")}};
+    const QList<QPair<QColor, QString>> named = {
+        {Qt::black, tt(QT_TR_NOOP("Black"))},
+        {QColor(0x80, 0x80, 0x80), tt(QT_TR_NOOP("Grey"))},
+        {Qt::darkRed, tt(QT_TR_NOOP("Dark red"))},
+        {Qt::red, tt(QT_TR_NOOP("Red"))},
+        {QColor(0xff, 0x8c, 0x00), tt(QT_TR_NOOP("Orange"))},
+        {Qt::darkGreen, tt(QT_TR_NOOP("Green"))},
+        {Qt::darkBlue, tt(QT_TR_NOOP("Dark blue"))},
+        {Qt::blue, tt(QT_TR_NOOP("Blue"))},
+        {Qt::darkMagenta, tt(QT_TR_NOOP("Purple"))}};
     for (const auto& [c, name] : named) {
         auto* a = colours->addAction(swatch(c), name);
         connect(a, &QAction::triggered, this, [this, c = c] {
@@ -201,13 +206,14 @@ void RichTextEditor::buildToolBar()
         });
     }
     colours->addSeparator();
-    connect(colours->addAction(tr("Other colour...")), &QAction::triggered, this, [this] {
-        const QColor c = QColorDialog::getColor(m_edit->textColor(), this);
-        if (!c.isValid()) return;
-        QTextCharFormat f;
-        f.setForeground(c);
-        mergeFormat(f);
-    });
+    connect(colours->addAction(tt(QT_TR_NOOP("Other colour..."))), &QAction::triggered, this,
+            [this] {
+                const QColor c = QColorDialog::getColor(m_edit->textColor(), this);
+                if (!c.isValid()) return;
+                QTextCharFormat f;
+                f.setForeground(c);
+                mergeFormat(f);
+            });
     colour->setMenu(colours);
     if (auto* b = qobject_cast<QToolButton*>(m_toolBar->widgetForAction(colour)))
         b->setPopupMode(QToolButton::InstantPopup);
@@ -224,14 +230,14 @@ void RichTextEditor::buildToolBar()
         });
         return act;
     };
-    m_left = alignAction("AcAlignLeft", tr("Align left"), "format-justify-left",
+    m_left = alignAction("AcAlignLeft", tt(QT_TR_NOOP("Align left")), "format-justify-left",
                          Qt::AlignLeft | Qt::AlignAbsolute);
-    m_center =
-        alignAction("AcAlignCenter", tr("Centre"), "format-justify-center", Qt::AlignHCenter);
-    m_right = alignAction("AcAlignRight", tr("Align right"), "format-justify-right",
+    m_center = alignAction("AcAlignCenter", tt(QT_TR_NOOP("Centre")), "format-justify-center",
+                           Qt::AlignHCenter);
+    m_right = alignAction("AcAlignRight", tt(QT_TR_NOOP("Align right")), "format-justify-right",
                           Qt::AlignRight | Qt::AlignAbsolute);
-    m_justify =
-        alignAction("AcAlignJustify", tr("Justify"), "format-justify-fill", Qt::AlignJustify);
+    m_justify = alignAction("AcAlignJustify", tt(QT_TR_NOOP("Justify")), "format-justify-fill",
+                            Qt::AlignJustify);
 
     m_toolBar->addSeparator();
     auto listAction = [&](const char* name, const QString& text, const char* icon,
@@ -256,9 +262,9 @@ void RichTextEditor::buildToolBar()
             c.endEditBlock();
         });
     };
-    listAction("AcBullets", tr("Bulleted list"), "format-list-unordered",
+    listAction("AcBullets", tt(QT_TR_NOOP("Bulleted list")), "format-list-unordered",
                QTextListFormat::ListDisc);
-    listAction("AcNumbering", tr("Numbered list"), "format-list-ordered",
+    listAction("AcNumbering", tt(QT_TR_NOOP("Numbered list")), "format-list-ordered",
                QTextListFormat::ListDecimal);
     auto indentBy = [this](int step) {
         QTextCursor c = m_edit->textCursor();
@@ -275,13 +281,13 @@ void RichTextEditor::buildToolBar()
         c.endEditBlock();
         m_ruler->update();
     };
-    connect(action("AcOutdent", tr("Decrease indent"), "format-indent-less"), &QAction::triggered,
-            this, [indentBy] { indentBy(-1); });
-    connect(action("AcIndent", tr("Increase indent"), "format-indent-more"), &QAction::triggered,
-            this, [indentBy] { indentBy(1); });
+    connect(action("AcOutdent", tt(QT_TR_NOOP("Decrease indent")), "format-indent-less"),
+            &QAction::triggered, this, [indentBy] { indentBy(-1); });
+    connect(action("AcIndent", tt(QT_TR_NOOP("Increase indent")), "format-indent-more"),
+            &QAction::triggered, this, [indentBy] { indentBy(1); });
 
     m_toolBar->addSeparator();
-    auto* table = action("AcTable", tr("Insert a table"), "insert-table");
+    auto* table = action("AcTable", tt(QT_TR_NOOP("Insert a table")), "insert-table");
     auto* tableMenu = new QMenu(this);
     tableMenu->setObjectName(QStringLiteral("PopMenuTable"));
     auto* sizeBox = new QWidget(tableMenu);
@@ -294,9 +300,9 @@ void RichTextEditor::buildToolBar()
     m_columns->setObjectName(QStringLiteral("spnTableColumns"));
     m_columns->setRange(1, 20);
     m_columns->setValue(3);
-    form->addRow(tr("Rows"), m_rows);
-    form->addRow(tr("Columns"), m_columns);
-    auto* insert = new QPushButton(tr("Insert"), sizeBox);
+    form->addRow(tt(QT_TR_NOOP("Rows")), m_rows);
+    form->addRow(tt(QT_TR_NOOP("Columns")), m_columns);
+    auto* insert = new QPushButton(tt(QT_TR_NOOP("Insert")), sizeBox);
     form->addRow(insert);
     auto* sizeAction = new QWidgetAction(tableMenu);
     sizeAction->setDefaultWidget(sizeBox);
@@ -315,14 +321,14 @@ void RichTextEditor::buildToolBar()
             if (QTextTable* t = c.currentTable()) run(t, t->cellAt(c));
         });
     };
-    tableCommand("AcTableRowBelow", tr("Insert a row below"),
+    tableCommand("AcTableRowBelow", tt(QT_TR_NOOP("Insert a row below")),
                  [](QTextTable* t, const QTextTableCell& c) { t->insertRows(c.row() + 1, 1); });
     tableCommand(
-        "AcTableColumnRight", tr("Insert a column to the right"),
+        "AcTableColumnRight", tt(QT_TR_NOOP("Insert a column to the right")),
         [](QTextTable* t, const QTextTableCell& c) { t->insertColumns(c.column() + 1, 1); });
-    tableCommand("AcTableRemoveRow", tr("Delete the row"),
+    tableCommand("AcTableRemoveRow", tt(QT_TR_NOOP("Delete the row")),
                  [](QTextTable* t, const QTextTableCell& c) { t->removeRows(c.row(), 1); });
-    tableCommand("AcTableRemoveColumn", tr("Delete the column"),
+    tableCommand("AcTableRemoveColumn", tt(QT_TR_NOOP("Delete the column")),
                  [](QTextTable* t, const QTextTableCell& c) { t->removeColumns(c.column(), 1); });
     table->setMenu(tableMenu);
     connect(table, &QAction::triggered, this,
@@ -330,8 +336,8 @@ void RichTextEditor::buildToolBar()
     if (auto* b = qobject_cast<QToolButton*>(m_toolBar->widgetForAction(table)))
         b->setPopupMode(QToolButton::MenuButtonPopup);
 
-    connect(action("AcImage", tr("Insert a picture"), "insert-image"), &QAction::triggered, this,
-            [this] { insertImage(); });
+    connect(action("AcImage", tt(QT_TR_NOOP("Insert a picture")), "insert-image"),
+            &QAction::triggered, this, [this] { insertImage(); });
 }
 
 void RichTextEditor::buildPopup()
@@ -344,21 +350,21 @@ void RichTextEditor::buildPopup()
         connect(a, &QAction::triggered, m_edit, slot);
         return a;
     };
-    add(tr("Undo"), QKeySequence::Undo, &QTextEdit::undo);
-    add(tr("Redo"), QKeySequence::Redo, &QTextEdit::redo);
+    add(tt(QT_TR_NOOP("Undo")), QKeySequence::Undo, &QTextEdit::undo);
+    add(tt(QT_TR_NOOP("Redo")), QKeySequence::Redo, &QTextEdit::redo);
     m_popup->addSeparator();
-    add(tr("Cut"), QKeySequence::Cut, &QTextEdit::cut);
-    add(tr("Copy"), QKeySequence::Copy, &QTextEdit::copy);
-    add(tr("Paste"), QKeySequence::Paste, &QTextEdit::paste);
-    add(tr("Select all"), QKeySequence::SelectAll, &QTextEdit::selectAll);
+    add(tt(QT_TR_NOOP("Cut")), QKeySequence::Cut, &QTextEdit::cut);
+    add(tt(QT_TR_NOOP("Copy")), QKeySequence::Copy, &QTextEdit::copy);
+    add(tt(QT_TR_NOOP("Paste")), QKeySequence::Paste, &QTextEdit::paste);
+    add(tt(QT_TR_NOOP("Select all")), QKeySequence::SelectAll, &QTextEdit::selectAll);
     m_popup->addSeparator();
-    m_preview = m_popup->addAction(tr("Page preview..."));
+    m_preview = m_popup->addAction(tt(QT_TR_NOOP("Page preview...")));
     m_preview->setObjectName(QStringLiteral("optPreview"));
     connect(m_preview, &QAction::triggered, this, &RichTextEditor::printPreview);
-    m_pageSetup = m_popup->addAction(tr("Page setup..."));
+    m_pageSetup = m_popup->addAction(tt(QT_TR_NOOP("Page setup...")));
     m_pageSetup->setObjectName(QStringLiteral("optFormat"));
     connect(m_pageSetup, &QAction::triggered, this, &RichTextEditor::pageSetup);
-    m_print = m_popup->addAction(tr("Print..."));
+    m_print = m_popup->addAction(tt(QT_TR_NOOP("Print...")));
     m_print->setObjectName(QStringLiteral("optPrint"));
     // printing goes through the preview, where the printer and the pages are chosen
     connect(m_print, &QAction::triggered, this, &RichTextEditor::printPreview);
@@ -641,4 +647,56 @@ bool DbRichTextEditor::eventFilter(QObject* watched, QEvent* e)
         }
     }
     return RichTextEditor::eventFilter(watched, e);
+}
+
+QString RichTextEditor::tt(const char* source)
+{
+    const QString shown = tr(source);
+    m_sources.insert(shown, source);
+    return shown;
+}
+
+// Every command, label and button built with tt() keeps its source as properties.
+void RichTextEditor::tagSources()
+{
+    const auto tag = [this](QObject* o, const char* property, const QString& shown) {
+        if (const char* src = m_sources.value(shown, nullptr))
+            o->setProperty(property, QByteArray(src));
+    };
+    for (QAction* a : findChildren<QAction*>()) {
+        tag(a, "vqText", a->text());
+        tag(a, "vqTip", a->toolTip());
+    }
+    for (QWidget* w : findChildren<QWidget*>()) {
+        tag(w, "vqTip", w->toolTip());
+        if (auto* l = qobject_cast<QLabel*>(w)) tag(l, "vqText", l->text());
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !qobject_cast<QToolButton*>(w))
+            tag(b, "vqText", b->text());
+    }
+    m_sources.clear();
+}
+
+void RichTextEditor::retranslate()
+{
+    const auto text = [](QObject* o, const char* property) {
+        const QByteArray src = o->property(property).toByteArray();
+        return src.isEmpty() ? QString() : tr(src.constData());
+    };
+    for (QAction* a : findChildren<QAction*>()) {
+        if (const QString t = text(a, "vqText"); !t.isEmpty()) a->setText(t);
+        if (const QString t = text(a, "vqTip"); !t.isEmpty()) a->setToolTip(t);
+    }
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (const QString t = text(w, "vqTip"); !t.isEmpty()) w->setToolTip(t);
+        const QString t = text(w, "vqText");
+        if (t.isEmpty()) continue;
+        if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(t);
+    }
+}
+
+void RichTextEditor::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(e);
 }

@@ -3,6 +3,7 @@
 #include "FieldLink.h"
 #include "RichText.h"
 
+#include <QHash>
 #include <QPageLayout>
 #include <QTextEdit>
 #include <QWidget>
@@ -75,9 +76,17 @@ public:
 signals:
     void pageLayoutChanged();
 
+protected:
+    void changeEvent(QEvent* e) override; // the commands follow the language
+
 private:
     void buildToolBar();
     void buildPopup();
+    // A command's text in the active language, remembered by its English source so that a
+    // language switch can show it anew (tagSources, retranslate).
+    QString tt(const char* source);
+    void tagSources();
+    void retranslate();
     void showFormat(const QTextCharFormat& f);
     void showParagraph();
     void mergeFormat(const QTextCharFormat& f);
@@ -95,6 +104,7 @@ private:
     QAction *m_left = nullptr, *m_center = nullptr, *m_right = nullptr, *m_justify = nullptr;
     QSpinBox *m_rows = nullptr, *m_columns = nullptr;
     QPageLayout m_layout;
+    QHash<QString, const char*> m_sources; // shown text -> English source, while building
 };
 
 // The same editor bound to a text column of a data source's current row. The column holds
