@@ -188,6 +188,16 @@ void restoreTabStops(QTextDocument* doc, const QString& html)
     }
 }
 
+void layOutOnPage(QTextDocument* doc, const QPageLayout& layout)
+{
+    doc->documentLayout()->setPaintDevice(&referenceDevice());
+    doc->setDocumentMargin(0); // the page layout's margins are the margins
+    const QRectF r = layout.paintRect(QPageLayout::Point);
+    doc->setPageSize(r.size() * (96.0 / 72.0));
+}
+
+} // namespace
+
 // A reference at 96 dots per inch: a document laid out on it measures its page in the same
 // pixels as the screen, and printing scales that page to the printer's.
 QImage& referenceDevice()
@@ -200,16 +210,6 @@ QImage& referenceDevice()
     }();
     return ref;
 }
-
-void layOutOnPage(QTextDocument* doc, const QPageLayout& layout)
-{
-    doc->documentLayout()->setPaintDevice(&referenceDevice());
-    doc->setDocumentMargin(0); // the page layout's margins are the margins
-    const QRectF r = layout.paintRect(QPageLayout::Point);
-    doc->setPageSize(r.size() * (96.0 / 72.0));
-}
-
-} // namespace
 
 QString dateFieldName()
 {

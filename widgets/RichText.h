@@ -22,6 +22,8 @@ class QTextDocument;
 //                      time the document is loaded, previewed or printed.
 // An anchor is what Qt's HTML keeps through a save and a reload. A field whose value is empty
 // keeps one zero-width space, so it can be filled again.
+class QImage;
+
 namespace RichText {
 
 enum class FieldKind
@@ -83,5 +85,8 @@ std::unique_ptr<QTextDocument> printable(const QTextDocument* doc,
 int print(const QTextDocument* doc, QPrinter* printer);
 // The number of pages the document prints on with this page layout.
 int pageCount(const QTextDocument* doc, const QPageLayout& layout);
+// A paint device at 96 dots per inch: a document laid out on it measures its page in the same
+// pixels as the screen and the preview, and printing scales that page to the printer's.
+QImage& referenceDevice();
 
 } // namespace RichText

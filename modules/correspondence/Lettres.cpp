@@ -60,20 +60,6 @@ void sansChoixParDefaut(QComboBox* box)
     none();
 }
 
-namespace {
-// Pages are laid out at 96 dots per inch, as the editor and its preview lay them out.
-QImage& referenceDevice()
-{
-    static QImage ref = [] {
-        QImage i(1, 1, QImage::Format_RGB32);
-        i.setDotsPerMeterX(3780);
-        i.setDotsPerMeterY(3780);
-        return i;
-    }();
-    return ref;
-}
-} // namespace
-
 int imprimer(const QList<const QTextDocument*>& docs, QPrinter* printer)
 {
     printer->setFullPage(false);
@@ -82,7 +68,7 @@ int imprimer(const QList<const QTextDocument*>& docs, QPrinter* printer)
     for (const QTextDocument* doc : docs) {
         copies.push_back(RichText::printable(doc, horloge()));
         QTextDocument* copy = copies.back().get();
-        copy->documentLayout()->setPaintDevice(&referenceDevice());
+        copy->documentLayout()->setPaintDevice(&RichText::referenceDevice());
         copy->setDocumentMargin(0);
         copy->setPageSize(page);
     }
