@@ -51,6 +51,15 @@ private slots:
         QTest::addRow("binary") << QByteArray("\x00\x01[Database Settings]\nuser_name=x", 32)
                                 << defaults;
         QTest::addRow("without the section") << QByteArray("[Other]\nuser_name=BOB\n") << defaults;
+        // damaged files: what cannot be read as the section's lines changes nothing
+        QTest::addRow("section name cut short")
+            << QByteArray("[Database Sett\nuser_name=BOB\n") << defaults;
+        QTest::addRow("lines without key or value")
+            << QByteArray("[Database Settings]\nuser_name\n=BOB\n") << defaults;
+        QTest::addRow("larger than any settings file")
+            << (QByteArray("[Database Settings]\nuser_name=BOB\n") + QByteArray(2 << 20, ';'))
+            << defaults;
+        QTest::addRow("a folder in its place") << QByteArray() << defaults;
         QTest::addRow("blank values")
             << QByteArray("[Database Settings]\nuser_name=  \nsql_role=\n") << defaults;
         QTest::addRow("a server database")
@@ -76,7 +85,9 @@ private slots:
         QFETCH(QStringList, expected);
         QTemporaryDir dir;
         const QString ini = dir.path() + QStringLiteral("/vq.ini");
-        if (qstrcmp(QTest::currentDataTag(), "missing") != 0) {
+        if (qstrcmp(QTest::currentDataTag(), "a folder in its place") == 0) {
+            QVERIFY(QDir().mkpath(ini));
+        } else if (qstrcmp(QTest::currentDataTag(), "missing") != 0) {
             QFile f(ini);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(content);
