@@ -122,6 +122,15 @@ private slots:
         qunsetenv("XDG_DATA_HOME");
     }
 
+    // The program in the build folder is not an installed copy: it keeps its data beside it.
+    void buildFolderProgramIsNotInstalled()
+    {
+        QVERIFY(!QFileInfo::exists(QStringLiteral(VQ_BIN_DIR "/../velmarin.installed")));
+        TqzDM dm(QStringLiteral(VQ_BIN_DIR));
+        QVERIFY(!dm.installed());
+        QCOMPARE(dm.dataDir(), QStringLiteral(VQ_BIN_DIR));
+    }
+
     // A back-up made while the program holds the database, checked, then restored: the
     // program goes on with the restored data and keeps the replaced file.
     void backupWhileOpenThenRestore()
