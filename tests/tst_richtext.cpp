@@ -326,6 +326,10 @@ private slots:
                                                             QLocale::ShortFormat);
         QTest::addRow("rich text")
             << QVariant(u"<html><body><p><b>Bold</b> plan</p></body></html>"_s) << "Bold plan";
+        QTest::addRow("several lines")
+            << QVariant(u"Rue A\r\nApt 2\nNord"_s) << "Rue A\nApt 2\nNord";
+        QTest::addRow("rich text of several paragraphs")
+            << QVariant(u"<html><body><p>Un</p><p>Deux</p></body></html>"_s) << "Un\nDeux";
     }
     void mergeFillsFieldsAgainAndAgain()
     {

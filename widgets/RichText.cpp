@@ -132,7 +132,13 @@ void replaceField(QTextCursor& c, const Field& f, const QString& text, const QIm
         c.insertImage(img);
         return;
     }
-    c.insertText(text.isEmpty() ? QString(emptyField) : text, fmt);
+    // a value of several lines stays inside the field's paragraph, as line breaks: a new
+    // paragraph would cut the field in two, and the next merge would fill only its first part
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    c.insertText(lines.isEmpty() ? QString(emptyField) : lines, fmt);
 }
 
 // Qt's HTML keeps no tab stops. On saving, each block with tab stops carries the number of
