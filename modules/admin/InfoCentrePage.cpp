@@ -9,7 +9,7 @@ InfoCentrePage::InfoCentrePage(TqzDM* dm, QWidget* parent) : QWidget(parent)
 {
     DataSource* src = dm->dataSource(QStringLiteral("dsCFormationDS"));
     page::PageBuilder ui(this, "TabInfoCentre", 4);
-    page::Panel sides = ui.split(Qt::Horizontal);
+    page::Panel sides = ui.row(1); // identity and settings side by side, as wide as each other
     insInfoCentre = sides.inspector(
         "insInfoCentre", src,
         {{"insInfoCentreNoCentre", "NoCentre", QT_TR_NOOP("No.")},
@@ -32,7 +32,7 @@ InfoCentrePage::InfoCentrePage(TqzDM* dm, QWidget* parent) : QWidget(parent)
          {"insInfoCentreSiteWeb", "SiteWeb", QT_TR_NOOP("Web site")},
          {"insInfoCentreEffectif", "Effectif", QT_TR_NOOP("Headcount")},
          {"insInfoCentreNoAgrement", "NoAgrement", QT_TR_NOOP("Accreditation number")}});
-    page::Panel right = sides.column();
+    page::Panel right = sides.column(1);
     insParametres = right.inspector(
         "insParametres", src,
         {{"insParametresNoTaxeA", "NoTaxeA", QT_TR_NOOP("Tax A number")},
@@ -52,5 +52,4 @@ InfoCentrePage::InfoCentrePage(TqzDM* dm, QWidget* parent) : QWidget(parent)
          {"insParametresSMTP", "MailServer", QT_TR_NOOP("Mail server (SMTP)")},
          {"insParametresSujetEmail", "SujetEmail", QT_TR_NOOP("Default e-mail subject")}});
     NavParam = right.navigator("NavParam", src);
-    sides.setStretches({1, 1});
 }
