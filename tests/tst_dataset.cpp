@@ -136,6 +136,37 @@ private slots:
         delete ds;
     }
 
+    // A database in read-only mode (as a back-up copy on a read-only medium may be) can be
+    // read; a save says why it is refused and keeps the edit.
+    void readOnlyDatabaseRefusesSavesClearly()
+    {
+        TestDb db;
+        db.exec(QString::fromLatin1(kTables) + fill(3));
+        QProcess gfix;
+        gfix.start(QStringLiteral("gfix"),
+                   {QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("-mode"),
+                    QStringLiteral("read_only"), db.path()});
+        if (!gfix.waitForFinished(60000) || gfix.exitCode() != 0)
+            QSKIP("gfix (firebird3.0-utils) is needed to make a read-only database");
+        Session session;
+        session.connect(db.path());
+        Dataset* ds = tableDs(session, QStringLiteral("tblM"), QStringLiteral("NoM"), this);
+        ds->open();
+        QCOMPARE(ds->value(QStringLiteral("Nom")).toString(), QStringLiteral("n0"));
+        ds->edit();
+        ds->setValue(QStringLiteral("Nom"), QStringLiteral("changed"));
+        try {
+            ds->post();
+            QFAIL("a read-only database took a save");
+        } catch (const fb::Error& e) {
+            QCOMPARE(e.text(), Dataset::readOnlyDatabaseText());
+        }
+        QCOMPARE(ds->state(), Dataset::Edit);
+        QCOMPARE(ds->value(QStringLiteral("Nom")).toString(), QStringLiteral("changed"));
+        ds->cancel();
+        delete ds;
+    }
+
     void conflictWithAnotherConnectionKeepsTheEdit()
     {
         Fixture f(3);

@@ -583,6 +583,10 @@
             <source>The connection to the database was lost. What you were editing is kept: try again once the server answers.</source>
             <translation>La connexion à la base de données a été perdue. Ce que vous modifiiez est conservé : réessayez dès que le serveur répond.</translation>
         </message>
+        <message>
+            <source>The database is read-only: nothing can be saved in it. What you were editing is kept.</source>
+            <translation>La base de données est en lecture seule : rien ne peut y être enregistré. Ce que vous modifiiez est conservé.</translation>
+        </message>
     </context>
     <context>
         <name>DepensesPage</name>

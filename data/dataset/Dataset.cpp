@@ -751,6 +751,13 @@ QString Dataset::changedByOtherUserText()
     return QCoreApplication::translate("Dataset", "This record was changed by another user");
 }
 
+QString Dataset::readOnlyDatabaseText()
+{
+    return QCoreApplication::translate("Dataset",
+                                       "The database is read-only: nothing can be saved in it. "
+                                       "What you were editing is kept.");
+}
+
 QString Dataset::connectionLostText()
 {
     return QCoreApplication::translate(
@@ -833,6 +840,8 @@ void Dataset::post()
         if (m_session->isLost())
             throw fb::Error(connectionLostText() + QLatin1Char('\n') + e.text(), e.codes(),
                             e.osError());
+        if (e.hasCode(fb::ReadOnlyDatabase))
+            throw fb::Error(readOnlyDatabaseText(), e.codes(), e.osError());
         // Another workstation holds or changed the row: say which record, keep the codes.
         if (e.isConflict() && m_state == Edit)
             throw fb::Error(e.text() + QLatin1Char('\n') + recordLabel(m_rows.editRow()), e.codes(),

@@ -140,6 +140,8 @@ public:
     static QString changedByOtherUserText();
     static QString deletedByOtherUserText();
     static QString connectionLostText();
+    // A save refused because the database itself is read-only (its files or its mode).
+    static QString readOnlyDatabaseText();
     // The session's attachment is gone: forgets the statements prepared on it. The rows and
     // the edit buffer stay; the next open or post prepares again on the new attachment.
     void dropStatements();
