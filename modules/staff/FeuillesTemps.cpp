@@ -6,6 +6,7 @@
 #include "Grid.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
+#include "PeriodeChoisie.h"
 #include "PrintLinks.h"
 #include "SaveEdits.h"
 #include "TqzDM.h"
@@ -76,34 +77,23 @@ FeuillesTemps::FeuillesTemps(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(d
 
 bool FeuillesTemps::btnAfficherHresClick()
 {
-    const bool hasD = !m_debut->text().trimmed().isEmpty();
-    const bool hasF = !m_fin->text().trimmed().isEmpty();
-    const QDate d = m_debut->date(), f = m_fin->date();
-    if ((hasD && !d.isValid()) || (hasF && !f.isValid()) || (hasD && hasF && f < d)) {
-        // an unreadable date is no period either: nothing is listed for it
-        Dialogs::message(cat::strDateInvalide);
-        return false;
-    }
-    QString ligne2;
-    if (hasD && hasF)
-        ligne2 = QStringLiteral("WHERE \"DateFeuille\" BETWEEN :DateDebut AND :LaDateFin");
-    else if (hasD)
-        ligne2 = QStringLiteral("WHERE \"DateFeuille\" >= :DateDebut");
-    else if (hasF)
-        ligne2 = QStringLiteral("WHERE \"DateFeuille\" <= :LaDateFin");
+    PeriodeChoisie periode; // an unreadable date is no period either: nothing is listed for it
+    if (!periode.lire(m_debut, m_fin)) return false;
+    const QString fin = QStringLiteral("LaDateFin");
     Dataset* ds = dm->FeuilleTempsDS;
     if (!saveEdits(ds)) return false; // the sheet being edited stays, with the reason shown
     try {
-        dm->RemplacerSQL(ds, QStringLiteral("SELECT * FROM \"tblFeuilleTemps\""), ligne2);
-        if (hasD) ds->setParam(QStringLiteral("DateDebut"), d);
-        if (hasF) ds->setParam(QStringLiteral("LaDateFin"), f);
+        dm->RemplacerSQL(
+            ds, QStringLiteral("SELECT * FROM \"tblFeuilleTemps\""),
+            periode.clause(QStringLiteral("DateFeuille"), QStringLiteral("DateDebut"), fin));
+        periode.poserParametres(ds, QStringLiteral("DateDebut"), fin);
         ds->open();
     } catch (const fb::Error&) {
         ds->discardEdits();
         Dialogs::message(cat::strException);
         return false;
     }
-    m_debutAffiche = hasD ? d : QDate();
-    m_finAffiche = hasF ? f : QDate();
+    m_debutAffiche = periode.debut;
+    m_finAffiche = periode.fin;
     return true;
 }

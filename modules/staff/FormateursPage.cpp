@@ -7,6 +7,7 @@
 #include "Grid.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
+#include "PeriodeChoisie.h"
 #include "PrintLinks.h"
 #include "RecordInspector.h"
 #include "SaveEdits.h"
@@ -282,20 +283,8 @@ bool FormateursPage::btnAfficherHoraireClick(QObject* caller)
     const DateEdit* debut = horaire ? m_debutHoraire : m_debutHres;
     const DateEdit* fin = horaire ? m_finHoraire : m_finHres;
     Grid* grille = horaire ? m_horaire : m_hres;
-    const bool hasD = !debut->text().trimmed().isEmpty();
-    const bool hasF = !fin->text().trimmed().isEmpty();
-    const QDate d = debut->date(), f = fin->date();
-    if ((hasD && !d.isValid()) || (hasF && !f.isValid()) || (hasD && hasF && d > f)) {
-        Dialogs::message(cat::strDateInvalide); // the grid keeps what it showed
-        return false;
-    }
-    QString ligne2;
-    if (hasD && hasF)
-        ligne2 = QStringLiteral("WHERE \"DateDebut\" BETWEEN :DateDebut AND :DateFin");
-    else if (hasD)
-        ligne2 = QStringLiteral("WHERE \"DateDebut\" >= :DateDebut");
-    else if (hasF)
-        ligne2 = QStringLiteral("WHERE \"DateDebut\" <= :DateFin");
+    PeriodeChoisie periode;
+    if (!periode.lire(debut, fin)) return false; // the grid keeps what it showed
     try {
         dm->NouvelleRequete();
         Dataset* q = dm->MaRequete;
@@ -305,9 +294,8 @@ bool FormateursPage::btnAfficherHoraireClick(QObject* caller)
                            "\"TitreCours\", \"DateDebut\", \"Salle\",\"DureeEnHres\","
                            "\"DureeEnHre\",\"DureeEnJours\" FROM "
                            "\"VueSeminairesDatesSalles\""),
-            ligne2);
-        if (hasD) q->setParam(QStringLiteral("DateDebut"), d);
-        if (hasF) q->setParam(QStringLiteral("DateFin"), f);
+            periode.clause(QStringLiteral("DateDebut")));
+        periode.poserParametres(q);
         // the hours grid has a course-code column the query leaves empty
         if (!horaire) q->addCalcField(QStringLiteral("CodeCours"), fb::Column::Text);
         q->open();
@@ -317,9 +305,9 @@ bool FormateursPage::btnAfficherHoraireClick(QObject* caller)
     }
     grille->setDataSource(dm->MaSource);
     grille->setKeyField(QStringLiteral("NoSeminaire"));
-    QDate* periode = horaire ? m_periodeHoraire : m_periodeHres;
-    periode[0] = hasD ? d : QDate();
-    periode[1] = hasF ? f : QDate();
+    QDate* affichee = horaire ? m_periodeHoraire : m_periodeHres;
+    affichee[0] = periode.debut;
+    affichee[1] = periode.fin;
     return true;
 }
 

@@ -13,37 +13,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
-bool PeriodeStatistiques::lire(const DateEdit* cboDebut, const DateEdit* cboFin)
-{
-    const bool hasD = !cboDebut->text().trimmed().isEmpty();
-    const bool hasF = !cboFin->text().trimmed().isEmpty();
-    const QDate d = cboDebut->date(), f = cboFin->date();
-    // a text that reads as no date is refused rather than taken for an open bound
-    if ((hasD && !d.isValid()) || (hasF && !f.isValid()) || (hasD && hasF && f < d)) {
-        Dialogs::message(cat::strDateInvalide);
-        return false;
-    }
-    debut = hasD ? d : QDate();
-    fin = hasF ? f : QDate();
-    return true;
-}
-
-QString PeriodeStatistiques::clause() const
-{
-    if (debut.isValid() && fin.isValid())
-        return QStringLiteral("WHERE \"DateDebut\" BETWEEN :DateDebut AND :DateFin");
-    if (debut.isValid()) return QStringLiteral("WHERE \"DateDebut\" >= :DateDebut");
-    if (fin.isValid()) return QStringLiteral("WHERE \"DateDebut\" <= :DateFin");
-    return QString();
-}
-
-void PeriodeStatistiques::poserParametres(Dataset* ds) const
-{
-    // the bounds as midnight of the picked days
-    if (debut.isValid()) ds->setParam(QStringLiteral("DateDebut"), QDateTime(debut, QTime(0, 0)));
-    if (fin.isValid()) ds->setParam(QStringLiteral("DateFin"), QDateTime(fin, QTime(0, 0)));
-}
-
 QString PeriodeStatistiques::texte() const
 {
     const char* ctx = "PeriodeStatistiques";

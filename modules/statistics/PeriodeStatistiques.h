@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PeriodeChoisie.h"
+
 #include <QDate>
 #include <QString>
 
@@ -12,17 +14,16 @@ class TqzDM;
 
 // The period of a statistics page: seminars by their first day, either bound may be left
 // empty (no bound at all: every seminar), both bounds inclusive.
-struct PeriodeStatistiques
+struct PeriodeStatistiques : PeriodeChoisie
 {
-    QDate debut, fin; // null: an open bound
-
-    // Reads the two pickers. Tells the user and returns false when a picker holds a text that
-    // is no date or when the end is before the start: nothing is to be queried then.
-    bool lire(const DateEdit* cboDebut, const DateEdit* cboFin);
     // The WHERE line on "DateDebut" for this period; empty when both bounds are open.
-    QString clause() const;
-    // Sets the parameters the clause names.
-    void poserParametres(Dataset* ds) const;
+    QString clause() const { return PeriodeChoisie::clause(QStringLiteral("DateDebut")); }
+    // Sets the parameters the clause names, as midnight of the picked days.
+    void poserParametres(Dataset* ds) const
+    {
+        PeriodeChoisie::poserParametres(ds, QStringLiteral("DateDebut"), QStringLiteral("DateFin"),
+                                        true);
+    }
     // "from 2 Mar 2026 to 30 Jun 2026", "from 2 Mar 2026", "until 30 Jun 2026", or empty.
     QString texte() const;
 };
