@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -19,6 +20,14 @@ QString count(const QString& path, const char* table)
     return TestDb::scalarAt(path, QStringLiteral("SELECT COUNT(*) FROM \"") + QLatin1String(table) +
                                       QStringLiteral("\""))
         .toString();
+}
+
+// An entry of the window's menus, found by its objectName as a user finds it by its caption.
+QAction* menuEntry(QWidget* w, const char* name)
+{
+    auto* a = w->findChild<QAction*>(QString::fromLatin1(name));
+    if (!a) qFatal("no menu entry %s", name);
+    return a;
 }
 
 } // namespace
@@ -143,7 +152,9 @@ private slots:
         const QString before = count(inst.dbPath, "tblSeminaires");
         const QString backup = inst.root.filePath(QStringLiteral("centre.fbk"));
         events.saveName = backup;
-        QVERIFY(w->SauvegarderBase());
+        QVERIFY(w->MnuAdministration->actions().contains(menuEntry(w, "optSauvegarde")));
+        QVERIFY(w->MnuAdministration->actions().contains(menuEntry(w, "optRestauration")));
+        menuEntry(w, "optSauvegarde")->trigger(); // Administration > Back Up the Database...
         QCOMPARE(events.shown.last(),
                  QStringLiteral("The database was backed up to %1 and the back-up was checked.")
                      .arg(backup));
@@ -155,7 +166,7 @@ private slots:
         QCOMPARE(count(inst.dbPath, "tblSeminaires"), QStringLiteral("0"));
 
         events.answers = {true};
-        QVERIFY(w->RestaurerBase());
+        menuEntry(w, "optRestauration")->trigger(); // Administration > Restore a Back-Up...
         QCOMPARE(events.shown.last(), QStringLiteral("The restored database is now in use."));
         QCOMPARE(count(inst.dbPath, "tblSeminaires"), before);
         QVERIFY2(app.dm()->SeminairesDS->isActive(),
@@ -176,7 +187,7 @@ private slots:
         Velmarin app;
         QVERIFY(app.start(inst.bin));
         events.saveName = inst.root.filePath(QStringLiteral("missing/folder/centre.fbk"));
-        QVERIFY(!app.mainWindow()->SauvegarderBase());
+        menuEntry(app.mainWindow(), "optSauvegarde")->trigger();
         QVERIFY2(events.shown.last().startsWith(QStringLiteral("The back-up failed")),
                  qPrintable(events.shown.last()));
         QVERIFY(QDir(inst.root.filePath(QStringLiteral("missing"))).isEmpty() ||
