@@ -40,6 +40,7 @@ QString TMainDemoEng::raisonEchecConnexion(const fb::Error& e)
     if (e.isServerUnreachable()) return cat::strServeurInjoignable;
     if (e.isFileMissing()) return cat::strBaseIntrouvableServeur;
     if (e.isNotDatabase()) return cat::strPasUneBase;
+    if (e.isFileReadOnly()) return cat::strBaseLectureSeule;
     return QString();
 }
 

@@ -8,7 +8,8 @@ namespace cat {
 QString strNomLogiciel, strVersionLogiciel, strSpacer, strDescription, strCopyright, strLastUpdate,
     strExitMsg, strDatabaseName, strBaseDonneeAbsente, strConnexionBDError, strException,
     strHelpPath, strHelpNotFound, strOldHelp, strEdition, strSiteWeb, strEmail, strFichierOccupe,
-    strPasUneBase, strServeurInjoignable, strAccesRefuse, strBaseIntrouvableServeur;
+    strPasUneBase, strServeurInjoignable, strAccesRefuse, strBaseIntrouvableServeur,
+    strBaseLectureSeule;
 QString strTitreSeminaires, strTitrePersonnel, strTitreContacts, strTitreRessources,
     strTitreSupportTechnique, strTitreDepenses, strTitreFormateurs, strTitreFrequentation,
     strTitreRptFinanciers, strTitreOccupationSalles, strTitreParametres, strTitreImpression,
@@ -61,6 +62,11 @@ const QVector<Entry>& entries()
         E(strAccesRefuse, "The database server refused the user name or password of vq.ini.",
           "Le serveur de base de donn\u00e9es a refus\u00e9 le nom d'utilisateur ou le mot de "
           "passe de vq.ini."),
+        E(strBaseLectureSeule,
+          "The database file is read-only: the program cannot save in it. Ask for permission "
+          "to write to the file.",
+          "Le fichier de la base de donn\u00e9es est en lecture seule : le programme ne peut "
+          "pas y enregistrer. Demandez la permission d'\u00e9crire dans le fichier."),
         E(strBaseIntrouvableServeur, "The database file was not found on the server.",
           "Le fichier de la base de donn\u00e9es est introuvable sur le serveur."),
         E(strException, "An unexpected error occurs", "Une erreur inattendue s'est produite"),

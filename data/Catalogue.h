@@ -19,7 +19,7 @@ extern QString strNomLogiciel, strVersionLogiciel, strSpacer, strDescription, st
     strLastUpdate, strExitMsg, strDatabaseName, strBaseDonneeAbsente, strConnexionBDError,
     strException, strHelpPath, strHelpNotFound, strOldHelp, strEdition, strSiteWeb, strEmail,
     strFichierOccupe, strPasUneBase, strServeurInjoignable, strAccesRefuse,
-    strBaseIntrouvableServeur;
+    strBaseIntrouvableServeur, strBaseLectureSeule;
 // Module titles and command hints
 extern QString strTitreSeminaires, strTitrePersonnel, strTitreContacts, strTitreRessources,
     strTitreSupportTechnique, strTitreDepenses, strTitreFormateurs, strTitreFrequentation,

@@ -6,9 +6,16 @@
 #include "SeminairesModule.h"
 #include "SeminairesPage.h"
 #include "SeminarFixture.h"
+#include "TypeAhead.h"
+#include "dataset/PrefixSearch.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 // The participant search across every seminar, by a person's full name or by company.
 namespace {
@@ -37,7 +44,12 @@ QString centre()
         "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\") VALUES (3, "
         "'Paul Gill');"
         "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\") VALUES (4, "
-        "'Jean Côté');");
+        "'Jean Côté');"
+        // a participant and a company no seminar list holds (their registration is gone)
+        "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\") VALUES (99, 'Acmé "
+        "Orpheline');"
+        "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\") VALUES (5, "
+        "'Léon Seul');");
 }
 
 struct Page
@@ -199,6 +211,86 @@ private slots:
         QCOMPARE(p.valeurs()->count(), 4);
         p.chercher(QStringLiteral("Paul Gill"));
         QCOMPARE(p.resultat(), QStringList{QStringLiteral("Paul Gill / acme")});
+    }
+
+    // What is typed is looked up through the index of names, case and accents ignored, while
+    // the whole list is still being read: it offers exactly what the whole list, once in,
+    // offers for the same text.
+    void typingOffersWhatTheWholeListHolds_data()
+    {
+        QTest::addColumn<int>("critere");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QStringList>("offerts");
+        QTest::addRow("small letters, no accent") << 0 << u"lea"_s << QStringList{u"Léa Petit"_s};
+        QTest::addRow("capitals with an accent") << 0 << u"LÉA P"_s << QStringList{u"Léa Petit"_s};
+        QTest::addRow("accent in the last name")
+            << 0 << u"jean co"_s << QStringList{u"Jean Côté"_s};
+        QTest::addRow("one letter, two names")
+            << 0 << u"L"_s << QStringList{u"Léa Petit"_s}; // Léon Seul is in no seminar
+        QTest::addRow("no such name") << 0 << u"zz"_s << QStringList{};
+        QTest::addRow("two spellings of a company")
+            << 1 << u"acm"_s << QStringList{u"ACME"_s, u"acme"_s};
+        QTest::addRow("apostrophe and quotes") << 1 << u"l'atelier \"b"_s << QStringList{kAtelier};
+    }
+    void typingOffersWhatTheWholeListHolds()
+    {
+        QFETCH(int, critere);
+        QFETCH(QString, tape);
+        QFETCH(QStringList, offerts);
+        Page p;
+        p.taper(critere == 0 ? u"Participant's full name"_s : u"Company name"_s);
+        const TypeAhead::Queries q =
+            critere == 0 ? p.r()->nomsParticipants() : p.r()->nomsEntreprises();
+        QVERIFY(!q.rows.isEmpty()); // the schema has the indexes of names
+        PrefixSearch index(p.f.dm->qzDatabase(), q.rows, q.member);
+        QStringList parIndex = index.first(tape);
+        parIndex.sort();
+        QCOMPARE(parIndex, offerts);
+        auto* ta = p.valeurs()->findChild<TypeAhead*>();
+        QVERIFY(ta && ta->wholeListLoaded());
+        QStringList parListe = ta->matches(tape);
+        parListe.sort();
+        QCOMPARE(parListe, offerts);
+    }
+
+    // The user types in the box, picks a name in the pop-up: the same search as a pick in the
+    // list. Typed before the whole list is in, the pop-up comes from the index.
+    void pickingATypedNameSearchesIt_data()
+    {
+        QTest::addColumn<bool>("listeLue");
+        QTest::addRow("whole list in") << true;
+        QTest::addRow("whole list still being read") << false;
+    }
+    void pickingATypedNameSearchesIt()
+    {
+        QFETCH(bool, listeLue);
+        Page p;
+        p.taper(u"Participant's full name"_s);
+        auto* ta = p.valeurs()->findChild<TypeAhead*>();
+        QVERIFY(ta);
+        if (!listeLue) {
+            ta->load(p.r()->nomsParticipants(), 0); // the reply waits in the event queue
+            QVERIFY(!ta->wholeListLoaded());
+        }
+        QLineEdit* edit = p.valeurs()->lineEdit();
+        QVERIFY(edit);
+        QTest::keyClicks(edit, u"LEA"_s); // case and accents ignored
+        QAbstractItemView* popup = edit->completer() ? edit->completer()->popup() : nullptr;
+        if (!popup) {
+            const auto completers = ta->findChildren<QCompleter*>();
+            QVERIFY(!completers.isEmpty());
+            popup = completers.first()->popup();
+        }
+        QTRY_VERIFY(popup->isVisible());
+        QCOMPARE(popup->model()->rowCount(), 1);
+        QCOMPARE(popup->model()->index(0, 0).data().toString(), u"Léa Petit"_s);
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+        QTRY_COMPARE(p.resultat(), (QStringList{u"Léa Petit / ACME"_s, u"Léa Petit / Globex"_s}));
+        QCOMPARE(p.valeurs()->currentText(), u"Léa Petit"_s);
+        QTRY_VERIFY(ta->wholeListLoaded());
+        QCOMPARE(p.liste().size(), 4);
+        QVERIFY(p.f.dlg.shown.isEmpty());
     }
 
     void cancelledParticipantIsNoLongerListed()

@@ -11,6 +11,9 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,18 +21,27 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
 const QString kExitQuestion = QStringLiteral("Exit Velmarin qz Zadaruvorud  ?");
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 QList<Dataset*> activeDatasets(TqzDM* dm)
 {
@@ -135,6 +147,48 @@ private slots:
         }
         holder.kill();
         holder.waitForFinished();
+    }
+
+    // Root writes through read-only permissions, so the program is started in a user namespace
+    // as an ordinary user owning the file, as in an office; an ordinary user runs it directly.
+    void readOnlyDatabaseFileIsSaidSo()
+    {
+        ShellInstall inst;
+        QVERIFY(QFile::setPermissions(inst.dbPath, QFileDevice::ReadOwner));
+        const QByteArray before = fileBytes(inst.dbPath);
+        QStringList shown;
+        int active = -1;
+        if (::geteuid() != 0) {
+            EventLog events;
+            Velmarin app;
+            QVERIFY(app.start(inst.bin));
+            shown = events.shown;
+            active = int(activeDatasets(app.dm()).size());
+        } else {
+            const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+            if (unshare.isEmpty())
+                QSKIP("unshare (util-linux) is needed to run as an ordinary user");
+            QTemporaryDir locks; // the engine's lock files, private to that user
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("FIREBIRD_LOCK"), locks.path());
+            p.setProcessEnvironment(env);
+            p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p.start(unshare,
+                    {QStringLiteral("--user"), QStringLiteral("--map-user=1000"),
+                     QStringLiteral("--map-group=1000"), QCoreApplication::applicationFilePath(),
+                     QStringLiteral("--start"), inst.bin});
+            QVERIFY(p.waitForFinished(60000));
+            const QJsonObject out = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+            if (out.isEmpty() && p.exitCode() != 0) QSKIP("user namespaces are not available here");
+            for (const QJsonValue& v : out.value(QStringLiteral("shown")).toArray())
+                shown << v.toString();
+            active = out.value(QStringLiteral("active")).toInt(-1);
+        }
+        QCOMPARE(shown, QStringList{QStringLiteral("Unable to connect to database\n") +
+                                    cat::strBaseLectureSeule});
+        QCOMPARE(active, 0);
+        QCOMPARE(fileBytes(inst.dbPath), before); // not a byte written
     }
 
     void datasetThatFailsStopsTheLoadingOnly()
@@ -519,6 +573,18 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         for (;;)
             QThread::sleep(1);
+    }
+    if (argc == 3 && qstrcmp(argv[1], "--start") == 0) {
+        // the program started on the installation in argv[2]: what it showed, as JSON
+        QApplication app(argc, argv);
+        EventLog events;
+        Velmarin velmarin;
+        velmarin.start(QString::fromLocal8Bit(argv[2]));
+        const QJsonObject out{
+            {QStringLiteral("shown"), QJsonArray::fromStringList(events.shown)},
+            {QStringLiteral("active"), int(activeDatasets(velmarin.dm()).size())}};
+        std::fputs(QJsonDocument(out).toJson(QJsonDocument::Compact).constData(), stdout);
+        return 0;
     }
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);

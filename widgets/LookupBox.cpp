@@ -113,6 +113,14 @@ void LookupBox::setValue(const QString& v)
     }
 }
 
+void LookupBox::choose(const QString& text)
+{
+    setValue(text);
+    if (m_link) m_link->write(text.isEmpty() ? QVariant() : QVariant(text));
+    emit valueChosen(text);
+    emit closeUp(true);
+}
+
 void LookupBox::showPopup()
 {
     emit aboutToPopup();

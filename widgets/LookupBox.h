@@ -30,6 +30,10 @@ public:
     QString value() const { return currentText(); }
     void setValue(const QString& v);
 
+    // The user chose `text` other than from the drop-down list (a type-ahead's pop-up): the
+    // same as choosing it there: valueChosen, then closeUp with a choice.
+    void choose(const QString& text);
+
     void showPopup() override;
     void hidePopup() override;
 

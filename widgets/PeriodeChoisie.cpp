@@ -22,18 +22,25 @@ bool PeriodeChoisie::lire(const DateEdit* cboDebut, const DateEdit* cboFin)
     return true;
 }
 
-QString PeriodeChoisie::clause(const QString& column, const QString& pDebut,
-                               const QString& pFin) const
+QString PeriodeChoisie::condition(const QString& column, const QString& pDebut,
+                                  const QString& pFin) const
 {
     const QString col = QLatin1Char('"') + column + QLatin1Char('"');
     // SQL identifiers only: the list's own date column and parameter names; dates are parameters
     if (debut.isValid() && fin.isValid())
-        return QStringLiteral("WHERE %1 BETWEEN :%2 AND :%3").arg(col, pDebut, pFin);
+        return QStringLiteral("%1 BETWEEN :%2 AND :%3").arg(col, pDebut, pFin);
     // SQL identifiers only: as above
-    if (debut.isValid()) return QStringLiteral("WHERE %1 >= :%2").arg(col, pDebut);
+    if (debut.isValid()) return QStringLiteral("%1 >= :%2").arg(col, pDebut);
     // SQL identifiers only: as above
-    if (fin.isValid()) return QStringLiteral("WHERE %1 <= :%2").arg(col, pFin);
+    if (fin.isValid()) return QStringLiteral("%1 <= :%2").arg(col, pFin);
     return QString();
+}
+
+QString PeriodeChoisie::clause(const QString& column, const QString& pDebut,
+                               const QString& pFin) const
+{
+    const QString c = condition(column, pDebut, pFin);
+    return c.isEmpty() ? c : QStringLiteral("WHERE ") + c;
 }
 
 void PeriodeChoisie::poserParametres(Dataset* ds, const QString& pDebut, const QString& pFin,

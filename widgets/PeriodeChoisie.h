@@ -20,6 +20,10 @@ struct PeriodeChoisie
     // "<="); empty when both bounds are open.
     QString clause(const QString& column, const QString& pDebut = QStringLiteral("DateDebut"),
                    const QString& pFin = QStringLiteral("DateFin")) const;
+    // The same condition without its WHERE, to be joined to others; empty when both bounds
+    // are open.
+    QString condition(const QString& column, const QString& pDebut = QStringLiteral("DateDebut"),
+                      const QString& pFin = QStringLiteral("DateFin")) const;
     // Sets the parameters clause() names; `minuit`: as midnight of the days (a timestamp).
     void poserParametres(Dataset* ds, const QString& pDebut = QStringLiteral("DateDebut"),
                          const QString& pFin = QStringLiteral("DateFin"),

@@ -2,6 +2,7 @@
 // files. See bench/README.md.
 #include "Measure.h"
 
+#include "dataset/PrefixSearch.h"
 #include "dataset/Session.h"
 #include "fb/Error.h"
 #include "fb/Statement.h"
@@ -34,6 +35,7 @@ struct Config
     int reps = 5;
     bool startupOnly = false;
     bool memoryOnly = false;
+    bool typeAheadOnly = false;
     QStringList lists;       // --lists: only these list queries (and no start-up or memory)
     double budgetMs = 20000; // repetitions of one measurement stop after this
 };
@@ -404,6 +406,73 @@ bool memoryInChild(const Target& t, MemoryFigures* m)
 
 // Grid responsiveness, measured by vqgridbench (built beside this program) in a process of its
 // own on the biggest file: 300,000 participants, or as many as it has, against a tenth of them.
+// The participant search's type-ahead (modules/seminars/RechercheParticipants.cpp, the same
+// texts): each word typed one key at a time, the time from the key to the names offered.
+void benchTypeAhead(const Config& cfg, const Target& t)
+{
+    Session s;
+    s.connect(t.path);
+    const QVariant hasIndex =
+        scalarRow(s, QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"),
+                  {QStringLiteral("IX_TBLPARTICIPANTS_NOMCOMPLETCI")});
+    if (hasIndex.toInt() == 0) {
+        note(t.label + QStringLiteral(": no index of names (a file made before it): skipped"));
+        return;
+    }
+    struct Box
+    {
+        const char* label;
+        QString rows, member;
+        QStringList words;
+    };
+    const QList<Box> boxes{
+        {"names",
+         QStringLiteral("SELECT p.\"NomCompletParticipant\" FROM \"tblParticipants\" p "
+                        "WHERE (p.\"NomCompletParticipant\" COLLATE UNICODE_CI_AI) >= :Apres "
+                        "ORDER BY (p.\"NomCompletParticipant\" COLLATE UNICODE_CI_AI)"),
+         QStringLiteral(
+             "SELECT FIRST 1 1 FROM \"VueSeminaires\" WHERE \"NomCompletParticipant\" = :Nom"),
+         {QStringLiteral("marc bo"), QStringLiteral("ÉLISE"), QStringLiteral("jean"),
+          QStringLiteral("o'b"), QStringLiteral("zq")}},
+        {"companies",
+         QStringLiteral("SELECT e.\"NomEntreprise\" FROM \"tblEntreprise\" e "
+                        "WHERE (e.\"NomEntreprise\" COLLATE UNICODE_CI_AI) >= :Apres "
+                        "ORDER BY (e.\"NomEntreprise\" COLLATE UNICODE_CI_AI)"),
+         QStringLiteral("SELECT FIRST 1 1 FROM \"VueSeminaires\" WHERE \"NomEntreprise\" = :Nom"),
+         {QStringLiteral("group"), QStringLiteral("les "), QStringLiteral("b")}},
+    };
+    say(QString());
+    say(QStringLiteral("### %1: participant search, type-ahead (ms from a key to the names "
+                       "offered; median of %2, then the slowest run)")
+            .arg(t.label)
+            .arg(cfg.reps));
+    say(QString());
+    say(QStringLiteral("| box | typed | names offered | median | slowest |"));
+    say(QStringLiteral("|---|---|---:|---:|---:|"));
+    for (const Box& b : boxes) {
+        PrefixSearch search(&s, b.rows, b.member);
+        for (const QString& word : b.words) {
+            for (int n = 1; n <= word.size(); ++n) {
+                const QString typed = word.left(n);
+                QVector<double> ms;
+                int offered = 0;
+                for (int i = 0; i < cfg.reps; ++i) {
+                    QElapsedTimer clock;
+                    clock.start();
+                    offered = int(search.first(typed).size());
+                    ms << clock.nsecsElapsed() / 1e6;
+                }
+                std::sort(ms.begin(), ms.end());
+                say(QStringLiteral("| %1 | `%2` | %3 | %4 | %5 |")
+                        .arg(QLatin1String(b.label), typed)
+                        .arg(offered)
+                        .arg(fmt(ms[ms.size() / 2]), fmt(ms.last())));
+            }
+        }
+    }
+    s.disconnect();
+}
+
 void benchWidgets(const Config& cfg, const QList<Target>& targets)
 {
     if (cfg.startupOnly || targets.isEmpty() || targets.last().scale < 1) return;
@@ -424,11 +493,22 @@ void benchWidgets(const Config& cfg, const QList<Target>& targets)
     say(QString::fromUtf8(p.readAllStandardOutput()).trimmed());
 }
 
+// Writes what was said to --out.
+int finish(const Config& cfg)
+{
+    if (!cfg.out.isEmpty()) {
+        QFile f(cfg.out);
+        if (f.open(QIODevice::WriteOnly)) f.write(out.toUtf8());
+    }
+    return 0;
+}
+
 int usage()
 {
     std::fputs(
         "usage: vqbench --data DIR [--scales 1,10] [--reps N] [--demo FILE] [--isql PATH]\n"
-        "               [--no-isql] [--startup-only | --memory-only] [--lists a,b] [--out FILE]\n"
+        "               [--no-isql] [--startup-only | --memory-only | --typeahead-only]\n"
+        "               [--lists a,b] [--out FILE]\n"
         "Generates scale files in DIR when absent (scale-1.fdb, ...), then measures start-up,\n"
         "list queries and memory on the demo file and on each scale. Prints Markdown.\n",
         stderr);
@@ -466,6 +546,8 @@ int main(int argc, char** argv)
             cfg.startupOnly = true;
         else if (a == QLatin1String("--memory-only"))
             cfg.memoryOnly = true;
+        else if (a == QLatin1String("--typeahead-only"))
+            cfg.typeAheadOnly = true;
         else if (a == QLatin1String("--lists") && hasValue)
             cfg.lists = args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts);
         else if (a == QLatin1String("--out") && hasValue)
@@ -511,7 +593,12 @@ int main(int argc, char** argv)
         say(QString());
         say(QStringLiteral("Machine: ") + machine());
         say(QString());
-        if (!cfg.memoryOnly) {
+        if (cfg.typeAheadOnly) {
+            for (const Target& t : std::as_const(targets))
+                benchTypeAhead(cfg, t);
+            targets.clear();
+        }
+        if (!cfg.memoryOnly && !cfg.typeAheadOnly) {
             QList<FileResult> starts;
             for (const Target& t : std::as_const(targets)) {
                 if (!cfg.lists.isEmpty()) break; // the lists asked for, alone
@@ -541,9 +628,12 @@ int main(int argc, char** argv)
 
             for (const Target& t : std::as_const(targets))
                 if (!cfg.startupOnly) benchQueries(cfg, t);
+            for (const Target& t : std::as_const(targets))
+                if (!cfg.startupOnly && cfg.lists.isEmpty()) benchTypeAhead(cfg, t);
         }
 
         if (!cfg.lists.isEmpty()) targets.clear(); // the lists asked for, alone
+        if (cfg.typeAheadOnly) return finish(cfg);
         say(QString());
         say(QStringLiteral("### Memory: 200,000 participants fetched through a Dataset "
                            "(medians of %1 processes)")
@@ -580,9 +670,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vqbench: %s\n", qPrintable(e.text()));
         return 1;
     }
-    if (!cfg.out.isEmpty()) {
-        QFile f(cfg.out);
-        if (f.open(QIODevice::WriteOnly)) f.write(out.toUtf8());
-    }
-    return 0;
+    return finish(cfg);
 }

@@ -154,7 +154,7 @@ void Dataset::open()
     const QPointer<Dataset> self(this);
     m_opening = true;
     try {
-        if (longCallRunner() && !m_writeCursor)
+        if (longCallRunner() && !m_writeCursor && !m_directOpen)
             longCallRunner()([&select, &tx] { select->open(tx); });
         else
             select->open(tx);

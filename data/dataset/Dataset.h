@@ -191,6 +191,9 @@ public:
     // The program installs one that keeps its window alive meanwhile (widgets/BusyRunner.h).
     using LongCallRunner = std::function<void(const std::function<void()>&)>;
     static void setLongCallRunner(LongCallRunner runner);
+    // Opens without the runner: a query that answers at once by construction (an indexed
+    // search run on each key typed) need not flash the wait cursor.
+    void setDirectOpen(bool direct) { m_directOpen = direct; }
 
 signals:
     void opened();
@@ -247,9 +250,9 @@ private:
     int m_current = -1;
     bool m_allFetched = true;
     bool m_resetting = false;
-    bool m_opening = false;
-    bool m_writeCursor = false; // the cursor lives in the write transaction // the cursor is being
-                                // opened through the long-call runner
+    bool m_opening = false; // the cursor is being opened through the long-call runner
+    bool m_directOpen = false;
+    bool m_writeCursor = false; // the cursor lives in the write transaction
     int m_initialFetch = InitialFetch;
     CalcHandler m_calc;
     mutable Row m_calcValues;

@@ -39,6 +39,10 @@ public:
     bool isConnected() const { return m_conn.isAttached() || m_lost; }
 
     fb::Connection& connection() { return m_conn; }
+    // What connect() was given: another session (a list read in the background) attaches
+    // with the same.
+    const QString& path() const { return m_path; }
+    const fb::ConnectParams& params() const { return m_params; }
     fb::Transaction& browseTx();
     // The pending write transaction, started on demand.
     fb::Transaction& writeTx();

@@ -117,4 +117,14 @@ void Connection::detach()
     }
 }
 
+void Connection::cancelOperation()
+{
+    if (!m_att) return;
+    try {
+        call([&](ThrowStatusWrapper* st) { m_att->cancelOperation(st, fb_cancel_raise); });
+    } catch (const Error&) {
+        // nothing was running: there is nothing to stop
+    }
+}
+
 } // namespace fb

@@ -37,6 +37,9 @@ public:
     // Makes a new, empty database file with UTF8 as default character set.
     void create(const QString& path, const ConnectParams& params = {}, int pageSize = 16384);
     void detach();
+    // Stops the call running on this attachment in another thread: it fails with "operation
+    // was cancelled". The only call that may come from another thread.
+    void cancelOperation();
 
     bool isAttached() const { return m_att != nullptr; }
     const QString& path() const { return m_path; }

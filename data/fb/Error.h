@@ -36,6 +36,7 @@ enum : int
     Shutdown = 335544528,         // the database is shut down
     AttShutdown = 335544856,      // the connection was shut down (server stopping)
     ReadOnlyDatabase = 335544765, // "attempted update on read-only database"
+    NoPermission = 335544352,     // "no permission for read-write access to database …"
 };
 
 // A failure reported by the database, with its own text and every error code of the status
@@ -73,6 +74,8 @@ public:
     // listens did not answer within the time-out).
     bool isServerUnreachable() const { return hasCode(NetworkError) || hasCode(ConnectReject); }
     bool isLoginRejected() const { return hasCode(LoginRejected); }
+    // At attach: the engine may read the file but not write it (the file's permissions).
+    bool isFileReadOnly() const { return hasCode(NoPermission); }
     // At attach: the file does not exist where the database name says.
     bool isFileMissing() const;
     // At attach: the file is no database, or too short or unreadable to be one.

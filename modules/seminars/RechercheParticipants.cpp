@@ -6,6 +6,8 @@
 #include "LookupBox.h"
 #include "PageBuilder.h"
 #include "TqzDM.h"
+#include "TypeAhead.h"
+#include "dataset/Dataset.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -13,6 +15,23 @@
 #include <QTabWidget>
 
 namespace {
+bool indexExiste(TqzDM* dm, const QString& nom)
+{
+    if (!dm->qzDatabase()->isConnected()) return false;
+    try {
+        Dataset q(dm->qzDatabase());
+        q.setSql(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = :Nom"));
+        q.setParam(QStringLiteral("Nom"), nom);
+        q.setDirectOpen(true);
+        q.open();
+        const bool existe = !q.isEmpty();
+        q.close();
+        return existe;
+    } catch (const fb::Error&) {
+        return false;
+    }
+}
+
 // Watches the criterion box for the user entering it (not for the window coming back to
 // the front, which must not wipe the criterion).
 class EntreeCritere : public QObject
@@ -65,6 +84,10 @@ RechercheParticipants::RechercheParticipants(TqzDM* dm, QWidget* parent) : QWidg
     connect(m_critere, &QComboBox::editTextChanged, this,
             &RechercheParticipants::cboCritereParticipantsChange);
     connect(m_valeur, &LookupBox::closeUp, this, &RechercheParticipants::cboParticipantsCloseUp);
+    m_typeAhead = new TypeAhead(m_valeur, dm->qzDatabase());
+    connect(m_typeAhead, &TypeAhead::loaded, this, [](const QString& error) {
+        if (!error.isEmpty()) Dialogs::message(cat::strException); // the box stays empty
+    });
     retranslateUi();
 }
 
@@ -112,27 +135,47 @@ void RechercheParticipants::cboCritereParticipantsChange()
     const int critere = Critere();
     if (critere < 0) {
         // no list, no key column, no shown column: a search does nothing
-        m_valeur->setItems({});
+        m_typeAhead->clear();
         // the focus stays while the user is still typing a criterion
         return;
     }
-    const QString select =
-        critere == 0
-            ? QStringLiteral(
-                  "SELECT DISTINCT \"NomCompletParticipant\" AS MonChamp FROM \"VueSeminaires\"")
-            : QStringLiteral("SELECT DISTINCT \"NomEntreprise\" MonChamp FROM \"VueSeminaires\"");
     m_valeur->setToolTip(critere == 0 ? cat::strSelectParticipant
                                       : cat::strSelectParticipantEntreprise);
-    try {
-        dm->NouvelleRequete();
-        dm->RemplacerSQL(dm->MaRequete, select);
-        dm->MaRequete->open();
-        m_valeur->setListSource(dm->MaSource, QStringLiteral("MonChamp"));
-        m_valeur->setCurrentIndex(-1);
-    } catch (const fb::Error&) {
-        Dialogs::message(cat::strException); // the box keeps the list it had
-    }
+    m_typeAhead->load(critere == 0 ? nomsParticipants() : nomsEntreprises(), 500);
     m_valeur->setFocus();
+}
+
+// The whole list as the view gives it; while it is read, what the user types is looked up
+// through the case- and accent-insensitive index of the names (when the database has it).
+TypeAhead::Queries RechercheParticipants::nomsParticipants() const
+{
+    TypeAhead::Queries q;
+    q.whole = QStringLiteral(
+        "SELECT DISTINCT \"NomCompletParticipant\" AS MonChamp FROM \"VueSeminaires\"");
+    // a database made before the index of names gets the whole list only
+    if (indexExiste(dm, QStringLiteral("IX_TBLPARTICIPANTS_NOMCOMPLETCI"))) {
+        q.rows =
+            QStringLiteral("SELECT p.\"NomCompletParticipant\" FROM \"tblParticipants\" p "
+                           "WHERE (p.\"NomCompletParticipant\" COLLATE UNICODE_CI_AI) >= :Apres "
+                           "ORDER BY (p.\"NomCompletParticipant\" COLLATE UNICODE_CI_AI)");
+        q.member = QStringLiteral("SELECT FIRST 1 1 FROM \"VueSeminaires\" "
+                                  "WHERE \"NomCompletParticipant\" = :Nom");
+    }
+    return q;
+}
+
+TypeAhead::Queries RechercheParticipants::nomsEntreprises() const
+{
+    TypeAhead::Queries q;
+    q.whole = QStringLiteral("SELECT DISTINCT \"NomEntreprise\" MonChamp FROM \"VueSeminaires\"");
+    if (indexExiste(dm, QStringLiteral("IX_TBLENTREPRISE_NOMCI"))) {
+        q.rows = QStringLiteral("SELECT e.\"NomEntreprise\" FROM \"tblEntreprise\" e "
+                                "WHERE (e.\"NomEntreprise\" COLLATE UNICODE_CI_AI) >= :Apres "
+                                "ORDER BY (e.\"NomEntreprise\" COLLATE UNICODE_CI_AI)");
+        q.member = QStringLiteral(
+            "SELECT FIRST 1 1 FROM \"VueSeminaires\" WHERE \"NomEntreprise\" = :Nom");
+    }
+    return q;
 }
 
 void RechercheParticipants::cboParticipantsCloseUp(bool withChoice)

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "TypeAhead.h"
+
 class Grid;
 class LookupBox;
 class PickBox;
@@ -29,6 +31,10 @@ public:
     // Re-applies the texts built from the active language: the criteria, the page's tab.
     void retranslateUi();
 
+    // The lists of names and of companies, with their type-ahead searches.
+    TypeAhead::Queries nomsParticipants() const;
+    TypeAhead::Queries nomsEntreprises() const;
+
 protected:
     void changeEvent(QEvent* e) override;
 
@@ -36,6 +42,7 @@ private:
     QPointer<TqzDM> dm;
     PickBox* m_critere;
     LookupBox* m_valeur;
+    TypeAhead* m_typeAhead;
     Grid* m_grille;
     bool m_choixDansLaListe = false;
 };

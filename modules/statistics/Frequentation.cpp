@@ -16,6 +16,8 @@ struct Vue
     const char* requete;
     const char* cle; // what the grid groups and counts by
     const char* titre;
+    const char* condition = nullptr; // joined to the period's
+    const char* tri = nullptr;
 };
 const Vue kVues[] = {
     {"ImprimerGrilleFreqParEntreprise",
@@ -26,10 +28,17 @@ const Vue kVues[] = {
      "SELECT DISTINCT \"NoSeminaire\", \"NomCompletParticipant\", \"NomEntreprise\", "
      "\"DateDebut\", \"TitreCours\", \"NomCours\" FROM \"VueSeminaires\"",
      "NomCompletParticipant", QT_TRANSLATE_NOOP("Frequentation", "Attendance by participant")},
+    // The seminars that have at least one participant, in the order of their numbers: the
+    // rows and the order of the DISTINCT over the class-list view (one row per seminar, since
+    // every column is the seminar's own), but read along the seminars' key instead of sorting
+    // every participant of the view first (tst_same_rows compares both forms row by row).
     {"ImprimerGrilleFreqParCours",
-     "SELECT DISTINCT \"NoSeminaire\", \"DateDebut\", \"TitreCours\", \"NomCours\", "
-     "\"DureeEnHres\", \"DureeEnJours\" FROM \"VueSeminaires\"",
-     "NomCours", QT_TRANSLATE_NOOP("Frequentation", "Attendance by course")},
+     "SELECT s.\"NoSeminaire\", s.\"DateDebut\", s.\"TitreCours\", s.\"NomCours\", "
+     "s.\"DureeEnHres\", s.\"DureeEnJours\" FROM \"tblSeminaires\" s",
+     "NomCours", QT_TRANSLATE_NOOP("Frequentation", "Attendance by course"),
+     "EXISTS (SELECT 1 FROM \"tblEntreprise\" e JOIN \"tblParticipants\" p "
+     "ON p.\"NoEntreprise\" = e.\"NoEntreprise\" WHERE e.\"NoSeminaire\" = s.\"NoSeminaire\")",
+     "ORDER BY s.\"NoSeminaire\""},
 };
 constexpr int kOnglets = int(sizeof kVues / sizeof kVues[0]);
 } // namespace
@@ -98,7 +107,9 @@ void Frequentation::btnAfficherFrequentationClick()
     if (i < 0 || i >= kOnglets) return;
     PeriodeStatistiques periode;
     if (!periode.lire(m_debut, m_fin)) return; // every grid keeps what it showed
-    if (AfficherSurRequete(dm, m_grilles[i], QString::fromLatin1(kVues[i].requete), periode))
+    if (AfficherSurRequete(dm, m_grilles[i], QString::fromLatin1(kVues[i].requete), periode, {},
+                           QString::fromLatin1(kVues[i].condition),
+                           QString::fromLatin1(kVues[i].tri)))
         m_periodes[i] = periode;
 }
 

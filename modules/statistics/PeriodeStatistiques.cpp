@@ -26,15 +26,25 @@ QString PeriodeStatistiques::texte() const
     return QString();
 }
 
+QString PeriodeStatistiques::clause(const QString& autre) const
+{
+    if (autre.isEmpty()) return clause();
+    const QString c = condition(QStringLiteral("DateDebut"));
+    return QStringLiteral("WHERE ") + autre + (c.isEmpty() ? c : QStringLiteral(" AND ") + c);
+}
+
 bool AfficherSurRequete(TqzDM* dm, Grid* grille, const QString& ligne1,
                         const PeriodeStatistiques& periode,
-                        const std::function<void(Dataset*)>& preparer)
+                        const std::function<void(Dataset*)>& preparer, const QString& condition,
+                        const QString& tri)
 {
     dm->NouvelleRequete();
     QPointer<DataSource> source = dm->MaSource;
     Dataset* ds = dm->MaRequete;
     try {
-        dm->RemplacerSQL(ds, ligne1, periode.clause());
+        QString suite = periode.clause(condition);
+        if (!tri.isEmpty()) suite += QLatin1Char('\n') + tri;
+        dm->RemplacerSQL(ds, ligne1, suite.isEmpty() ? QString() : suite);
         periode.poserParametres(ds);
         if (preparer) preparer(ds);
         ds->open();
