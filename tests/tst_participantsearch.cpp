@@ -293,6 +293,27 @@ private slots:
         QVERIFY(p.f.dlg.shown.isEmpty());
     }
 
+    // A list still being read is dropped when another is asked for, or when its box goes.
+    void onlyTheLastListAskedForArrives()
+    {
+        Page p;
+        p.taper(u"Participant's full name"_s);
+        auto* ta = p.valeurs()->findChild<TypeAhead*>();
+        QVERIFY(ta);
+        ta->load(p.r()->nomsParticipants(), 0);
+        ta->load(p.r()->nomsEntreprises(), 0);
+        QTRY_VERIFY(ta->wholeListLoaded());
+        QTest::qWait(50); // a late reply of the first list would land here
+        QCOMPARE(p.liste(), (QStringList{u"ACME"_s, u"Globex"_s, kAtelier, u"acme"_s}));
+
+        auto* box = new LookupBox;
+        auto* other = new TypeAhead(box, p.f.dm->qzDatabase());
+        other->load(p.r()->nomsParticipants(), 0);
+        delete box; // with its type-ahead, while the list is read
+        QTest::qWait(50);
+        QVERIFY(p.f.dlg.shown.isEmpty());
+    }
+
     void cancelledParticipantIsNoLongerListed()
     {
         Page p;
