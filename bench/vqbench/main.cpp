@@ -260,6 +260,16 @@ QList<Query> queries(Session& s)
              "s.\"NoSeminaire\") "
              "ORDER BY s.\"NoSeminaire\""),
          {}},
+        {QStringLiteral("sem-distinct-year*"),
+         QStringLiteral("seminar list without DISTINCT, one year"),
+         QStringLiteral(
+             "SELECT s.\"NoSeminaire\", s.\"DateDebut\", s.\"TitreCours\", s.\"NomCours\", "
+             "s.\"DureeEnHres\", s.\"DureeEnJours\" FROM \"tblSeminaires\" s WHERE EXISTS "
+             "(SELECT 1 FROM \"tblEntreprise\" e JOIN \"tblParticipants\" p "
+             "ON p.\"NoEntreprise\" = e.\"NoEntreprise\" WHERE e.\"NoSeminaire\" = "
+             "s.\"NoSeminaire\") AND \"DateDebut\" BETWEEN :DateDebut AND :DateFin "
+             "ORDER BY s.\"NoSeminaire\""),
+         periodParams},
         {QStringLiteral("names*"),
          QStringLiteral("names grouped over the participants' index"),
          QStringLiteral("SELECT p.\"NomCompletParticipant\" AS MonChamp FROM \"tblParticipants\" p "
