@@ -1,6 +1,7 @@
 #include "Dataset.h"
 
 #include "DatasetModel.h"
+#include "LongCall.h"
 #include "Session.h"
 #include "fb/Statement.h"
 #include "fb/Transaction.h"
@@ -25,6 +26,8 @@ Dataset::LongCallRunner& longCallRunner()
     return runner;
 }
 
+int g_longCalls = 0; // cursors being opened through the runner (on the GUI thread)
+
 QString keyText(const QVariant& v)
 {
     if (v.userType() == QMetaType::Double) {
@@ -34,6 +37,11 @@ QString keyText(const QVariant& v)
     return v.toString();
 }
 } // namespace
+
+bool longCallRunning()
+{
+    return g_longCalls > 0;
+}
 
 Dataset::Dataset(Session* session, QObject* parent) : QObject(parent), m_session(session)
 {
@@ -167,9 +175,14 @@ void Dataset::open()
     const QPointer<Dataset> self(this);
     m_opening = true;
     try {
-        if (longCallRunner() && !m_writeCursor)
+        if (longCallRunner() && !m_writeCursor) {
+            struct Count
+            {
+                Count() { ++g_longCalls; }
+                ~Count() { --g_longCalls; }
+            } counting;
             longCallRunner()([&select, &tx] { select->open(tx); });
-        else
+        } else
             select->open(tx);
     } catch (const fb::Error& e) {
         if (self) m_opening = false;

@@ -16,7 +16,7 @@ void RowCache::reset(int columnCount)
     m_editRow = -1;
     m_buffer.clear();
     m_modified.clear();
-    m_blobTexts.clear();
+    m_blobCells.clear();
     m_unreadBlobs = 0;
     m_unreadFrom = 0;
 }
@@ -86,15 +86,19 @@ QVariant RowCache::stored(int row, int col) const
 QVariant RowCache::blobText(int row, int col, const char* cell) const
 {
     qint32 slot = packed::blobSlot(cell);
-    if (slot >= 0) return m_blobTexts.at(size_t(slot));
+    if (slot >= 0) return packed::decode(m_blobCells.at(size_t(slot)));
     QVariant text;
     if (m_blobReader) text = m_blobReader(row, col, packed::blobId(cell));
-    slot = qint32(m_blobTexts.size());
-    m_blobTexts.push_back(text);
-    // the rows' bytes are this cache's own: the cell now points at its text
+    // Reading a cell fills this cache in: the text goes into the blocks (as compact as a
+    // fetched text) and the row's own bytes point at it.
+    QByteArray packedText;
+    packed::Writer(packedText).variant(text);
+    auto* self = const_cast<RowCache*>(this);
+    slot = qint32(m_blobCells.size());
+    m_blobCells.push_back(self->store(packedText.constData(), int(packedText.size())));
     packed::setBlobSlot(const_cast<char*>(cell), slot);
     if (m_unreadBlobs > 0) --m_unreadBlobs;
-    return m_blobTexts.back();
+    return text;
 }
 
 bool RowCache::readUnreadBlobs(QDeadlineTimer deadline)

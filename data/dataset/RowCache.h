@@ -17,7 +17,8 @@ using Row = QVector<QVariant>;
 // split between blocks; one larger than a block gets a block of its own. A row written again
 // (a saved edit) is packed anew at the end and its old bytes stay unused until reset().
 // A text blob may be kept as its id (packed::BlobRef) until its cell is first read: the
-// blob reader then gives its text, which is kept beside the rows.
+// blob reader then gives its text, which is packed into the blocks like any cell and found
+// from then on through the slot its BlobRef holds.
 // No database and no Qt model in here: plain data, tested on its own.
 class RowCache
 {
@@ -94,7 +95,8 @@ private:
     Row m_buffer;
     QVector<bool> m_modified;
     BlobReader m_blobReader;
-    mutable std::vector<QVariant> m_blobTexts; // read blobs, by the slot their cell holds
-    mutable int m_unreadBlobs = 0;             // may count blobs of rows since removed or rewritten
-    int m_unreadFrom = 0;                      // rows before this one hold no unread blob
+    // read blobs, packed like any cell into the blocks, by the slot their BlobRef holds
+    mutable std::vector<const char*> m_blobCells;
+    mutable int m_unreadBlobs = 0; // may count blobs of rows since removed or rewritten
+    int m_unreadFrom = 0;          // rows before this one hold no unread blob
 };

@@ -1,13 +1,18 @@
 #include "Session.h"
 
 #include "Dataset.h"
+#include "LongCall.h"
 
 Session::Session(QObject* parent) : QObject(parent)
 {
     m_readKept.setSingleShot(true);
     QObject::connect(&m_readKept, &QTimer::timeout, this, [this] {
-        // a slice at a time: the window stays responsive while a long list is read
-        if (!readKeptBlobs(QDeadlineTimer(20))) m_readKept.start(0);
+        // a slice at a time: the window stays responsive while a long list is read; not while
+        // a cursor is being opened on another thread (the attachment would keep this one)
+        if (longCallRunning())
+            m_readKept.start(100);
+        else if (!readKeptBlobs(QDeadlineTimer(20)))
+            m_readKept.start(0);
     });
 }
 
