@@ -492,6 +492,36 @@ private slots:
         delete ds;
     }
 
+    // After the connection was lost and made again, nothing held the old record versions: a
+    // text still unread is never read by its old id. A row with a key shows the record's text
+    // as it is now; a row without one shows no text rather than a wrong one.
+    void blobsUnreadWhenTheConnectionWasLostAreNotGuessed()
+    {
+        TestDb db;
+        db.exec(QString::fromLatin1(kMemoTables));
+        for (int i = 0; i < 2; ++i)
+            execWith(db.path(), QStringLiteral("INSERT INTO \"tblB\" (\"Memo\") VALUES (?)"),
+                     {QStringLiteral("memo %1").arg(i)});
+        Session session;
+        session.connect(db.path());
+        Dataset* table = tableDs(session, QStringLiteral("tblB"), QStringLiteral("NoB"), this);
+        table->setSql(QStringLiteral("SELECT * FROM \"tblB\" ORDER BY \"NoB\""));
+        auto* view = new Dataset(&session, this);
+        view->setSql(QStringLiteral("SELECT * FROM \"VueB\" ORDER BY \"NoB\""));
+        table->open();
+        view->open();
+        QCOMPARE(table->value(1, QStringLiteral("Memo")).toString(), QStringLiteral("memo 1"));
+        execWith(db.path(), QStringLiteral("UPDATE \"tblB\" SET \"Memo\" = 'changed'"), {});
+        session.noteFailure(fb::Error(QStringLiteral("lost"), {fb::LostConnection}));
+        session.ensureConnected();
+        QCOMPARE(table->value(0, QStringLiteral("Memo")).toString(), QStringLiteral("changed"));
+        QCOMPARE(table->value(1, QStringLiteral("Memo")).toString(), QStringLiteral("memo 1"));
+        QVERIFY(view->value(0, QStringLiteral("Memo")).isNull());
+        QVERIFY(!table->hasUnreadTextBlobs());
+        delete view;
+        delete table;
+    }
+
     // Saving a row whose text was never shown leaves the text as it is in the database; one
     // changed elsewhere before it was shown is not overwritten blindly.
     void postingRowsWithUnshownTextKeepsIt()
