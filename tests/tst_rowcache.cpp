@@ -182,6 +182,76 @@ private slots:
         QVERIFY2(c.blockBytes() <= 64 * 1024, "a short list takes a small block");
     }
 
+    // A text blob kept as its id is asked for once, when its cell is first read, and the
+    // same text is given from then on; edits, removals and a full read keep every cell right.
+    void unreadBlobsAreReadOnceWhenFirstRead()
+    {
+        RowCache c;
+        c.reset(3);
+        QList<quint64> asked;
+        c.setBlobReader([&](int row, int col, quint64 id) {
+            asked << id;
+            if (id == 13) return QVariant(); // unreadable: null, never asked again
+            return QVariant(QStringLiteral("text %1 of row %2 col %3").arg(id).arg(row).arg(col));
+        });
+        // rows: key, a blob kept as id (or a null), a short text
+        for (int r = 0; r < 6; ++r) {
+            QByteArray b;
+            packed::Writer w(b);
+            w.int32(r);
+            if (r == 2)
+                w.null();
+            else
+                w.blobRef(quint64(10 + r));
+            w.text("t", 1);
+            c.appendPacked(b.constData(), int(b.size()));
+        }
+        c.addUnreadBlobs(5);
+        QVERIFY(c.hasUnreadBlobs());
+        QCOMPARE(c.value(1, 2).toString(), QStringLiteral("t"));
+        QVERIFY(asked.isEmpty()); // reading other cells reads no blob
+
+        QCOMPARE(c.value(1, 1).toString(), QStringLiteral("text 11 of row 1 col 1"));
+        QCOMPARE(c.value(1, 1).toString(), QStringLiteral("text 11 of row 1 col 1"));
+        QCOMPARE(asked, QList<quint64>{11});
+        QVERIFY(c.value(2, 1).isNull()); // a null blob needs no read
+        QVERIFY(c.value(3, 1).isNull()); // unreadable
+        QVERIFY(c.value(3, 1).isNull());
+        QCOMPARE(asked, (QList<quint64>{11, 13}));
+
+        // an edit starts from the read text and stores it
+        c.beginEdit(4);
+        QCOMPARE(c.buffer().at(1).toString(), QStringLiteral("text 14 of row 4 col 1"));
+        c.setValue(2, QStringLiteral("u"));
+        c.commit();
+        c.remove(0); // rows move up: cells still give their own row's text
+        c.beginInsert(0);
+        c.cancel();
+        QVERIFY(c.readUnreadBlobs());
+        QVERIFY(!c.hasUnreadBlobs());
+        QCOMPARE(asked, (QList<quint64>{11, 13, 14, 15})); // row 0 went unread
+        QCOMPARE(c.value(0, 1).toString(), QStringLiteral("text 11 of row 1 col 1"));
+        QCOMPARE(c.value(3, 1).toString(), QStringLiteral("text 14 of row 4 col 1"));
+        QCOMPARE(c.value(3, 2).toString(), QStringLiteral("u"));
+        QCOMPARE(c.value(4, 1).toString(), QStringLiteral("text 15 of row 4 col 1"));
+        QCOMPARE(c.row(4).at(0).toInt(), 5);
+        QCOMPARE(asked.size(), 4);
+
+        // more rows later: only theirs are read
+        QByteArray b;
+        packed::Writer w(b);
+        w.int32(6);
+        w.blobRef(16);
+        w.null();
+        c.appendPacked(b.constData(), int(b.size()));
+        c.addUnreadBlobs(1);
+        QVERIFY(c.readUnreadBlobs());
+        QCOMPARE(asked.size(), 5);
+        QCOMPARE(c.value(5, 1).toString(), QStringLiteral("text 16 of row 5 col 1"));
+        c.reset(3);
+        QVERIFY(!c.hasUnreadBlobs());
+    }
+
     void outOfRangeIsNull()
     {
         RowCache c;

@@ -1,6 +1,7 @@
 #include "Dataset.h"
 
 #include "DatasetModel.h"
+#include "LongCall.h"
 #include "Session.h"
 #include "fb/Statement.h"
 #include "fb/Transaction.h"
@@ -25,6 +26,8 @@ Dataset::LongCallRunner& longCallRunner()
     return runner;
 }
 
+int g_longCalls = 0; // cursors being opened through the runner (on the GUI thread)
+
 QString keyText(const QVariant& v)
 {
     if (v.userType() == QMetaType::Double) {
@@ -35,9 +38,16 @@ QString keyText(const QVariant& v)
 }
 } // namespace
 
+bool longCallRunning()
+{
+    return g_longCalls > 0;
+}
+
 Dataset::Dataset(Session* session, QObject* parent) : QObject(parent), m_session(session)
 {
     if (m_session) m_session->registerDataset(this);
+    m_rows.setBlobReader(
+        [this](int row, int col, quint64 id) { return readTextBlob(row, col, id); });
 }
 
 Dataset::~Dataset()
@@ -146,6 +156,17 @@ void Dataset::open()
     prepareSelect();
     for (int i = 0; i < m_parsed.names.size(); ++i)
         m_select->setParam(i, m_params.value(m_parsed.names.at(i)));
+    // Text blobs are left unread until shown when the session's keeper runs from before the
+    // cursor reads its first record (a sorted query reads them all at the open).
+    bool lazyBlobs = false;
+    quint64 keeper = 0;
+    if (!m_writeCursor)
+        for (const fb::Column& c : m_select->columns())
+            if (c.kind == fb::Column::TextBlob) {
+                keeper = m_session->keepBlobs();
+                lazyBlobs = true;
+                break;
+            }
     // The runner may open the cursor on another thread while this one handles events: the
     // transaction starts here, and the statement stays alive should this dataset be deleted
     // meanwhile.
@@ -154,9 +175,14 @@ void Dataset::open()
     const QPointer<Dataset> self(this);
     m_opening = true;
     try {
-        if (longCallRunner() && !m_writeCursor && !m_directOpen)
+        if (longCallRunner() && !m_writeCursor && !m_directOpen) {
+            struct Count
+            {
+                Count() { ++g_longCalls; }
+                ~Count() { --g_longCalls; }
+            } counting;
             longCallRunner()([&select, &tx] { select->open(tx); });
-        else
+        } else
             select->open(tx);
     } catch (const fb::Error& e) {
         if (self) m_opening = false;
@@ -171,6 +197,8 @@ void Dataset::open()
     emit aboutToReset();
     buildFields();
     m_rows.reset(int(m_fields.size()));
+    m_lazyBlobs = lazyBlobs;
+    m_blobKeeper = keeper;
     m_allFetched = false;
     m_current = -1;
     ++m_generation;
@@ -257,12 +285,15 @@ int Dataset::fetchMore(int n, int maxMs)
     QElapsedTimer timer;
     timer.start();
     const int extra = m_fields.size() - m_dbColumns; // lookups and calculated: computed
+    // once the keeper has ended, the rest of the rows come with their texts
+    const bool deferBlobs = m_lazyBlobs && m_session && m_session->keepsBlobs(m_blobKeeper);
+    int unreadBlobs = 0;
     while (ends.size() < n) {
         if (!m_select->fetch()) {
             m_allFetched = true;
             break;
         }
-        packed::appendRow(*m_select, batch);
+        unreadBlobs += packed::appendRow(*m_select, batch, deferBlobs);
         batch.append(extra, char(packed::Null));
         ends.append(int(batch.size()));
         if ((ends.size() & 63) == 0 && maxMs > 0 && timer.elapsed() > maxMs) break;
@@ -278,6 +309,7 @@ int Dataset::fetchMore(int n, int maxMs)
         m_rows.appendPacked(batch.constData() + start, end - start);
         start = end;
     }
+    m_rows.addUnreadBlobs(unreadBlobs);
     if (!m_resetting) emit rowsAppended(first, lastRow);
     return count;
 }
@@ -286,6 +318,55 @@ void Dataset::fetchAll()
 {
     while (!m_allFetched)
         fetchMore(4096, 0);
+}
+
+bool Dataset::readUnreadTextBlobs(QDeadlineTimer deadline)
+{
+    return m_rows.readUnreadBlobs(deadline);
+}
+
+QVariant Dataset::readTextBlob(int row, int col, quint64 id)
+{
+    // The id is sound while the keeper that ran when its row was read still runs (it always
+    // does unless the connection was lost: every unread blob is read before it ends).
+    if (m_session && m_session->keepsBlobs(m_blobKeeper)) {
+        try {
+            return QString::fromUtf8(
+                fb::readBlob(m_session->connection(), m_session->browseTx(), id));
+        } catch (const fb::Error& e) {
+            m_session->noteFailure(e);
+        }
+    }
+    return readTextByKey(row, col);
+}
+
+QVariant Dataset::readTextByKey(int row, int col)
+{
+    // An id that may name another text by now is never read: the record's text as it is now
+    // is, when the record has a key; otherwise the cell stays empty (null).
+    const int keyCol = fieldIndex(m_key);
+    if (!m_session || !m_session->isConnected() || keyCol < 0 || col < 0 || col >= m_dbColumns ||
+        !m_fields[col].writable)
+        return QVariant();
+    const QVariant key = m_rows.value(row, keyCol);
+    if (key.isNull()) return QVariant();
+    try {
+        m_session->ensureConnected();
+        fb::Statement st(m_session->connection());
+        // SQL identifiers only: the quoted column, table and key names; the key is a "?"
+        st.prepare(m_session->browseTx(), QStringLiteral("SELECT ") + quoted(m_fields[col].origin) +
+                                              QStringLiteral(" FROM ") + quoted(m_table) +
+                                              QStringLiteral(" WHERE ") + quoted(m_key) +
+                                              QStringLiteral(" = ?"));
+        st.setParam(0, key);
+        st.open(m_session->browseTx());
+        const QVariant v = st.fetch() ? st.value(0) : QVariant();
+        st.closeCursor();
+        return v;
+    } catch (const fb::Error& e) {
+        m_session->noteFailure(e);
+        return QVariant();
+    }
 }
 
 void Dataset::setCurrentRow(int row)

@@ -182,6 +182,12 @@ public:
     void setMaster(Dataset* master);
     Dataset* master() const { return m_master; }
 
+    // Text blobs are read when their cell is first read (see Session). Rows fetched with
+    // some still unread:
+    bool hasUnreadTextBlobs() const { return m_rows.hasUnreadBlobs(); }
+    // Reads them now, until done (true) or the deadline passed.
+    bool readUnreadTextBlobs(QDeadlineTimer deadline = QDeadlineTimer::Forever);
+
     // A counter that changes whenever rows are reloaded (lets views drop stale work).
     quint64 generation() const { return m_generation; }
 
@@ -231,6 +237,8 @@ private:
     void checkMasterKey() const;
     void closeCursor();
     [[noreturn]] void throwRowGone(bool deleting);
+    QVariant readTextBlob(int row, int col, quint64 id);
+    QVariant readTextByKey(int row, int col);
 
     QPointer<Session> m_session;
     QStringList m_sql;
@@ -254,6 +262,8 @@ private:
     bool m_directOpen = false;
     bool m_writeCursor = false; // the cursor lives in the write transaction
     int m_initialFetch = InitialFetch;
+    bool m_lazyBlobs = false; // text blobs of this cursor's rows are read when first read
+    quint64 m_blobKeeper = 0; // the session's keeper that holds their record versions
     CalcHandler m_calc;
     mutable Row m_calcValues;
     mutable int m_calcRow = -1;

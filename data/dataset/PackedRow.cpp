@@ -48,7 +48,8 @@ namespace {
 class WriterSink : public fb::CellSink
 {
 public:
-    explicit WriterSink(QByteArray& out) : w(out) {}
+    WriterSink(QByteArray& out, bool defer) : w(out), m_defer(defer) {}
+    int deferred = 0;
     void null() override { w.null(); }
     void int32(qint32 v) override { w.int32(v); }
     void int64(qint64 v) override { w.int64(v); }
@@ -63,16 +64,24 @@ public:
     void boolean(bool v) override { w.boolean(v); }
     void text(const char* utf8, qint32 len) override { w.text(utf8, len); }
     void bytes(const char* data, qint32 len) override { w.bytes(data, len); }
+    bool defersTextBlobs() const override { return m_defer; }
+    void textBlobId(quint64 id) override
+    {
+        w.blobRef(id);
+        ++deferred;
+    }
 
 private:
     Writer w;
+    bool m_defer;
 };
 } // namespace
 
-void appendRow(const fb::Statement& statement, QByteArray& out)
+int appendRow(const fb::Statement& statement, QByteArray& out, bool deferTextBlobs)
 {
-    WriterSink sink(out);
+    WriterSink sink(out, deferTextBlobs);
     statement.readRow(sink);
+    return sink.deferred;
 }
 
 namespace {
@@ -110,6 +119,8 @@ const char* skip(const char* p)
         return p + 8;
     case Bool:
         return p + 1;
+    case BlobRef:
+        return p + 12;
     case Text:
     case Bytes: {
         const qint32 len = readLength(p);
@@ -129,15 +140,40 @@ int size(const char* row, int cells)
     return int(p - row);
 }
 
-QVariant cell(const char* row, int col)
+const char* cellAt(const char* row, int col)
 {
-    if (!row) return QVariant();
     const char* p = row;
     for (int c = 0; c < col; ++c)
         p = skip(p);
+    return p;
+}
+
+QVariant cell(const char* row, int col)
+{
+    return row ? decode(cellAt(row, col)) : QVariant();
+}
+
+quint64 blobId(const char* cell)
+{
+    return read<quint64>(cell + 1);
+}
+
+qint32 blobSlot(const char* cell)
+{
+    return read<qint32>(cell + 9);
+}
+
+void setBlobSlot(char* cell, qint32 slot)
+{
+    std::memcpy(cell + 9, &slot, sizeof slot);
+}
+
+QVariant decode(const char* p)
+{
     const char* d = p + 1;
     switch (Tag(*p)) {
     case Null:
+    case BlobRef:
         return QVariant();
     case Int32:
         return read<qint32>(d);

@@ -24,7 +24,9 @@ enum Tag : char
     DateTime,
     Text,
     Bytes,
-    Bool
+    Bool,
+    // a text blob not read yet: its id, then the index of its text once read (-1 before)
+    BlobRef
 };
 
 // Appends cells to a row being built.
@@ -42,6 +44,12 @@ public:
     void boolean(bool b) { m_out.append(char(Bool)).append(char(b ? 1 : 0)); }
     void text(const char* utf8, qint32 len) { sized(Text, utf8, len); }
     void bytes(const char* data, qint32 len) { sized(Bytes, data, len); }
+    void blobRef(quint64 id)
+    {
+        const qint32 unread = -1;
+        put(BlobRef, &id, sizeof id);
+        m_out.append(reinterpret_cast<const char*>(&unread), sizeof unread);
+    }
     void variant(const QVariant& v);
 
 private:
@@ -68,12 +76,23 @@ private:
 };
 
 // Appends every cell of the statement's current output row, read straight from its message
-// buffer.
-void appendRow(const fb::Statement& statement, QByteArray& out);
+// buffer. With `deferTextBlobs`, a text blob stored in a table is kept as its id (BlobRef)
+// instead of being read. Returns how many were kept so.
+int appendRow(const fb::Statement& statement, QByteArray& out, bool deferTextBlobs = false);
 
 // The value of cell `col` of a packed row. The row must hold more than `col` cells; a null
-// row pointer reads as a row of nulls.
+// row pointer reads as a row of nulls. A BlobRef reads as null: its text is kept elsewhere
+// (RowCache).
 QVariant cell(const char* row, int col);
+// Where cell `col` of a packed row starts (its tag).
+const char* cellAt(const char* row, int col);
+// The value of the cell starting at `cell`.
+QVariant decode(const char* cell);
+
+// A BlobRef cell: the blob's id, and the index of its text (-1 while unread).
+quint64 blobId(const char* cell);
+qint32 blobSlot(const char* cell);
+void setBlobSlot(char* cell, qint32 slot);
 
 // The bytes taken by the first `cells` cells of a packed row.
 int size(const char* row, int cells);

@@ -16,6 +16,9 @@ void RowCache::reset(int columnCount)
     m_editRow = -1;
     m_buffer.clear();
     m_modified.clear();
+    m_blobCells.clear();
+    m_unreadBlobs = 0;
+    m_unreadFrom = 0;
 }
 
 const char* RowCache::store(const char* row, int size)
@@ -67,8 +70,50 @@ Row RowCache::row(int i) const
 {
     Row r(m_columns);
     for (int c = 0; c < m_columns; ++c)
-        r[c] = packed::cell(m_rows.at(i), c);
+        r[c] = stored(i, c);
     return r;
+}
+
+QVariant RowCache::stored(int row, int col) const
+{
+    const char* r = m_rows.at(row);
+    if (!r) return QVariant();
+    const char* cell = packed::cellAt(r, col);
+    if (*cell == packed::BlobRef) return blobText(row, col, cell);
+    return packed::decode(cell);
+}
+
+QVariant RowCache::blobText(int row, int col, const char* cell) const
+{
+    qint32 slot = packed::blobSlot(cell);
+    if (slot >= 0) return packed::decode(m_blobCells.at(size_t(slot)));
+    QVariant text;
+    if (m_blobReader) text = m_blobReader(row, col, packed::blobId(cell));
+    // Reading a cell fills this cache in: the text goes into the blocks (as compact as a
+    // fetched text) and the row's own bytes point at it.
+    QByteArray packedText;
+    packed::Writer(packedText).variant(text);
+    auto* self = const_cast<RowCache*>(this);
+    slot = qint32(m_blobCells.size());
+    m_blobCells.push_back(self->store(packedText.constData(), int(packedText.size())));
+    packed::setBlobSlot(const_cast<char*>(cell), slot);
+    if (m_unreadBlobs > 0) --m_unreadBlobs;
+    return text;
+}
+
+bool RowCache::readUnreadBlobs(QDeadlineTimer deadline)
+{
+    for (; m_unreadBlobs > 0 && m_unreadFrom < m_rows.size(); ++m_unreadFrom) {
+        if (deadline.hasExpired()) return false;
+        const char* cell = m_rows.at(m_unreadFrom);
+        if (!cell) continue;
+        for (int c = 0; c < m_columns; ++c, cell = packed::cellAt(cell, 1))
+            if (*cell == packed::BlobRef && packed::blobSlot(cell) < 0)
+                blobText(m_unreadFrom, c, cell);
+    }
+    // what is still counted belonged to rows removed or written anew
+    m_unreadBlobs = 0;
+    return true;
 }
 
 void RowCache::setRow(int i, Row row)
@@ -84,6 +129,7 @@ void RowCache::remove(int i)
     } else if (m_mode != None && i < m_editRow) {
         --m_editRow;
     }
+    if (i < m_unreadFrom) --m_unreadFrom;
     m_rows.remove(i);
 }
 
@@ -92,7 +138,7 @@ QVariant RowCache::value(int row, int col) const
     if (col < 0 || col >= m_columns) return QVariant();
     if (m_mode != None && row == m_editRow) return m_buffer.at(col);
     if (row < 0 || row >= m_rows.size()) return QVariant();
-    return packed::cell(m_rows.at(row), col);
+    return stored(row, col);
 }
 
 void RowCache::beginEdit(int row)
@@ -106,6 +152,7 @@ void RowCache::beginEdit(int row)
 void RowCache::beginInsert(int at)
 {
     at = qBound(0, at, int(m_rows.size()));
+    if (at < m_unreadFrom) ++m_unreadFrom;
     m_rows.insert(at, nullptr);
     m_mode = Inserting;
     m_editRow = at;
@@ -145,6 +192,7 @@ int RowCache::cancel()
     int removed = -1;
     if (m_mode == Inserting) {
         removed = m_editRow;
+        if (m_editRow < m_unreadFrom) --m_unreadFrom;
         m_rows.remove(m_editRow);
     }
     m_mode = None;

@@ -2,8 +2,10 @@
 
 #include "PackedRow.h"
 
+#include <QDeadlineTimer>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +16,9 @@ using Row = QVector<QVariant>;
 // by cell as they are read: a row costs its packed bytes and one pointer. A row is never
 // split between blocks; one larger than a block gets a block of its own. A row written again
 // (a saved edit) is packed anew at the end and its old bytes stay unused until reset().
+// A text blob may be kept as its id (packed::BlobRef) until its cell is first read: the
+// blob reader then gives its text, which is packed into the blocks like any cell and found
+// from then on through the slot its BlobRef holds.
 // No database and no Qt model in here: plain data, tested on its own.
 class RowCache
 {
@@ -38,6 +43,16 @@ public:
     // writes cells straight from the database). The bytes are copied.
     void appendPacked(const char* row, int size);
     Row row(int i) const;
+
+    // Gives the text of an unread blob of cell (row, col), or null when it cannot be read.
+    // Called once per cell: the cell keeps what it gave.
+    using BlobReader = std::function<QVariant(int row, int col, quint64 id)>;
+    void setBlobReader(BlobReader reader) { m_blobReader = std::move(reader); }
+    // Rows appended with BlobRef cells tell how many they hold.
+    void addUnreadBlobs(int n) { m_unreadBlobs += n; }
+    bool hasUnreadBlobs() const { return m_unreadBlobs > 0; }
+    // Reads unread blobs, row after row, until none is left (true) or the deadline passed.
+    bool readUnreadBlobs(QDeadlineTimer deadline = QDeadlineTimer::Forever);
     void setRow(int i, Row row);
     void remove(int i);
 
@@ -63,6 +78,8 @@ public:
 
 private:
     const char* store(const char* row, int size);
+    QVariant stored(int row, int col) const;
+    QVariant blobText(int row, int col, const char* cell) const;
     const char* store(const Row& row);
 
     QVector<const char*> m_rows; // into the blocks; nullptr: a row of nulls being inserted
@@ -77,4 +94,9 @@ private:
     int m_editRow = -1;
     Row m_buffer;
     QVector<bool> m_modified;
+    BlobReader m_blobReader;
+    // read blobs, packed like any cell into the blocks, by the slot their BlobRef holds
+    mutable std::vector<const char*> m_blobCells;
+    mutable int m_unreadBlobs = 0; // may count blobs of rows since removed or rewritten
+    int m_unreadFrom = 0;          // rows before this one hold no unread blob
 };

@@ -1,8 +1,20 @@
 #include "Session.h"
 
 #include "Dataset.h"
+#include "LongCall.h"
 
-Session::Session(QObject* parent) : QObject(parent) {}
+Session::Session(QObject* parent) : QObject(parent)
+{
+    m_readKept.setSingleShot(true);
+    QObject::connect(&m_readKept, &QTimer::timeout, this, [this] {
+        // a slice at a time: the window stays responsive while a long list is read; not while
+        // a cursor is being opened on another thread (the attachment would keep this one)
+        if (longCallRunning())
+            m_readKept.start(100);
+        else if (!readKeptBlobs(QDeadlineTimer(20)))
+            m_readKept.start(0);
+    });
+}
 
 Session::~Session()
 {
@@ -52,6 +64,8 @@ void Session::reconnect()
     for (Dataset* ds : std::as_const(m_datasets))
         ds->dropStatements();
     m_write.abandon();
+    m_keeper.abandon(); // unread ids are not trusted any more (Dataset::readTextBlob)
+    m_readKept.stop();
     m_browse.abandon();
     try {
         m_conn.detach();
@@ -87,6 +101,8 @@ void Session::disconnect()
     for (Dataset* ds : std::as_const(m_datasets))
         ds->dropStatements();
     m_write.commit();
+    m_readKept.stop();
+    m_keeper.commit();
     m_browse.commit();
     m_conn.detach();
 }
@@ -111,6 +127,32 @@ void Session::commitWrites()
 void Session::rollbackWrites()
 {
     m_write.rollback();
+}
+
+quint64 Session::keepBlobs()
+{
+    if (!m_keeper.isActive()) {
+        m_keeper.start();
+        ++m_keeperId;
+        m_readKept.start(KeepBlobsMs);
+    }
+    return m_keeperId;
+}
+
+bool Session::readKeptBlobs(QDeadlineTimer deadline)
+{
+    if (!m_keeper.isActive()) return true;
+    const QList<Dataset*> all = m_datasets;
+    for (Dataset* ds : all)
+        if (!ds->readUnreadTextBlobs(deadline)) return false;
+    m_readKept.stop();
+    try {
+        m_keeper.commit();
+    } catch (const fb::Error& e) {
+        noteFailure(e);
+        m_keeper.abandon();
+    }
+    return true;
 }
 
 void Session::registerDataset(Dataset* ds)

@@ -4,7 +4,9 @@
 #include "fb/Error.h"
 #include "fb/Transaction.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
+#include <QTimer>
 
 class Dataset;
 
@@ -15,6 +17,15 @@ class Dataset;
 // oldest snapshot for the whole run, so no record version newer than the start could be
 // garbage-collected. Cursors in a read-only read-committed transaction pin nothing and see
 // every committed write at their next open.
+//
+// Text blobs of the rows a dataset fetches are read when their cell is first read, through
+// the browsing transaction, by the id the row held. Such an id stays valid only while the
+// record version it came from is kept: another workstation may change the text, and once its
+// old version is garbage-collected the id names nothing, or another record's text. So while
+// rows hold unread ids a read-only snapshot transaction (the keeper) runs, started before the
+// rows were read: no version it could still see is collected. Soon after, every unread blob
+// is read (a little at a time, between events) and the keeper ends, so garbage collection is
+// held back for a moment only.
 class Session : public QObject
 {
     Q_OBJECT
@@ -50,6 +61,17 @@ public:
     void commitWrites();
     void rollbackWrites();
 
+    // Before a dataset reads rows whose text blobs it reads later: starts the keeper when
+    // it is not running. Returns its number; blob ids read while that number holds (see
+    // keepsBlobs()) stay valid until readKeptBlobs() has read them.
+    quint64 keepBlobs();
+    bool keepsBlobs(quint64 keeper) const { return m_keeper.isActive() && m_keeperId == keeper; }
+    // Reads every blob still unread in the datasets and ends the keeper; with a deadline,
+    // stops when it passes (returns false, the keeper still running).
+    bool readKeptBlobs(QDeadlineTimer deadline = QDeadlineTimer::Forever);
+    // How long the keeper runs before the unread blobs are read.
+    static constexpr int KeepBlobsMs = 1000;
+
     void registerDataset(Dataset* ds);
     void unregisterDataset(Dataset* ds);
     void closeAllDatasets();
@@ -67,5 +89,8 @@ private:
     int m_attachment = 0;
     fb::Transaction m_browse{m_conn, fb::TxOptions::browse()};
     fb::Transaction m_write{m_conn, fb::TxOptions::write()};
+    fb::Transaction m_keeper{m_conn, fb::TxOptions::keepVersions()};
+    quint64 m_keeperId = 0;
+    QTimer m_readKept;
     QList<Dataset*> m_datasets;
 };

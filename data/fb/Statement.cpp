@@ -111,6 +111,15 @@ ISC_QUAD writeBlob(IAttachment* att, ITransaction* tra, const QByteArray& data)
 
 } // namespace
 
+QByteArray readBlob(Connection& conn, Transaction& tx, quint64 id)
+{
+    if (!tx.isActive()) tx.start();
+    ISC_QUAD quad;
+    static_assert(sizeof quad == sizeof id);
+    std::memcpy(&quad, &id, sizeof quad);
+    return readBlob(conn.handle(), tx.handle(), quad);
+}
+
 Statement::Statement(Connection& conn) : m_conn(conn) {}
 
 Statement::~Statement()
@@ -491,6 +500,15 @@ void Statement::readCell(int col, CellSink& sink) const
     case SQL_BLOB: {
         ISC_QUAD id;
         std::memcpy(&id, data, sizeof id);
+        // a blob stored in a table names its table in the id's first bytes; one the query
+        // made (no table) lives only as long as the request
+        quint16 relation;
+        std::memcpy(&relation, &id, sizeof relation);
+        if (c.kind == Column::TextBlob && relation != 0 && sink.defersTextBlobs()) {
+            quint64 ref;
+            std::memcpy(&ref, &id, sizeof ref);
+            return sink.textBlobId(ref);
+        }
         if (!m_cursorTx || !m_cursorTx->isActive()) return sink.null();
         const QByteArray b = readBlob(m_conn.handle(), m_cursorTx->handle(), id);
         if (c.kind == Column::TextBlob) return sink.text(b.constData(), qint32(b.size()));

@@ -60,7 +60,14 @@ public:
     virtual void boolean(bool v) = 0;
     virtual void text(const char* utf8, qint32 len) = 0;
     virtual void bytes(const char* data, qint32 len) = 0;
+    // A sink that says so gets the id of a text blob stored in a table instead of its text,
+    // to read it later with readBlob(). A blob made by the query itself is always read.
+    virtual bool defersTextBlobs() const { return false; }
+    virtual void textBlobId(quint64) {}
 };
+
+// The content of the blob `id` (as passed to CellSink::textBlobId), read in `tx`.
+QByteArray readBlob(Connection& conn, Transaction& tx, quint64 id);
 
 // A prepared SQL statement with positional parameters ("?"). Prepared once, executed as often
 // as needed in any transaction of its connection. A cursor stays open until closeCursor(),

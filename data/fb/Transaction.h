@@ -22,6 +22,8 @@ struct TxOptions
 
     static TxOptions browse() { return {ReadCommitted, true, false, 0}; }
     static TxOptions write() { return {ReadCommitted, false, true, 5}; }
+    // Reads nothing itself: while it runs, no record version it could see is collected.
+    static TxOptions keepVersions() { return {Snapshot, true, false, 0}; }
 };
 
 // A transaction on one connection. Not started until start().
