@@ -54,7 +54,7 @@ struct Figures
 {
     int rows = 0;
     Step sort, resortName, otherName, resort, sortAgain, filter, filterNext, unfilter, resize,
-        scroll;
+        scroll, groupName, groupNumber, ungroup;
 };
 
 Figures measure(Session& s, int rows)
@@ -90,6 +90,10 @@ Figures measure(Session& s, int rows)
         }
     });
     f.scroll.total /= 50;
+    // grouping reads every row of the sorted list and lays out its groups
+    f.groupName = timed(g, [&] { g.setGroupField(QStringLiteral("NomParticipant")); });
+    f.groupNumber = timed(g, [&] { g.setGroupField(QStringLiteral("NoEntreprise")); });
+    f.ungroup = timed(g, [&] { g.setGroupField(QString()); });
     return f;
 }
 } // namespace
@@ -125,5 +129,8 @@ int main(int argc, char** argv)
     row("filter cleared", small.unfilter, large.unfilter);
     row("size columns", small.resize, large.resize);
     row("one scroll step (stall: 50 steps)", small.scroll, large.scroll);
+    row("group by a name", small.groupName, large.groupName);
+    row("group by a number instead", small.groupNumber, large.groupNumber);
+    row("grouping removed", small.ungroup, large.ungroup);
     return 0;
 }
