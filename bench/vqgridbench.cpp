@@ -17,8 +17,8 @@
 #include <cstdio>
 
 namespace {
-// One step: its wall time until the grid is done with it (sorting and filtering go on
-// between events), and the longest time the event loop could not run meanwhile, seen by a
+// One step: its wall time until the grid is done with it (sorting, filtering and grouping go
+// on between events), and the longest time the event loop could not run meanwhile, seen by a
 // timer ticking every millisecond.
 struct Step
 {
@@ -43,7 +43,7 @@ template <typename Action> Step timed(Grid& g, Action action)
     action();
     do
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    while (g.proxy()->isBusy());
+    while (g.isBusy());
     QApplication::processEvents();
     s.total = t.nsecsElapsed() / 1e6;
     s.stall = qMax(s.stall, (t.nsecsElapsed() - last) / 1e6);
