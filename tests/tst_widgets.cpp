@@ -394,6 +394,34 @@ private slots:
         QVERIFY(groupsShown(g).contains(QStringLiteral("Town 99 (1) 4")));
         QCOMPARE(total(), 3004);
         QCOMPARE(g.view()->model()->rowCount(), 3004 + 17);
+
+        // another language names the groups anew once they are made again
+        g.setGroupField(QStringLiteral("Jour"));
+        QTRY_VERIFY(!g.isBusy());
+        auto groupRows = [&] {
+            QStringList out;
+            QAbstractItemModel* m = g.view()->model();
+            for (int r = 0; r < m->rowCount(); ++r)
+                if (m->index(r, 0).data(GroupModel::GroupRole).toBool())
+                    out << m->index(r, 0).data().toString();
+            return out;
+        };
+        const QString newYear = DatasetModel::dateText(QDate(2026, 1, 1));
+        QVERIFY(groupRows().value(1).contains(newYear));
+        const QLocale was;
+        QLocale::setDefault(QLocale(QLocale::French));
+        const QString jourDeLAn = DatasetModel::dateText(QDate(2026, 1, 1));
+        QEvent change(QEvent::LocaleChange);
+        QApplication::sendEvent(&g, &change);
+        const bool busy = g.isBusy();
+        const QString meanwhile = groupRows().value(1);
+        const bool done = QTest::qWaitFor([&] { return !g.isBusy(); });
+        const QString after = groupRows().value(1);
+        QLocale::setDefault(was);
+        QVERIFY(busy && done);
+        QVERIFY(meanwhile.contains(newYear)); // until the groups are made again
+        QVERIFY(jourDeLAn != newYear);
+        QVERIFY2(after.contains(jourDeLAn), qPrintable(after));
     }
 
     void filterAndSortFollowEditedRows()
