@@ -332,6 +332,19 @@ private slots:
         for (const QList<int>& inGroup : std::as_const(rows))
             QVERIFY(std::is_sorted(inGroup.cbegin(), inGroup.cend())); // the list's own order
         QCOMPARE(g.view()->model()->rowCount(), f.ds->rowCount() + groups.size());
+
+        // the last group row, far down, spans its row once scrolled to
+        QAbstractItemModel* m = g.view()->model();
+        int last = m->rowCount() - 1;
+        while (!m->index(last, 0).data(GroupModel::GroupRole).toBool())
+            --last;
+        g.resize(600, 400);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        g.view()->scrollToTop();
+        QCOMPARE(g.view()->columnSpan(0, 0), 3); // up to the amount's column
+        g.view()->scrollTo(m->index(last, 0));
+        QCOMPARE(g.view()->columnSpan(last, 0), 3);
     }
 
     // Grouping while a sort goes on, asked again, or while the list closes, opens again or is
