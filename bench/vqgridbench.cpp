@@ -17,8 +17,8 @@
 #include <cstdio>
 
 namespace {
-// One step: its wall time until the grid is done with it (sorting and filtering go on
-// between events), and the longest time the event loop could not run meanwhile, seen by a
+// One step: its wall time until the grid is done with it (sorting, filtering and grouping go
+// on between events), and the longest time the event loop could not run meanwhile, seen by a
 // timer ticking every millisecond.
 struct Step
 {
@@ -43,7 +43,7 @@ template <typename Action> Step timed(Grid& g, Action action)
     action();
     do
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    while (g.proxy()->isBusy());
+    while (g.isBusy());
     QApplication::processEvents();
     s.total = t.nsecsElapsed() / 1e6;
     s.stall = qMax(s.stall, (t.nsecsElapsed() - last) / 1e6);
@@ -54,7 +54,7 @@ struct Figures
 {
     int rows = 0;
     Step sort, resortName, otherName, resort, sortAgain, filter, filterNext, unfilter, resize,
-        scroll;
+        scroll, groupName, groupNumber, ungroup;
 };
 
 Figures measure(Session& s, int rows)
@@ -90,6 +90,10 @@ Figures measure(Session& s, int rows)
         }
     });
     f.scroll.total /= 50;
+    // grouping reads every row of the sorted list and lays out its groups
+    f.groupName = timed(g, [&] { g.setGroupField(QStringLiteral("NomParticipant")); });
+    f.groupNumber = timed(g, [&] { g.setGroupField(QStringLiteral("NoEntreprise")); });
+    f.ungroup = timed(g, [&] { g.setGroupField(QString()); });
     return f;
 }
 } // namespace
@@ -125,5 +129,8 @@ int main(int argc, char** argv)
     row("filter cleared", small.unfilter, large.unfilter);
     row("size columns", small.resize, large.resize);
     row("one scroll step (stall: 50 steps)", small.scroll, large.scroll);
+    row("group by a name", small.groupName, large.groupName);
+    row("group by a number instead", small.groupNumber, large.groupNumber);
+    row("grouping removed", small.ungroup, large.ungroup);
     return 0;
 }

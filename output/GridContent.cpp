@@ -44,7 +44,8 @@ GridContent::GridContent(Grid* grid) : m_grid(grid), m_ds(grid ? grid->dataset()
         m_fields << *f;
     }
 
-    grid->proxy()->finish(); // a sort or filter still going on: its rows, in its order
+    grid->proxy()->finish();  // a sort or filter still going on: its rows, in its order
+    grid->groups()->finish(); // and its groups
     GroupModel* groups = grid->groups();
     m_grouped = groups->groupColumn() >= 0;
     if (!m_grouped) {

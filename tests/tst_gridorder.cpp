@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCollator>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -46,6 +47,48 @@ QStringList manyNames(int n)
     for (int i = 0; i < n; ++i)
         out << pool[rng.bounded(int(pool.size()))];
     return out;
+}
+
+// Rows to group: a name (a few, repeated), a number (i % 37), an amount, a code of their own.
+QStandardItemModel* groupSource(int n, QObject* owner)
+{
+    const QStringList names = manyNames(n);
+    auto* m = new QStandardItemModel(0, 4, owner);
+    for (int i = 0; i < n; ++i) {
+        auto* name = new QStandardItem(names[i]);
+        auto* number = new QStandardItem;
+        number->setData(i % 37, Qt::EditRole);
+        auto* amount = new QStandardItem;
+        amount->setData(0.25 * (i % 9), Qt::EditRole);
+        auto* code = new QStandardItem(QStringLiteral("P%1").arg(n - i));
+        m->appendRow({name, number, amount, code});
+    }
+    return m;
+}
+
+// Group rows as "text (count) sums", record rows as their source row.
+QStringList described(const QVector<GroupModel::Entry>& entries)
+{
+    QStringList out;
+    for (const GroupModel::Entry& e : entries) {
+        if (!e.group) {
+            out << QString::number(e.sourceRow);
+            continue;
+        }
+        QString sums;
+        for (double s : e.sums)
+            sums += QLatin1Char(' ') + QString::number(s);
+        out << QStringLiteral("%1 (%2)%3").arg(e.text).arg(e.count).arg(sums);
+    }
+    return out;
+}
+
+QStringList shownRows(const GroupModel& g)
+{
+    QVector<GroupModel::Entry> rows;
+    for (int r = 0; r < g.rowCount(); ++r)
+        rows << g.entry(r);
+    return described(rows);
 }
 } // namespace
 
@@ -250,6 +293,151 @@ private slots:
                  (QStringList{QStringLiteral("Anne (1)"), QStringLiteral("2"),
                               QStringLiteral("Emile (2)"), QStringLiteral("0"), QStringLiteral("3"),
                               QStringLiteral("emile (1)"), QStringLiteral("1")}));
+    }
+
+    // Groups made a few rows at a time between events are those made at once; the rows shown
+    // stay as they were until the groups replace them in one step.
+    void groupsMadeInSlicesAsAtOnce_data()
+    {
+        QTest::addColumn<int>("groupCol");
+        QTest::addColumn<int>("orderCol");
+        QTest::addRow("names") << 0 << -1;
+        QTest::addRow("numbers") << 1 << -1;
+        QTest::addRow("names ordered by a number") << 0 << 1;
+        QTest::addRow("a group a row") << 3 << -1;
+    }
+    void groupsMadeInSlicesAsAtOnce()
+    {
+        QFETCH(int, groupCol);
+        QFETCH(int, orderCol);
+        auto* src = groupSource(5000, this);
+        GroupModel atOnce, sliced;
+        QAbstractItemModelTester t(&sliced, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        atOnce.setSliceMs(60000);
+        sliced.setSliceMs(0);
+        for (GroupModel* g : {&atOnce, &sliced}) {
+            g->setSourceModel(src);
+            g->setSumColumns({2, 1});
+            g->setOrderColumn(orderCol);
+        }
+        atOnce.setGroupColumn(groupCol);
+        QVERIFY(!atOnce.isBusy());
+        QSignalSpy resets(&sliced, &QAbstractItemModel::modelReset);
+        sliced.setGroupColumn(groupCol);
+        QVERIFY(sliced.isBusy());
+        QVERIFY(QApplication::overrideCursor());
+        QVERIFY(!sliced.isGrouped());
+        QCOMPARE(sliced.rowCount(), 5000); // the rows as they are, meanwhile
+        QTRY_VERIFY(!sliced.isBusy());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(shownRows(sliced), shownRows(atOnce));
+        QCOMPARE(described(sliced.allEntries()), described(atOnce.allEntries()));
+
+        // every row once, the sums add up, and groups in the order of their first row's value
+        const QVector<GroupModel::Entry> all = sliced.allEntries();
+        QSet<int> seen;
+        double total = 0;
+        QVector<int> firstRows;
+        for (int i = 0; i < all.size(); ++i) {
+            if (all[i].group) {
+                total += all[i].sums[0];
+                firstRows << all[i + 1].sourceRow;
+            } else {
+                seen.insert(all[i].sourceRow);
+            }
+        }
+        QCOMPARE(seen.size(), 5000);
+        double expected = 0;
+        for (int r = 0; r < 5000; ++r)
+            expected += 0.25 * (r % 9);
+        QCOMPARE(total, expected);
+        const int keyCol = orderCol >= 0 ? orderCol : groupCol;
+        QCollator c(QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale());
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        c.setNumericMode(true);
+        for (int k = 1; k < firstRows.size(); ++k) {
+            const QVariant a = src->index(firstRows[k - 1], keyCol).data(Qt::EditRole);
+            const QVariant b = src->index(firstRows[k], keyCol).data(Qt::EditRole);
+            if (a.userType() == QMetaType::QString && !a.toString().isEmpty())
+                QVERIFY2(c.compare(a.toString(), b.toString()) <= 0,
+                         qPrintable(a.toString() + u' ' + b.toString()));
+            else if (a.userType() != QMetaType::QString)
+                QVERIFY(a.toInt() <= b.toInt());
+        }
+        // collapsing a group lays the groups out again without reading the rows
+        sliced.setCollapsed(0, true);
+        QVERIFY(!sliced.isBusy());
+        QCOMPARE(sliced.rowCount(), 5000 + firstRows.size() - all[0].count);
+    }
+
+    // Grouping asked again, or the rows changing, while grouping or a sort goes on: what is
+    // shown at the end is the last grouping asked for, of the rows as they stand.
+    void groupingStartsAgainWhenAskedOrRowsChange()
+    {
+        auto* src = groupSource(4000, this);
+        GridFilterProxy p;
+        p.setSourceModel(src);
+        p.setSliceMs(0);
+        GroupModel g;
+        QAbstractItemModelTester t(&g, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        g.setSourceModel(&p);
+        g.setSliceMs(0);
+        g.setSumColumns({2});
+        auto settled = [&] { return !p.isBusy() && !g.isBusy(); };
+        auto groupedAtOnce = [&] {
+            GroupModel ref;
+            ref.setSourceModel(&p);
+            ref.setSliceMs(60000);
+            ref.setSumColumns(g.sumColumns());
+            ref.setGroupColumn(g.groupColumn());
+            return described(ref.allEntries());
+        };
+
+        p.sort(0, Qt::DescendingOrder);
+        QVERIFY(p.isBusy());
+        g.setGroupColumn(1); // waits for the sort
+        QVERIFY(g.isBusy());
+        p.finish();
+        QVERIFY(g.isBusy()); // the sorted rows, a few at a time
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(g.isBusy());
+        g.setGroupColumn(0); // replaces the grouping under way
+        src->setData(src->index(5, 0), QStringLiteral("Zed"));
+        src->insertRow(10, {new QStandardItem(QStringLiteral("Anne")), new QStandardItem,
+                            new QStandardItem, new QStandardItem});
+        src->removeRow(20);
+        QTRY_VERIFY(settled());
+        QVERIFY(g.isGrouped());
+        QCOMPARE(described(g.allEntries()), groupedAtOnce());
+        QCOMPARE(shownRows(g).size(), 4000 + 12); // ten names, "Zed" and "Anne"
+
+        // grouped, then sorted or filtered anew: the groups stay shown on their rows meanwhile
+        const int groupsShown = int(g.rowCount() - p.rowCount());
+        p.sort(1);
+        QVERIFY(p.isBusy());
+        QCOMPARE(g.rowCount(), p.rowCount() + groupsShown);
+        QTRY_VERIFY(settled());
+        QCOMPARE(described(g.allEntries()), groupedAtOnce());
+        p.setFilterText(QStringLiteral("mile"));
+        QTRY_VERIFY(settled());
+        QCOMPARE(described(g.allEntries()), groupedAtOnce());
+        for (const GroupModel::Entry& e : g.allEntries())
+            if (e.group) QVERIFY(e.text.contains(QStringLiteral("mile"), Qt::CaseInsensitive));
+        // the rows read anew pass through until grouped again
+        p.setFilterText(QString());
+        g.setGroupColumn(1);
+        QTRY_VERIFY(settled());
+        src->sort(3);
+        QVERIFY(!g.isGrouped());
+        QCOMPARE(g.rowCount(), 4000);
+        QTRY_VERIFY(settled());
+        QCOMPARE(described(g.allEntries()), groupedAtOnce());
+        // no grouping: the rows as the proxy shows them, at once
+        g.setGroupColumn(-1);
+        QVERIFY(!g.isBusy() && !g.isGrouped());
+        QCOMPARE(g.rowCount(), p.rowCount());
     }
 };
 

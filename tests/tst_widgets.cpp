@@ -11,6 +11,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QCollator>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSignalSpy>
@@ -49,6 +50,35 @@ QStringList shownColumn(Grid& g, const QString& field)
     const int col = g.model()->columnOf(field);
     for (int r = 0; r < g.view()->model()->rowCount(); ++r)
         out << g.view()->model()->index(r, col).data().toString();
+    return out;
+}
+
+// Three thousand more rows: thirteen towns (and no town for one row in fifty), seven amounts,
+// dates over six weeks whose texts do not sort as the dates do.
+void addRows(Fixture& f)
+{
+    f.db.exec(QStringLiteral(
+        "SET TERM ^ ;"
+        "EXECUTE BLOCK AS DECLARE i INTEGER = 0; BEGIN WHILE (i < 3000) DO BEGIN "
+        "INSERT INTO \"tblW\" (\"Nom\", \"Ville\", \"Montant\", \"Jour\") VALUES ('N' || :i, "
+        "IIF(MOD(:i, 50) = 0, NULL, 'Town ' || MOD(:i, 13)), MOD(:i, 7) * 1.25, "
+        "DATEADD(MOD(:i * 7, 45) DAY TO DATE '2026-01-01')); i = i + 1; END END^"
+        "SET TERM ; ^"));
+    f.ds->refresh();
+}
+
+// The groups of a grid as "text (count) sum", with its rows' dataset rows under each.
+QStringList groupsShown(Grid& g, QList<QList<int>>* rows = nullptr)
+{
+    QStringList out;
+    for (const GroupModel::Entry& e : g.groups()->allEntries()) {
+        if (e.group) {
+            out << QStringLiteral("%1 (%2) %3").arg(e.text).arg(e.count).arg(e.sums.value(0));
+            if (rows) rows->append(QList<int>());
+        } else if (rows) {
+            rows->last() << g.proxy()->mapToSource(g.proxy()->index(e.sourceRow, 0)).row();
+        }
+    }
     return out;
 }
 } // namespace
@@ -219,6 +249,192 @@ private slots:
         const QVector<GroupModel::Entry> all = g.groups()->allEntries();
         QCOMPARE(all.size(), 5);
         QCOMPARE(all[2].sums, QVector<double>{27.25});
+    }
+
+    // A few thousand rows grouped a few at a time: the groups, in the order of their values
+    // (dates as dates, or another field's value in their first row), with their counts and sums
+    // as the rows give them; the rows shown stay as they were meanwhile.
+    void bigGridGroupsInSlices_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("orderField");
+        QTest::addRow("a town") << QStringLiteral("Ville") << QString();
+        QTest::addRow("a date, as dates") << QStringLiteral("Jour") << QString();
+        QTest::addRow("an amount") << QStringLiteral("Montant") << QString();
+        QTest::addRow("a town, by its first amount")
+            << QStringLiteral("Ville") << QStringLiteral("Montant");
+    }
+    void bigGridGroupsInSlices()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, orderField);
+        Fixture f(this);
+        addRows(f);
+        Grid g;
+        g.groups()->setSliceMs(0);
+        g.setDataSource(f.src);
+        QAbstractItemModelTester t(g.view()->model(),
+                                   QAbstractItemModelTester::FailureReportingMode::QtTest);
+        g.setGroupSum(QStringLiteral("Montant"));
+        g.setGroupOrderField(orderField);
+        const int before = g.view()->model()->rowCount();
+        QVERIFY(!f.ds->allFetched());
+        g.setGroupField(field);
+        QVERIFY(g.isBusy());
+        QVERIFY(!g.groups()->isGrouped());
+        QCOMPARE(g.view()->model()->rowCount(), before);
+        QTRY_VERIFY(!g.isBusy());
+        QVERIFY(f.ds->allFetched());
+        QVERIFY(g.groups()->isGrouped());
+
+        // the same groups made from the rows here
+        struct Expected
+        {
+            QString text;
+            int first = -1;
+            int count = 0;
+            double sum = 0;
+        };
+        QVector<Expected> groups;
+        QHash<QString, int> groupOf;
+        const int col = g.model()->columnOf(field);
+        const QString key = orderField.isEmpty() ? field : orderField;
+        for (int r = 0; r < f.ds->rowCount(); ++r) {
+            const QString text = g.model()->index(r, col).data().toString();
+            if (!groupOf.contains(text)) {
+                groupOf.insert(text, int(groups.size()));
+                groups.append({text, r});
+            }
+            Expected& e = groups[groupOf.value(text)];
+            ++e.count;
+            e.sum += f.ds->value(r, QStringLiteral("Montant")).toDouble();
+        }
+        // empty first, then by value; "Town 12" after "Town 9"
+        auto keyOf = [&](const Expected& e) -> std::tuple<bool, QString, double> {
+            const QVariant v = f.ds->value(e.first, key);
+            if (v.isNull()) return {false, QString(), 0.0};
+            if (v.userType() == QMetaType::QDate)
+                return {true, QString(), double(v.toDate().toJulianDay())};
+            if (v.userType() == QMetaType::QString)
+                return {true, v.toString().section(QLatin1Char(' '), 0, 0),
+                        v.toString().section(QLatin1Char(' '), 1).toDouble()};
+            return {true, QString(), v.toDouble()};
+        };
+        std::stable_sort(groups.begin(), groups.end(), [&](const Expected& a, const Expected& b) {
+            if (keyOf(a) != keyOf(b)) return keyOf(a) < keyOf(b);
+            return a.text < b.text;
+        });
+        QStringList expected;
+        for (const Expected& e : std::as_const(groups))
+            expected << QStringLiteral("%1 (%2) %3").arg(e.text).arg(e.count).arg(e.sum);
+        QList<QList<int>> rows;
+        QCOMPARE(groupsShown(g, &rows), expected);
+        for (const QList<int>& inGroup : std::as_const(rows))
+            QVERIFY(std::is_sorted(inGroup.cbegin(), inGroup.cend())); // the list's own order
+        QCOMPARE(g.view()->model()->rowCount(), f.ds->rowCount() + groups.size());
+
+        // the last group row, far down, spans its row once scrolled to
+        QAbstractItemModel* m = g.view()->model();
+        int last = m->rowCount() - 1;
+        while (!m->index(last, 0).data(GroupModel::GroupRole).toBool())
+            --last;
+        g.resize(600, 400);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        g.view()->scrollToTop();
+        QCOMPARE(g.view()->columnSpan(0, 0), 3); // up to the amount's column
+        g.view()->scrollTo(m->index(last, 0));
+        QCOMPARE(g.view()->columnSpan(last, 0), 3);
+    }
+
+    // Grouping while a sort goes on, asked again, or while the list closes, opens again or is
+    // refreshed: the grid ends with the last grouping asked for, of the rows as they stand.
+    void groupingOutlivesItsRowsChanging()
+    {
+        Fixture f(this);
+        addRows(f);
+        Grid g;
+        g.groups()->setSliceMs(0);
+        g.proxy()->setSliceMs(0);
+        g.setDataSource(f.src);
+        QAbstractItemModelTester t(g.view()->model(),
+                                   QAbstractItemModelTester::FailureReportingMode::QtTest);
+        g.setGroupSum(QStringLiteral("Montant"));
+        auto total = [&] {
+            int n = 0;
+            for (const GroupModel::Entry& e : g.groups()->allEntries())
+                if (e.group) n += e.count;
+            return n;
+        };
+        g.sortByField(QStringLiteral("Nom"), Qt::DescendingOrder);
+        QVERIFY(g.proxy()->isBusy());
+        g.setGroupField(QStringLiteral("Jour"));
+        g.setGroupField(QStringLiteral("Ville")); // the last one asked wins
+        QTRY_VERIFY(!g.isBusy());
+        QList<QList<int>> rows;
+        const QStringList towns = groupsShown(g, &rows);
+        QCOMPARE(towns.size(), 1 + 2 + 13); // no town, Lyon and Paris, 13 towns
+        QVERIFY(towns[1].startsWith(QStringLiteral("Lyon (2)")));
+        QVERIFY(towns[3].startsWith(QStringLiteral("Town 0 (")));
+        QVERIFY(towns[15].startsWith(QStringLiteral("Town 12 (")));
+        QCOMPARE(total(), 3003);
+        QCollator c(QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale());
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        c.setNumericMode(true);
+        auto nameAt = [&](int row) { return f.ds->value(row, QStringLiteral("Nom")).toString(); };
+        for (const QList<int>& inGroup : std::as_const(rows)) // names from Z to A in each town
+            for (int i = 1; i < inGroup.size(); ++i)
+                QVERIFY(c.compare(nameAt(inGroup[i - 1]), nameAt(inGroup[i])) >= 0);
+
+        // closed, then opened again, while grouping by date
+        g.setGroupField(QStringLiteral("Jour"));
+        QVERIFY(g.isBusy());
+        f.ds->close();
+        QTRY_VERIFY(!g.isBusy());
+        QCOMPARE(g.view()->model()->rowCount(), 0);
+        f.ds->open();
+        QTRY_VERIFY(!g.isBusy());
+        QCOMPARE(groupsShown(g).size(), 1 + 45); // no date, 45 days
+        QCOMPARE(total(), 3003);
+
+        // refreshed with a row from another workstation while grouping by town
+        g.setGroupField(QStringLiteral("Ville"));
+        QVERIFY(g.isBusy());
+        f.db.exec(QStringLiteral("INSERT INTO \"tblW\" (\"Nom\", \"Ville\", \"Montant\") "
+                                 "VALUES ('Zoé', 'Town 99', 4)"));
+        f.ds->refresh();
+        QTRY_VERIFY(!g.isBusy());
+        QVERIFY(groupsShown(g).contains(QStringLiteral("Town 99 (1) 4")));
+        QCOMPARE(total(), 3004);
+        QCOMPARE(g.view()->model()->rowCount(), 3004 + 17);
+
+        // another language names the groups anew once they are made again
+        g.setGroupField(QStringLiteral("Jour"));
+        QTRY_VERIFY(!g.isBusy());
+        auto groupRows = [&] {
+            QStringList out;
+            QAbstractItemModel* m = g.view()->model();
+            for (int r = 0; r < m->rowCount(); ++r)
+                if (m->index(r, 0).data(GroupModel::GroupRole).toBool())
+                    out << m->index(r, 0).data().toString();
+            return out;
+        };
+        const QString newYear = DatasetModel::dateText(QDate(2026, 1, 1));
+        QVERIFY(groupRows().value(1).contains(newYear));
+        const QLocale was;
+        QLocale::setDefault(QLocale(QLocale::French));
+        const QString jourDeLAn = DatasetModel::dateText(QDate(2026, 1, 1));
+        QEvent change(QEvent::LocaleChange);
+        QApplication::sendEvent(&g, &change);
+        const bool busy = g.isBusy();
+        const QString meanwhile = groupRows().value(1);
+        const bool done = QTest::qWaitFor([&] { return !g.isBusy(); });
+        const QString after = groupRows().value(1);
+        QLocale::setDefault(was);
+        QVERIFY(busy && done);
+        QVERIFY(meanwhile.contains(newYear)); // until the groups are made again
+        QVERIFY(jourDeLAn != newYear);
+        QVERIFY2(after.contains(jourDeLAn), qPrintable(after));
     }
 
     void filterAndSortFollowEditedRows()

@@ -308,6 +308,10 @@ Grid::Grid(QWidget* parent)
             qOverload<>(&QWidget::update));
     connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, m_footer,
             qOverload<>(&QWidget::update));
+    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &Grid::updateSpansOnScreen);
+    connect(m_view->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            &Grid::updateSpansOnScreen);
 }
 
 Grid::~Grid()
@@ -640,7 +644,7 @@ void Grid::setFilterText(const QString& text)
 void Grid::setGroupField(const QString& field)
 {
     m_groupField = field;
-    if (!field.isEmpty()) fetchAllRows();
+    // the grouping reads the rest of the rows itself, between events
     m_groups->setGroupColumn(field.isEmpty() ? -1 : m_model->columnOf(field));
     updateSpans();
 }
@@ -677,10 +681,17 @@ QString Grid::groupSumText(int viewRow, const QString& field) const
     return totalText(field, groupSumValue(viewRow, field));
 }
 
+namespace {
+// Beyond this many rows only the group rows on and near the screen span their row: a span
+// costs the view, and a list of many small groups would spend a long pause on them.
+constexpr int AllSpansUpTo = 2000;
+constexpr int SpanMargin = 200; // rows above and below the screen
+} // namespace
+
 void Grid::updateSpans()
 {
     m_view->clearSpans();
-    if (m_groups->groupColumn() < 0) return;
+    if (!m_groups->isGrouped()) return;
     // a group row spans the row from the first column shown, which carries its text
     QHeaderView* h = m_view->horizontalHeader();
     int first = -1;
@@ -697,8 +708,20 @@ void Grid::updateSpans()
     }
     const int span = end - h->visualIndex(first); // a span counts columns in screen order
     if (span < 2) return;
-    for (int r = 0; r < m_groups->rowCount(); ++r)
-        if (m_groups->entry(r).group) m_view->setSpan(r, first, 1, span);
+    int from = 0, to = m_groups->rowCount();
+    if (to > AllSpansUpTo) {
+        const int top = qMax(0, m_view->rowAt(0));
+        const int bottom = m_view->rowAt(m_view->viewport()->height());
+        from = qMax(0, top - SpanMargin);
+        to = qMin(to, (bottom < 0 ? top + 100 : bottom) + SpanMargin);
+    }
+    for (int r = from; r < to; ++r)
+        if (m_groups->sourceRowOf(r) < 0) m_view->setSpan(r, first, 1, span);
+}
+
+void Grid::updateSpansOnScreen()
+{
+    if (m_groups->isGrouped() && m_groups->rowCount() > AllSpansUpTo) updateSpans();
 }
 
 void Grid::setFooterSum(const QString& field, bool on)

@@ -59,6 +59,8 @@ public:
     QString sortField() const;
     Qt::SortOrder sortOrder() const;
     void fetchAllRows();
+    // True while sorting, filtering or grouping goes on between events.
+    bool isBusy() const { return m_proxy->isBusy() || m_groups->isBusy(); }
 
     // --- instant filter
     void setFilterVisible(bool on);
@@ -109,6 +111,7 @@ private:
     int viewRowOfDataset(int dsRow) const;
     QString fieldAt(int column) const;
     void updateSpans();
+    void updateSpansOnScreen();
     void applyGroupColumns();
     void updateFooter();
     void commitEditor();
