@@ -13,7 +13,6 @@ GridFilterProxy::GridFilterProxy(QObject* parent) : QAbstractProxyModel(parent)
 GridFilterProxy::~GridFilterProxy()
 {
     m_timer.stop();
-    if (m_cursor) QApplication::restoreOverrideCursor();
 }
 
 void GridFilterProxy::setSourceModel(QAbstractItemModel* src)
@@ -151,13 +150,7 @@ void GridFilterProxy::setBusy(bool busy)
 {
     if (busy == m_busy) return;
     m_busy = busy;
-    if (busy && qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-        m_cursor = true;
-    } else if (!busy && m_cursor) {
-        QApplication::restoreOverrideCursor();
-        m_cursor = false;
-    }
+    m_cursor.set(busy);
     emit busyChanged(busy);
 }
 

@@ -98,7 +98,7 @@ private:
     QTimer m_timer;
     int m_sliceMs = SliceMs;
     bool m_busy = false;
-    bool m_cursor = false;
+    SliceCursor m_cursor;
     // persistent indexes while the source inserts or removes rows in a sorted or filtered view
     QModelIndexList m_heldFrom;
     QVector<int> m_heldSource;

@@ -117,7 +117,6 @@ GroupModel::GroupModel(QObject* parent) : QAbstractTableModel(parent)
 GroupModel::~GroupModel()
 {
     m_timer.stop();
-    if (m_cursor) QApplication::restoreOverrideCursor();
 }
 
 void GroupModel::setSourceModel(QAbstractItemModel* src)
@@ -357,13 +356,7 @@ void GroupModel::setBusy(bool busy)
 {
     if (busy == m_busy) return;
     m_busy = busy;
-    if (busy && qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-        m_cursor = true;
-    } else if (!busy && m_cursor) {
-        QApplication::restoreOverrideCursor();
-        m_cursor = false;
-    }
+    m_cursor.set(busy);
     emit busyChanged(busy);
 }
 

@@ -165,7 +165,7 @@ private:
     QTimer m_timer;
     int m_sliceMs = GridFilterProxy::SliceMs;
     bool m_busy = false;
-    bool m_cursor = false;
+    SliceCursor m_cursor;
     bool m_stepping = false;
     bool m_resetOpen = false;   // a reset of the rows shown is announced
     bool m_sourceReset = false; // ... for the source's reset or new layout

@@ -1,5 +1,6 @@
 #include "RowOrder.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -216,4 +217,15 @@ void SearchIndex::match(const QByteArrayMatcher& pattern, int from, int to,
     for (auto it = m_replaced.cbegin(); it != m_replaced.cend(); ++it)
         if (it.key() >= from && it.key() < to && it.value().contains(pattern.pattern()))
             accepted[it.key()] = true;
+}
+
+void SliceCursor::set(bool busy)
+{
+    if (busy && !m_shown && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        m_shown = true;
+    } else if (!busy && m_shown) {
+        QApplication::restoreOverrideCursor();
+        m_shown = false;
+    }
 }

@@ -155,3 +155,18 @@ private:
     QVector<qsizetype> m_start{0}; // where each row starts, then the end
     QHash<int, QByteArray> m_replaced;
 };
+
+// The busy cursor of work done in slices between events: shown when the work starts, taken
+// back when it ends or when its owner goes (none without a QApplication).
+class SliceCursor
+{
+public:
+    SliceCursor() = default;
+    SliceCursor(const SliceCursor&) = delete;
+    SliceCursor& operator=(const SliceCursor&) = delete;
+    ~SliceCursor() { set(false); }
+    void set(bool busy);
+
+private:
+    bool m_shown = false;
+};
