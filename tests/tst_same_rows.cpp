@@ -2,6 +2,7 @@
 // rows in the same order. Both forms run on a generated centre with the awkward rows added by
 // hand (ties, NULLs, duplicates, accents, registrations without participants, orphans) and
 // are compared row by row, column by column.
+#include "ChiffreAffaires.h"
 #include "DateEdit.h"
 #include "Frequentation.h"
 #include "Grid.h"
@@ -22,13 +23,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // Seminars that tie on every shown column, titles and course names with accents and in
 // several cases, NULL columns, a seminar whose company has no participant, one with no
-// company, a company of no seminar and a participant of no company.
+// company, a company of no seminar and a participant of no company; in one seminar,
+// companies whose names differ only by case and amounts that tie or are missing.
 const char* kAwkwardRows = R"(
 INSERT INTO "tblSeminaires" ("NoSeminaire", "NomCours", "TitreCours", "DateDebut", "DureeEnHres", "DureeEnJours") VALUES (900001, 'Écriture', 'Élaguer un texte', '2020-06-15', 14, 2);
 INSERT INTO "tblSeminaires" ("NoSeminaire", "NomCours", "TitreCours", "DateDebut", "DureeEnHres", "DureeEnJours") VALUES (900002, 'Écriture', 'Élaguer un texte', '2020-06-15', 14, 2);
@@ -48,6 +52,12 @@ INSERT INTO "tblEntreprise" ("NoEntreprise", "NoSeminaire", "NomEntreprise") VAL
 INSERT INTO "tblEntreprise" ("NoEntreprise", "NoSeminaire", "NomEntreprise") VALUES (900007, 900006, 'Personne');
 INSERT INTO "tblEntreprise" ("NoEntreprise", "NoSeminaire", "NomEntreprise") VALUES (900008, NULL, 'Orpheline');
 INSERT INTO "tblEntreprise" ("NoEntreprise", "NoSeminaire", "NomEntreprise") VALUES (900009, 3, 'Ébénisterie Côté');
+INSERT INTO "tblEntreprise" ("NoEntreprise", "NoSeminaire", "NomEntreprise", "MontantPaye") VALUES (900010, 900002, 'Zeta', 500);
+INSERT INTO "tblEntreprise" ("NoEntreprise", "NoSeminaire", "NomEntreprise", "MontantPaye") VALUES (900011, 900002, 'alpha', 500);
+INSERT INTO "tblEntreprise" ("NoEntreprise", "NoSeminaire", "NomEntreprise", "MontantPaye") VALUES (900012, 900002, 'Alpha', 120.5);
+INSERT INTO "tblEntreprise" ("NoEntreprise", "NoSeminaire", "NomEntreprise", "MontantPaye") VALUES (900013, 900002, 'Alpha', 500);
+INSERT INTO "tblEntreprise" ("NoEntreprise", "NoSeminaire", "NomEntreprise", "MontantPaye") VALUES (900014, 900002, 'Sans personne', 800);
+UPDATE "tblSeminaires" SET "TypeSession" = NULL WHERE "NoSeminaire" = 5;
 INSERT INTO "tblParticipants" ("NoEntreprise", "NomCompletParticipant") VALUES (900001, 'Hélène Côté');
 INSERT INTO "tblParticipants" ("NoEntreprise", "NomCompletParticipant") VALUES (900001, 'Hélène Côté');
 INSERT INTO "tblParticipants" ("NoEntreprise", "NomCompletParticipant") VALUES (900002, 'helene cote');
@@ -58,6 +68,11 @@ INSERT INTO "tblParticipants" ("NoEntreprise", "NomCompletParticipant") VALUES (
 INSERT INTO "tblParticipants" ("NoEntreprise", "NomCompletParticipant") VALUES (900008, 'Orphelin');
 INSERT INTO "tblParticipants" ("NoEntreprise", "NomCompletParticipant") VALUES (NULL, 'Sans Entreprise');
 INSERT INTO "tblParticipants" ("NoEntreprise", "NomCompletParticipant") VALUES (900009, 'Hélène Côté');
+INSERT INTO "tblParticipants" ("NoEntreprise", "NomCompletParticipant") VALUES (900010, 'Zoé');
+INSERT INTO "tblParticipants" ("NoEntreprise", "NomCompletParticipant") VALUES (900010, 'Zoé bis');
+INSERT INTO "tblParticipants" ("NoEntreprise", "NomCompletParticipant") VALUES (900011, 'Al');
+INSERT INTO "tblParticipants" ("NoEntreprise", "NomCompletParticipant") VALUES (900012, 'Al');
+INSERT INTO "tblParticipants" ("NoEntreprise", "NomCompletParticipant") VALUES (900013, 'Al');
 )";
 
 using Rows = QList<QStringList>;
@@ -87,13 +102,13 @@ Rows rowsOf(const QString& path, const QString& sql, const QVariantList& params)
     return rows;
 }
 
-Rows rowsOf(Dataset* ds)
+Rows rowsOf(Dataset* ds, int columns)
 {
     ds->fetchAll();
     Rows rows;
     for (int row = 0; row < ds->rowCount(); ++row) {
         QStringList r;
-        for (int c = 0; c < ds->fields().size(); ++c) {
+        for (int c = 0; c < columns; ++c) {
             const QVariant v = ds->value(row, c);
             r << (v.isNull() ? u"<null>"_s : v.toString());
         }
@@ -131,40 +146,89 @@ private slots:
         }
     }
 
-    // Attendance by course, as the page reads it after Show, against the DISTINCT over the
-    // class-list view it stands for, over each kind of period.
-    void attendanceByCourse_data()
+    // Each list as its page reads it after Show, against the DISTINCT over the class-list view
+    // it stands for, over each kind of period.
+    void listsReadAsTheDistinctTheyStandFor_data()
     {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("grille");
+        QTest::addColumn<QString>("colonnes");
         QTest::addColumn<QDate>("debut");
         QTest::addColumn<QDate>("fin");
-        QTest::addRow("every seminar") << QDate() << QDate();
-        QTest::addRow("a period ending on the ties")
-            << QDate::currentDate().addYears(-8) << QDate(2020, 6, 15);
-        QTest::addRow("from the ties on") << QDate(2020, 6, 15) << QDate();
-        QTest::addRow("until the ties") << QDate() << QDate(2020, 6, 15);
-        QTest::addRow("one day") << QDate(2020, 6, 16) << QDate(2020, 6, 16);
+        const struct
+        {
+            const char* page;
+            int onglet;
+            const char* grille;
+            const char* colonnes;
+        } listes[] = {
+            {"Frequentation", 2, "GrilleFreqParCours",
+             R"("NoSeminaire", "DateDebut", "TitreCours", "NomCours", "DureeEnHres", "DureeEnJours")"},
+            {"ChiffreAffaires", 0, "GrilleCAParEntreprise",
+             R"("NoSeminaire", "NomEntreprise", "DateDebut", "TitreCours", "NomCours", "MontantPaye", "NoEntreprise")"},
+            {"ChiffreAffaires", 1, "GrilleCAParCours",
+             R"("NoSeminaire", "TitreCours", "DateDebut", "NomCours", "MontantPaye", "NoEntreprise")"},
+            {"ChiffreAffaires", 2, "GrilleCAParSeminaire",
+             R"("NoSeminaire", "DateDebut", "TitreCours", "NomCours", "MontantPaye", "NoEntreprise")"},
+            {"ChiffreAffaires", 3, "GrilleCAParTypeCours",
+             R"("NoSeminaire", "TypeSession", "NomCours", "DateDebut", "MontantPaye", "NoEntreprise")"},
+            {"ChiffreAffaires", 4, "GrilleCAParMois",
+             R"("NoSeminaire", "DateDebut", "Mois", "TitreCours", "NomCours", "MontantPaye", "NoEntreprise")"},
+        };
+        const struct
+        {
+            const char* nom;
+            QDate debut, fin;
+        } periodes[] = {
+            {"every seminar", {}, {}},
+            {"a period ending on the ties", QDate::currentDate().addYears(-8), {2020, 6, 15}},
+            {"from the ties on", {2020, 6, 15}, {}},
+            {"until the ties", {}, {2020, 6, 15}},
+            {"one day", {2020, 6, 16}, {2020, 6, 16}},
+        };
+        for (const auto& l : listes)
+            for (const auto& p : periodes)
+                QTest::addRow("%s, %s", l.grille, p.nom)
+                    << QString::fromLatin1(l.page) << l.onglet << QString::fromLatin1(l.grille)
+                    << QString::fromUtf8(l.colonnes) << p.debut << p.fin;
     }
-    void attendanceByCourse()
+    void listsReadAsTheDistinctTheyStandFor()
     {
+        QFETCH(QString, page);
+        QFETCH(int, onglet);
+        QFETCH(QString, grille);
+        QFETCH(QString, colonnes);
         QFETCH(QDate, debut);
         QFETCH(QDate, fin);
         RecordingDialogs dlg;
         TqzDM dm(m_root.path() + u"/bin"_s);
         QVERIFY(dm.ConnecterBD(dm.CheminBD()));
         {
-            Frequentation page(&dm);
-            page.findChild<DateEdit*>(u"cboDateDebutFrequentation"_s)->setDate(debut);
-            page.findChild<DateEdit*>(u"cboDateFinFrequentation"_s)->setDate(fin);
-            page.findChild<QTabWidget*>(u"PgFrequentation"_s)->setCurrentIndex(2);
-            page.findChild<QPushButton*>(u"btnAfficherFrequentation"_s)->click();
+            std::unique_ptr<QWidget> w;
+            if (page == u"Frequentation"_s) {
+                w = std::make_unique<Frequentation>(&dm);
+                w->findChild<DateEdit*>(u"cboDateDebutFrequentation"_s)->setDate(debut);
+                w->findChild<DateEdit*>(u"cboDateFinFrequentation"_s)->setDate(fin);
+                w->findChild<QTabWidget*>(u"PgFrequentation"_s)->setCurrentIndex(onglet);
+                w->findChild<QPushButton*>(u"btnAfficherFrequentation"_s)->click();
+            } else {
+                w = std::make_unique<ChiffreAffaires>(&dm);
+                w->findChild<DateEdit*>(u"cboDateDebut"_s)->setDate(debut);
+                w->findChild<DateEdit*>(u"cboDateFin"_s)->setDate(fin);
+                w->findChild<QTabWidget*>(u"PgChiffreAffaires"_s)->setCurrentIndex(onglet);
+                w->findChild<QPushButton*>(u"btnAfficherCA"_s)->click();
+            }
             QCOMPARE(dlg.shown, QStringList());
-            Grid* grid = page.findChild<Grid*>(u"GrilleFreqParCours"_s);
+            Grid* grid = w->findChild<Grid*>(grille);
             QVERIFY(grid && grid->dataSource() && grid->dataSource()->dataset());
-            const Rows shown = rowsOf(grid->dataSource()->dataset());
+            Dataset* ds = grid->dataSource()->dataset();
+            // the columns the query gives (a page may add calculated ones after them)
+            const int n = int(colonnes.count(u',')) + 1;
+            const Rows shown = rowsOf(ds, n);
 
-            QString sql =
-                u"SELECT DISTINCT \"NoSeminaire\", \"DateDebut\", \"TitreCours\", "
-                "\"NomCours\", \"DureeEnHres\", \"DureeEnJours\" FROM \"VueSeminaires\""_s;
+            // SQL identifiers only: the columns of this case's table row
+            QString sql = u"SELECT DISTINCT "_s + colonnes + u" FROM \"VueSeminaires\""_s;
             QVariantList params;
             const QDateTime d1(debut, QTime(0, 0)), d2(fin, QTime(0, 0));
             if (debut.isValid() && fin.isValid()) {

@@ -270,6 +270,16 @@ QList<Query> queries(Session& s)
              "s.\"NoSeminaire\") AND \"DateDebut\" BETWEEN :DateDebut AND :DateFin "
              "ORDER BY s.\"NoSeminaire\""),
          periodParams},
+        {QStringLiteral("ca-month*"),
+         QStringLiteral("turnover by month, from the seminars and their companies"),
+         QStringLiteral("SELECT s.\"NoSeminaire\", s.\"DateDebut\", EXTRACT(MONTH FROM "
+                        "s.\"DateDebut\") AS \"Mois\", s.\"TitreCours\", s.\"NomCours\", "
+                        "e.\"MontantPaye\", e.\"NoEntreprise\" FROM \"tblSeminaires\" s JOIN "
+                        "\"tblEntreprise\" e ON e.\"NoSeminaire\" = s.\"NoSeminaire\" WHERE EXISTS "
+                        "(SELECT 1 FROM \"tblParticipants\" p WHERE p.\"NoEntreprise\" = "
+                        "e.\"NoEntreprise\") ORDER BY s.\"NoSeminaire\", e.\"MontantPaye\", "
+                        "e.\"NoEntreprise\""),
+         {}},
         {QStringLiteral("names*"),
          QStringLiteral("names grouped over the participants' index"),
          QStringLiteral("SELECT p.\"NomCompletParticipant\" AS MonChamp FROM \"tblParticipants\" p "

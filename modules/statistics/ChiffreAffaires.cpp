@@ -13,38 +13,55 @@
 #include <QTabWidget>
 
 namespace {
-// Each payment is one company's registration to one seminar: the DISTINCT lists carry the
-// registration's number ("NoEntreprise", not shown) so that a company's participants fold into
-// one row while two companies that paid the same amount stay two rows.
+// Each payment is one company's registration to one seminar: the lists carry the
+// registration's number ("NoEntreprise", not shown) so that two companies that paid the same
+// amount stay two rows.
 struct Vue
 {
     const char* lien;
-    const char* requete;
-    const char* cle;   // what the grid groups and sums by
-    const char* ordre; // what orders the groups (null: the key)
+    const char* requete; // the SELECT list, over kDepuis
+    const char* cle;     // what the grid groups and sums by
+    const char* ordre;   // what orders the groups (null: the key)
     const char* titre;
+    const char* tri;
 };
+// Each row is one company's registration that has at least one participant, with its
+// seminar: the rows and the order of the DISTINCT over the class-list view these lists were
+// first written as (the company's key is among its columns, the others are the seminar's or
+// the company's own), read from the seminars and their companies instead of sorting every
+// participant of the view first (tst_same_rows compares both forms row by row).
+const char* const kDepuis =
+    " FROM \"tblSeminaires\" s JOIN \"tblEntreprise\" e ON e.\"NoSeminaire\" = s.\"NoSeminaire\"";
+const char* const kAvecParticipant =
+    "EXISTS (SELECT 1 FROM \"tblParticipants\" p WHERE p.\"NoEntreprise\" = e.\"NoEntreprise\")";
+const char* const kOrdreInscriptions =
+    "ORDER BY s.\"NoSeminaire\", e.\"MontantPaye\", e.\"NoEntreprise\"";
 const Vue kVues[] = {
     {"ImprimerGrilleCAParEntreprise",
-     "SELECT DISTINCT \"NoSeminaire\", \"NomEntreprise\", \"DateDebut\", \"TitreCours\", "
-     "\"NomCours\", \"MontantPaye\", \"NoEntreprise\" FROM \"VueSeminaires\"",
-     "NomEntreprise", nullptr, QT_TRANSLATE_NOOP("ChiffreAffaires", "Turnover by company")},
+     "SELECT s.\"NoSeminaire\", e.\"NomEntreprise\", s.\"DateDebut\", s.\"TitreCours\", "
+     "s.\"NomCours\", e.\"MontantPaye\", e.\"NoEntreprise\"",
+     "NomEntreprise", nullptr, QT_TRANSLATE_NOOP("ChiffreAffaires", "Turnover by company"),
+     "ORDER BY s.\"NoSeminaire\", e.\"NomEntreprise\", e.\"MontantPaye\", e.\"NoEntreprise\""},
     {"ImprimerGrilleCAParCours",
-     "SELECT DISTINCT \"NoSeminaire\", \"TitreCours\", \"DateDebut\", \"NomCours\", "
-     "\"MontantPaye\", \"NoEntreprise\" FROM \"VueSeminaires\"",
-     "NomCours", nullptr, QT_TRANSLATE_NOOP("ChiffreAffaires", "Turnover by course")},
+     "SELECT s.\"NoSeminaire\", s.\"TitreCours\", s.\"DateDebut\", s.\"NomCours\", "
+     "e.\"MontantPaye\", e.\"NoEntreprise\"",
+     "NomCours", nullptr, QT_TRANSLATE_NOOP("ChiffreAffaires", "Turnover by course"),
+     kOrdreInscriptions},
     {"ImprimerGrilleCAParSeminaire",
-     "SELECT DISTINCT \"NoSeminaire\", \"DateDebut\", \"TitreCours\", \"NomCours\", "
-     "\"MontantPaye\", \"NoEntreprise\" FROM \"VueSeminaires\"",
-     "NoSeminaire", nullptr, QT_TRANSLATE_NOOP("ChiffreAffaires", "Turnover by seminar")},
+     "SELECT s.\"NoSeminaire\", s.\"DateDebut\", s.\"TitreCours\", s.\"NomCours\", "
+     "e.\"MontantPaye\", e.\"NoEntreprise\"",
+     "NoSeminaire", nullptr, QT_TRANSLATE_NOOP("ChiffreAffaires", "Turnover by seminar"),
+     kOrdreInscriptions},
     {"ImprimerGrilleCAParTypeCours",
-     "SELECT DISTINCT \"NoSeminaire\", \"TypeSession\", \"NomCours\", \"DateDebut\", "
-     "\"MontantPaye\", \"NoEntreprise\" FROM \"VueSeminaires\"",
-     "TypeSession", nullptr, QT_TRANSLATE_NOOP("ChiffreAffaires", "Turnover by session type")},
+     "SELECT s.\"NoSeminaire\", s.\"TypeSession\", s.\"NomCours\", s.\"DateDebut\", "
+     "e.\"MontantPaye\", e.\"NoEntreprise\"",
+     "TypeSession", nullptr, QT_TRANSLATE_NOOP("ChiffreAffaires", "Turnover by session type"),
+     kOrdreInscriptions},
     {"ImprimerGrilleCAParMois",
-     "SELECT DISTINCT \"NoSeminaire\", \"DateDebut\", \"Mois\", \"TitreCours\", \"NomCours\", "
-     "\"MontantPaye\", \"NoEntreprise\" FROM \"VueSeminaires\"",
-     "MoisAnnee", "DateDebut", QT_TRANSLATE_NOOP("ChiffreAffaires", "Turnover by month")},
+     "SELECT s.\"NoSeminaire\", s.\"DateDebut\", EXTRACT(MONTH FROM s.\"DateDebut\") AS "
+     "\"Mois\", s.\"TitreCours\", s.\"NomCours\", e.\"MontantPaye\", e.\"NoEntreprise\"",
+     "MoisAnnee", "DateDebut", QT_TRANSLATE_NOOP("ChiffreAffaires", "Turnover by month"),
+     kOrdreInscriptions},
 };
 constexpr int kOnglets = int(sizeof kVues / sizeof kVues[0]);
 const QString kMontant = QStringLiteral("MontantPaye");
@@ -160,8 +177,10 @@ void ChiffreAffaires::btnAfficherCAClick()
     if (!periode.lire(m_debut, m_fin)) return; // every grid keeps what it showed
     const auto preparer =
         i == 4 ? std::function<void(Dataset*)>(ajouterMoisAnnee) : std::function<void(Dataset*)>();
-    if (AfficherSurRequete(dm, m_grilles[i], QString::fromLatin1(kVues[i].requete), periode,
-                           preparer))
+    if (AfficherSurRequete(dm, m_grilles[i],
+                           QString::fromLatin1(kVues[i].requete) + QLatin1String(kDepuis), periode,
+                           preparer, QString::fromLatin1(kAvecParticipant),
+                           QString::fromLatin1(kVues[i].tri)))
         m_periodes[i] = periode;
 }
 
