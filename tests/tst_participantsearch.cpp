@@ -284,8 +284,7 @@ private slots:
         QTRY_VERIFY(popup->isVisible());
         QCOMPARE(popup->model()->rowCount(), 1);
         QCOMPARE(popup->model()->index(0, 0).data().toString(), u"Léa Petit"_s);
-        QTest::keyClick(popup, Qt::Key_Down);
-        QTest::keyClick(popup, Qt::Key_Return);
+        QTest::keyClick(popup, Qt::Key_Return); // the first name offered
         QTRY_COMPARE(p.resultat(), (QStringList{u"Léa Petit / ACME"_s, u"Léa Petit / Globex"_s}));
         QCOMPARE(p.valeurs()->currentText(), u"Léa Petit"_s);
         QTRY_VERIFY(ta->wholeListLoaded());

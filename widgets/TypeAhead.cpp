@@ -106,6 +106,8 @@ void TypeAhead::textEdited(const QString& text)
     }
     m_completer->setCompletionPrefix(QString());
     m_completer->complete();
+    // Enter takes the first name offered, as the arrow keys would
+    m_completer->popup()->setCurrentIndex(m_completer->completionModel()->index(0, 0));
 }
 
 void TypeAhead::choose(const QString& name)
