@@ -64,6 +64,15 @@ QLabel* Panel::label(const char* text, const char* name)
     return l;
 }
 
+std::pair<DateEdit*, DateEdit*> Panel::period(const char* lblDebut, const char* cboDebut,
+                                              const char* lblFin, const char* cboFin)
+{
+    label(QT_TR_NOOP("From"), lblDebut);
+    auto* debut = add<DateEdit>(cboDebut);
+    label(QT_TR_NOOP("To"), lblFin);
+    return {debut, add<DateEdit>(cboFin)};
+}
+
 QPushButton* Panel::button(const char* name, const char* text)
 {
     auto* b = add<QPushButton>(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DateEdit.h"
 #include "RecordInspector.h"
 
 #include <QObject>
@@ -102,6 +103,10 @@ public:
     QWidget* add(QWidget* w, int stretch = 0);
     QLabel* label(const char* text, const char* name = nullptr);
     QPushButton* button(const char* name, const char* text);
+    // The two date pickers of a period, each after its label ("From", "To"), by the four
+    // objectNames: the start's label and picker, then the end's.
+    std::pair<DateEdit*, DateEdit*> period(const char* lblDebut, const char* cboDebut,
+                                           const char* lblFin, const char* cboFin);
     // A grid over `src` (may be null: a scratch query bound later) showing `columns`, in this
     // order and under these headings; `keyField` may be null.
     Grid* grid(const char* name, DataSource* src, const char* keyField,

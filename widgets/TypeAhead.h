@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dataset/BackgroundList.h"
 #include "dataset/PrefixSearch.h"
 
 #include <QObject>

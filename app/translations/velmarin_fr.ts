@@ -3838,4 +3838,15 @@ L'ouvrir maintenant à la place de la base de données en service ? Celle-ci ser
             <translation>Matériel utilisé : %1</translation>
         </message>
     </context>
+    <context>
+        <name>page::Panel</name>
+        <message>
+            <source>From</source>
+            <translation>Du</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>Au</translation>
+        </message>
+    </context>
 </TS>

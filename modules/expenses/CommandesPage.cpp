@@ -9,6 +9,7 @@
 #include "TqzDM.h"
 
 #include <QPushButton>
+#include <tuple>
 
 namespace {
 const char* const kLienBon = "ImprimerGrilleDetailCommande";
@@ -20,10 +21,8 @@ CommandesPage::CommandesPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(d
     DataSource* lignes = dm->dataSource(QStringLiteral("dsDetailCommandeDS"));
     page::PageBuilder ui(this, "TabCommandes", 4);
     page::Panel bar = ui.row();
-    bar.label(QT_TR_NOOP("From"), "lblDebutCommande");
-    m_debut = bar.add<DateEdit>("cboDebutCommande");
-    bar.label(QT_TR_NOOP("To"), "lblFinCommande");
-    m_fin = bar.add<DateEdit>("cboFinCommande");
+    std::tie(m_debut, m_fin) =
+        bar.period("lblDebutCommande", "cboDebutCommande", "lblFinCommande", "cboFinCommande");
     m_btnAfficher = bar.button("btnAfficherListeCommandes", QT_TR_NOOP("Show"));
     bar.stretch();
     m_btnImprimer = bar.button("btnImprimerBonCommande", QT_TR_NOOP("Print order form"));

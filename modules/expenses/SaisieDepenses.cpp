@@ -10,6 +10,7 @@
 
 #include <QLocale>
 #include <QPushButton>
+#include <tuple>
 
 namespace {
 const char* const kLienListe = "ImprimerGrilleListeDepenses";
@@ -31,10 +32,8 @@ SaisieDepenses::SaisieDepenses(TqzDM* dm, QWidget* parent) : QWidget(parent), dm
     DataSource* src = dm->dataSource(QStringLiteral("dsDepensesDS"));
     page::PageBuilder ui(this, "TabSaisieDepenses", 4);
     page::Panel bar = ui.row();
-    bar.label(QT_TR_NOOP("From"), "lblDateDebutDepenses");
-    m_debut = bar.add<DateEdit>("cboDateDebutDepenses");
-    bar.label(QT_TR_NOOP("To"), "lblDateFinDepenses");
-    m_fin = bar.add<DateEdit>("cboDateFinDepenses");
+    std::tie(m_debut, m_fin) = bar.period("lblDateDebutDepenses", "cboDateDebutDepenses",
+                                          "lblDateFinDepenses", "cboDateFinDepenses");
     m_btnAfficher = bar.button("btnAfficherDepenses", QT_TR_NOOP("Show"));
     bar.stretch();
     m_btnImprimer = bar.button("btnImprimerListeDepenses", QT_TR_NOOP("Print"));

@@ -21,16 +21,15 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <tuple>
 
 SeminairesPage::SeminairesPage(TqzDM* dm, QWidget* parent)
     : QWidget(parent), dm(dm), m_courant(new SeminaireCourant(dm->SeminairesDS, this))
 {
     page::PageBuilder ui(this, "SeminairesPage", 4);
     page::Panel bar = ui.row();
-    bar.label(QT_TR_NOOP("From"), "lblDateDebutSeminaire");
-    m_dateDebut = bar.add<DateEdit>("cboDateDebutSeminaire");
-    bar.label(QT_TR_NOOP("To"), "lblDateFinSeminaire");
-    m_dateFin = bar.add<DateEdit>("cboDateFinSeminaire");
+    std::tie(m_dateDebut, m_dateFin) = bar.period("lblDateDebutSeminaire", "cboDateDebutSeminaire",
+                                                  "lblDateFinSeminaire", "cboDateFinSeminaire");
     m_btnAfficher = bar.button("btnAfficherSeminaires", QT_TR_NOOP("Show"));
     bar.stretch();
     m_btnImprimer = bar.button("btnImprimerListeSeminaires", QT_TR_NOOP("Print"));

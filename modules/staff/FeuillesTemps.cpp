@@ -12,6 +12,7 @@
 #include "TqzDM.h"
 
 #include <QPushButton>
+#include <tuple>
 
 namespace {
 const char* const kLienFeuilleTemps = "ImprimerGrilleListeFeuilleTemps";
@@ -37,10 +38,8 @@ FeuillesTemps::FeuillesTemps(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(d
 
     page::Panel liste = split.column(1);
     page::Panel bar = liste.row();
-    bar.label(QT_TR_NOOP("From"), "lblDateDebutFeuilleTps");
-    m_debut = bar.add<DateEdit>("cboDateDebutFeuilleTps");
-    bar.label(QT_TR_NOOP("To"), "lblDateFinFeuilleTps");
-    m_fin = bar.add<DateEdit>("cboDateFinFeuilleTps");
+    std::tie(m_debut, m_fin) = bar.period("lblDateDebutFeuilleTps", "cboDateDebutFeuilleTps",
+                                          "lblDateFinFeuilleTps", "cboDateFinFeuilleTps");
     QPushButton* afficher = bar.button("btnAfficherHres", QT_TR_NOOP("Show"));
     QPushButton* imprimer = bar.button("btnImprimerListeHres", QT_TR_NOOP("Print list"));
     QPushButton* exporter = bar.button("btnExporterFeuilleTemps", QT_TR_NOOP("Export"));

@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QTabWidget>
+#include <tuple>
 
 namespace {
 const char* const kLienAbsences = "ImprimerGrilleListeAbsences";
@@ -122,10 +123,8 @@ FormateursPage::FormateursPage(TqzDM* dm, QTabWidget* pgHresFormateurs, QWidget*
     // --- schedule
     page::Panel tabHoraire = pg.tab("TabHoraire", QT_TR_NOOP("Schedule"), 4);
     page::Panel barHoraire = tabHoraire.row();
-    barHoraire.label(QT_TR_NOOP("From"), "lblDateDebutHoraire");
-    m_debutHoraire = barHoraire.add<DateEdit>("cboDateDebutHoraire");
-    barHoraire.label(QT_TR_NOOP("To"), "lblDateFinHoraire");
-    m_finHoraire = barHoraire.add<DateEdit>("cboDateFinHoraire");
+    std::tie(m_debutHoraire, m_finHoraire) = barHoraire.period(
+        "lblDateDebutHoraire", "cboDateDebutHoraire", "lblDateFinHoraire", "cboDateFinHoraire");
     m_btnHoraire = barHoraire.button("btnAfficherHoraire", QT_TR_NOOP("Show"));
     QPushButton* imprimerHoraire = barHoraire.button("btnImprimerHoraire", QT_TR_NOOP("Print"));
     QPushButton* exporterHoraire = barHoraire.button("btnExproterHoraire", QT_TR_NOOP("Export"));
@@ -141,10 +140,8 @@ FormateursPage::FormateursPage(TqzDM* dm, QTabWidget* pgHresFormateurs, QWidget*
     // --- hours taught
     page::Panel tabHres = pg.tab("TabHresCours", QT_TR_NOOP("Hours"), 4);
     page::Panel barHres = tabHres.row();
-    barHres.label(QT_TR_NOOP("From"), "lblDateDebutHres");
-    m_debutHres = barHres.add<DateEdit>("cboDateDebutHres");
-    barHres.label(QT_TR_NOOP("To"), "lblDateFinHres");
-    m_finHres = barHres.add<DateEdit>("cboDateFinHres");
+    std::tie(m_debutHres, m_finHres) =
+        barHres.period("lblDateDebutHres", "cboDateDebutHres", "lblDateFinHres", "cboDateFinHres");
     QPushButton* afficherHres = barHres.button("btnAfficherHresCours", QT_TR_NOOP("Show"));
     QPushButton* imprimerHres = barHres.button("btnImprimerHresCours", QT_TR_NOOP("Print"));
     QPushButton* exporterHres = barHres.button("btnExporterHresFormateurs", QT_TR_NOOP("Export"));

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
+#include <tuple>
 
 namespace {
 // Each payment is one company's registration to one seminar: the lists carry the
@@ -86,10 +87,8 @@ ChiffreAffaires::ChiffreAffaires(TqzDM* dm, QWidget* parent)
 {
     page::PageBuilder ui(this, "ChiffreAffaires", 4);
     page::Panel bar = ui.row();
-    bar.label(QT_TR_NOOP("From"), "lblDateDebut");
-    m_debut = bar.add<DateEdit>("cboDateDebut");
-    bar.label(QT_TR_NOOP("To"), "lblDateFin");
-    m_fin = bar.add<DateEdit>("cboDateFin");
+    std::tie(m_debut, m_fin) =
+        bar.period("lblDateDebut", "cboDateDebut", "lblDateFin", "cboDateFin");
     QPushButton* afficher = bar.button("btnAfficherCA", QT_TR_NOOP("Show"));
     QPushButton* imprimer = bar.button("btnImprimerCA", QT_TR_NOOP("Print"));
     QPushButton* exporter = bar.button("btnExporterCA", QT_TR_NOOP("Export"));

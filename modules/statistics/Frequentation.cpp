@@ -8,6 +8,7 @@
 
 #include <QPushButton>
 #include <QTabWidget>
+#include <tuple>
 
 namespace {
 struct Vue
@@ -48,10 +49,8 @@ Frequentation::Frequentation(TqzDM* dm, QWidget* parent)
 {
     page::PageBuilder ui(this, "Frequentation", 4);
     page::Panel bar = ui.row();
-    bar.label(QT_TR_NOOP("From"), "lblDateDebutFrequentation");
-    m_debut = bar.add<DateEdit>("cboDateDebutFrequentation");
-    bar.label(QT_TR_NOOP("To"), "lblDateFinFrequentation");
-    m_fin = bar.add<DateEdit>("cboDateFinFrequentation");
+    std::tie(m_debut, m_fin) = bar.period("lblDateDebutFrequentation", "cboDateDebutFrequentation",
+                                          "lblDateFinFrequentation", "cboDateFinFrequentation");
     QPushButton* afficher = bar.button("btnAfficherFrequentation", QT_TR_NOOP("Show"));
     QPushButton* imprimer = bar.button("btnImprimerFrequentation", QT_TR_NOOP("Print"));
     QPushButton* exporter = bar.button("btnExporterFrequentation", QT_TR_NOOP("Export"));

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <tuple>
 
 namespace {
 const char* const kLien = "ImprimerGrilleListeOccupation";
@@ -22,10 +23,8 @@ OccupationSalles::OccupationSalles(TqzDM* dm, QWidget* parent) : QWidget(parent)
     DataSource* src = dm->dataSource(QStringLiteral("dsSemDatesSallesDS"));
     page::PageBuilder ui(this, "OccupationSalles", 4);
     page::Panel bar = ui.row();
-    bar.label(QT_TR_NOOP("From"), "lblDateDebutOccupation");
-    m_debut = bar.add<DateEdit>("cboDateDebutOccupation");
-    bar.label(QT_TR_NOOP("To"), "lblDateFinOccupation");
-    m_fin = bar.add<DateEdit>("cboDateFinOccupation");
+    std::tie(m_debut, m_fin) = bar.period("lblDateDebutOccupation", "cboDateDebutOccupation",
+                                          "lblDateFinOccupation", "cboDateFinOccupation");
     QPushButton* afficher = bar.button("btnAfficherOccupation", QT_TR_NOOP("Show"));
     QPushButton* imprimer = bar.button("btnImprimerOccupation", QT_TR_NOOP("Print"));
     QPushButton* exporter = bar.button("btnExporterOccupationSalles", QT_TR_NOOP("Export"));
