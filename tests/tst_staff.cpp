@@ -373,7 +373,7 @@ private slots:
         QVERIFY(!p.find<Grid>("GrilleHresFormateurs")->dataset());
     }
 
-    void hoursTabFillsItsOwnGridAndRefusesAReversedPeriod()
+    void hoursTabCountsOnlyTheDaysEachInstructorTaught()
     {
         Page p;
         p.dates("cboDateDebutHres", "cboDateFinHres", jour(2026, 5, 1), jour(2026, 6, 30));
@@ -382,19 +382,29 @@ private slots:
         QCOMPARE(colonne(hres->dataset(), "NoSeminaire"), nombres({1, 1, 2}));
         QVERIFY(!p.find<Grid>("GrilleHoraire")->dataset());
         QVERIFY(hres->dataset()->hasField(QStringLiteral("CodeCours")));
-        QCOMPARE(hres->footerValue(QStringLiteral("DureeEnHres")), 14.0 + 14.0 + 7.0);
-        // and per instructor: the seminars each one teaches in
-        const auto sommeDe = [hres](const QString& nom) {
+        // Seminar 1 (14 h over two days) is shared: Ana Roy taught its first day, Luc Dion its
+        // second; each is counted the day they taught, not the seminar's 14 hours.
+        QCOMPARE(hres->footerValue(QStringLiteral("DureeEnHres")), 7.0 + 7.0 + 7.0);
+        QCOMPARE(hres->footerValue(QStringLiteral("DureeEnJours")), 3.0);
+        const auto sommeDe = [hres](const QString& nom, const char* champ) {
             GroupModel* g = hres->groups();
             for (int r = 0; r < g->rowCount(); ++r) {
                 const QModelIndex i = g->index(r, g->labelColumn());
                 if (i.data(GroupModel::GroupRole).toBool() && i.data().toString().contains(nom))
-                    return hres->groupSumValue(r, QStringLiteral("DureeEnHres"));
+                    return hres->groupSumValue(r, QString::fromLatin1(champ));
             }
             return -1.0;
         };
-        QCOMPARE(sommeDe(QStringLiteral("Luc Dion")), 14.0 + 7.0);
-        QCOMPARE(sommeDe(QStringLiteral("Ana Roy")), 14.0);
+        QCOMPARE(sommeDe(QStringLiteral("Luc Dion"), "DureeEnHres"), 7.0 + 7.0);
+        QCOMPARE(sommeDe(QStringLiteral("Luc Dion"), "DureeEnJours"), 2.0);
+        QCOMPARE(sommeDe(QStringLiteral("Ana Roy"), "DureeEnHres"), 7.0);
+        QCOMPARE(sommeDe(QStringLiteral("Ana Roy"), "DureeEnJours"), 1.0);
+        // a period that leaves out the first day leaves out Ana Roy's hours with it
+        p.dates("cboDateDebutHres", "cboDateFinHres", jour(2026, 5, 5), jour(2026, 6, 30));
+        p.cliquer("btnAfficherHresCours");
+        QCOMPARE(colonne(hres->dataset(), "NoSeminaire"), nombres({1, 2}));
+        QCOMPARE(hres->footerValue(QStringLiteral("DureeEnHres")), 14.0);
+        QCOMPARE(sommeDe(QStringLiteral("Ana Roy"), "DureeEnHres"), -1.0);
         // a reversed period queries nothing: the grid keeps its rows
         Dataset* avant = hres->dataset();
         p.dates("cboDateDebutHres", "cboDateFinHres", jour(2026, 6, 30), jour(2026, 5, 1));

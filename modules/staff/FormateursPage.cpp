@@ -285,16 +285,30 @@ bool FormateursPage::btnAfficherHoraireClick(QObject* caller)
     try {
         dm->NouvelleRequete();
         Dataset* q = dm->MaRequete;
-        dm->RemplacerSQL(
-            q,
-            QStringLiteral("SELECT DISTINCT \"NoSeminaire\",\"Formateur\",\"NomCours\", "
-                           "\"TitreCours\", \"DateDebut\", \"Salle\",\"DureeEnHres\","
-                           "\"DureeEnHre\",\"DureeEnJours\" FROM "
-                           "\"VueSeminairesDatesSalles\""),
-            periode.clause(QStringLiteral("DateDebut")));
+        if (horaire) {
+            dm->RemplacerSQL(
+                q,
+                QStringLiteral("SELECT DISTINCT \"NoSeminaire\",\"Formateur\",\"NomCours\", "
+                               "\"TitreCours\", \"DateDebut\", \"Salle\",\"DureeEnHres\","
+                               "\"DureeEnHre\",\"DureeEnJours\" FROM "
+                               "\"VueSeminairesDatesSalles\""),
+                periode.clause(QStringLiteral("DateDebut")));
+        } else {
+            // Hours taught: per seminar and instructor, only the days this instructor taught
+            // within the period, each with its own hours. A seminar shared by two instructors
+            // gives each one the days they taught, never the seminar's whole length.
+            dm->RemplacerSQL(
+                q,
+                QStringLiteral("SELECT \"NoSeminaire\", \"Formateur\", \"CodeCours\", "
+                               "\"NomCours\", \"TitreCours\", \"DateDebut\", "
+                               "SUM(\"DureeEnHre\") AS \"DureeEnHres\", "
+                               "COUNT(DISTINCT \"DateSeminaire\") AS \"DureeEnJours\" "
+                               "FROM \"VueSeminairesDatesSalles\""),
+                periode.clause(QStringLiteral("DateSeminaire")) +
+                    QStringLiteral(" GROUP BY \"NoSeminaire\", \"Formateur\", \"CodeCours\", "
+                                   "\"NomCours\", \"TitreCours\", \"DateDebut\""));
+        }
         periode.poserParametres(q);
-        // the hours grid has a course-code column the query leaves empty
-        if (!horaire) q->addCalcField(QStringLiteral("CodeCours"), fb::Column::Text);
         q->open();
     } catch (const fb::Error&) {
         Dialogs::message(cat::strException); // the grid keeps what it showed
