@@ -257,6 +257,8 @@ void TqzDM::defineDatasets()
        "TypeEntreprise");
     lk(EntrepriseDS, "lkModePaiement", "ModePaiement", ModePaiementDS, "ModePaiement",
        "ModePaiement");
+    lk(ListeCoursDS, "lkCategorie", "CategorieCours", CategorieDS, "CategorieCours",
+       "CategorieCours");
     lk(CatalogueDS, "lkCategorie", "Categorie", lkCatCoursDS, "CategorieCours", "CategorieCours");
     lk(CatalogueDS, "lkNomCours", "NomCours", lkListeCoursDS, "NomCours", "NomCours");
     lk(CatalogueDS, "lkLangue", "Langue", LangueDS, "Langue", "Langue");
@@ -306,6 +308,12 @@ void TqzDM::defineDatasets()
     PersonnelDS->beforePost = [this](Dataset&) { PersonnelDSBeforePost(); };
     PersonnelDS->afterPost = [this](Dataset&) { PersonnelDSAfterPost(); };
     AbsencesDS->beforePost = [this](Dataset&) { AbsencesDSBeforePost(); };
+    // a course name added under a category belongs to it, and every course list offers it
+    ListeCoursDS->onNewRecord = [this](Dataset& ds) { ListeCoursDSNewRecord(ds); };
+    for (Dataset* ds : {CategorieDS, ListeCoursDS, TitreCoursDS}) {
+        ds->afterPost = [this](Dataset&) { ListesCoursChanged(); };
+        ds->afterDelete = [this](Dataset&) { ListesCoursChanged(); };
+    }
 }
 
 Dataset* TqzDM::dataset(const QString& name) const
@@ -516,6 +524,26 @@ void TqzDM::DepensesDSNewRecord(Dataset& ds)
     if (CFormationDS->isEmpty()) return; // no settings yet: the rates are typed
     ds.setValue(QStringLiteral("TauxTaxesA"), CFormationDS->value(QStringLiteral("TauxTaxeA")));
     ds.setValue(QStringLiteral("TauxTaxesB"), CFormationDS->value(QStringLiteral("TauxTaxeB")));
+}
+
+void TqzDM::ListeCoursDSNewRecord(Dataset& ds)
+{
+    if (!CategorieDS->isActive() || CategorieDS->currentRow() < 0) return;
+    ds.setValue(QStringLiteral("CategorieCours"),
+                CategorieDS->value(QStringLiteral("CategorieCours")));
+}
+
+void TqzDM::ListesCoursChanged()
+{
+    // The lists are read again only where they are open: a closed one reads afresh when
+    // opened. A list that cannot be read now keeps its rows; the saved change stays saved.
+    for (Dataset* ds : {lkCatCoursDS, lkListeCoursDS, lkTitreCoursDS, VueListeCoursDS}) {
+        if (!ds->isActive()) continue;
+        try {
+            RefreshCombo(ds);
+        } catch (const fb::Error&) {
+        }
+    }
 }
 
 void TqzDM::FeuilleTempsDSCalcFields(Dataset& ds, int row)

@@ -91,6 +91,10 @@ public:
     // A new expense starts with the tax rates of the centre's settings.
     void DepensesDSNewRecord(Dataset& ds);
     void FeuilleTempsDSCalcFields(Dataset& ds, int row);
+    // A new course name starts in the category chosen in the categories list.
+    void ListeCoursDSNewRecord(Dataset& ds);
+    // A category, course name or title was saved or deleted: the course lists read it anew.
+    void ListesCoursChanged();
 
     // Current scratch query and its data source (NouvelleRequete).
     QPointer<Dataset> MaRequete;

@@ -5,6 +5,7 @@
 #include "SeminarFixture.h"
 #include "TablesUtilitaires.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -23,6 +24,8 @@ QString centre()
         "INSERT INTO \"tblSeminaires\" (\"CodeCours\", \"NomCours\") VALUES ('XL-1', 'Excel');"
         "INSERT INTO \"tblDetailSeminaire\" (\"NoSeminaire\", \"DateSeminaire\", \"Periode\") "
         "VALUES (1, '2026-03-02', 'Matin');"
+        "INSERT INTO \"tblCategorieCours\" (\"CategorieCours\") VALUES ('Bureautique');"
+        "INSERT INTO \"tblCategorieCours\" (\"CategorieCours\") VALUES ('Gestion');"
         "INSERT INTO \"tblListeCours\" (\"NomCours\") VALUES ('Excel');"
         "INSERT INTO \"tblListeCours\" (\"NomCours\") VALUES ('Word');"
         "INSERT INTO \"tblTitreCours\" (\"NoCours\", \"TitreCours\") VALUES (1, 'Excel base');"
@@ -193,6 +196,52 @@ private slots:
                                          "\"TitreCours\" = 'Word styles'"))
                      .toInt(),
                  2);
+        QVERIFY(p.f.dlg.shown.isEmpty());
+    }
+
+    // A course name added while a category is chosen is stored in that category, and an
+    // existing name can be given one through its Category cell; the catalogue's list of names
+    // of a category offers both at once.
+    void courseNameJoinsTheChosenCategory()
+    {
+        Page p;
+        p.w<QTabWidget>("PgTablesUtilitaires")->setCurrentWidget(p.w<QWidget>("TabCategorieCours"));
+        Grid* categories = p.w<Grid>("GrilleCatCours");
+        Grid* noms = p.w<Grid>("GrilleListeCours");
+        QVERIFY(noms->model()->columnOf(QStringLiteral("lkCategorie")) >= 0);
+        categories->setCurrentRow(1); // Gestion
+        QVERIFY(p.w<Navigator>("NavNomCours")->trigger(Navigator::Insert));
+        p.typeInCell(noms, noms->currentRow(), "NomCours", QStringLiteral("Leadership"));
+        QVERIFY(p.w<Navigator>("NavNomCours")->trigger(Navigator::Post));
+        QCOMPARE(p.stored(QStringLiteral("SELECT \"CategorieCours\" FROM \"tblListeCours\" "
+                                         "WHERE \"NomCours\" = 'Leadership'")),
+                 QVariant(QStringLiteral("Gestion")));
+
+        // Word had no category: it is given one by choosing it in its cell
+        Dataset* ds = p.f.dm->ListeCoursDS;
+        QVERIFY(ds->locate(QStringLiteral("NomCours"), QStringLiteral("Word")));
+        QTableView* view = noms->view();
+        const QModelIndex cell = view->model()->index(
+            noms->currentRow(), noms->model()->columnOf(QStringLiteral("lkCategorie")));
+        view->setCurrentIndex(cell);
+        view->edit(cell);
+        auto* cb = view->viewport()->findChild<QComboBox*>();
+        QVERIFY(cb);
+        const int choice = cb->findText(QStringLiteral("Bureautique"));
+        QVERIFY(choice >= 0);
+        cb->setCurrentIndex(choice);
+        emit cb->activated(choice);
+        QVERIFY(p.w<Navigator>("NavNomCours")->trigger(Navigator::Post));
+        QCOMPARE(p.stored(QStringLiteral("SELECT \"CategorieCours\" FROM \"tblListeCours\" "
+                                         "WHERE \"NomCours\" = 'Word'")),
+                 QVariant(QStringLiteral("Bureautique")));
+
+        // where course names are chosen, the new one is offered without reopening anything
+        Dataset* offerts = p.f.dm->lkListeCoursDS;
+        QVERIFY(offerts->isActive());
+        QVERIFY(offerts->locate(QStringLiteral("NomCours"), QStringLiteral("Leadership")));
+        QVERIFY(p.f.dm->lkCatCoursDS->locate(QStringLiteral("CategorieCours"),
+                                             QStringLiteral("Gestion")));
         QVERIFY(p.f.dlg.shown.isEmpty());
     }
 };

@@ -50,7 +50,10 @@ TablesUtilitaires::TablesUtilitaires(TqzDM* dm, QWidget* parent) : QWidget(paren
         page::Panel noms = top.column(1);
         noms.label(QT_TR_NOOP("Course names"));
         noms.grid("GrilleListeCours", src("dsListeCoursDS"), "NoCours",
-                  {{"NoCours", QT_TR_NOOP("No.")}, {"NomCours", QT_TR_NOOP("Course name")}}, E);
+                  {{"NoCours", QT_TR_NOOP("No.")},
+                   {"NomCours", QT_TR_NOOP("Course name")},
+                   {"lkCategorie", QT_TR_NOOP("Category")}},
+                  E);
         noms.navigator("NavNomCours", src("dsListeCoursDS"));
         page::Panel bottom = p.split(Qt::Horizontal);
         page::Panel titres = bottom.column(1);
