@@ -1,5 +1,7 @@
 #include "TqzDM.h"
 
+#include "fb/Decimal.h"
+
 #include "DatabaseIni.h"
 
 #include <QCoreApplication>
@@ -497,15 +499,18 @@ void TqzDM::AbsencesDSBeforePost()
 TqzDM::TaxesDepense TqzDM::CalculerTaxes(const QVariant& montantHT, const QVariant& tauxA,
                                          const QVariant& tauxB)
 {
-    auto fixed4 = [](const QVariant& v) {
-        return v.isNull() || !v.isValid()
-                   ? 0.0L
-                   : static_cast<long double>(std::llround(v.toDouble() * 10000.0)) / 10000.0L;
+    // In cents and ten-thousandths of a percent, as the columns hold them: the amount at two
+    // decimals, the rates at four, each tax rounded once to the cent (half away from zero),
+    // and the total the sum of what is shown.
+    namespace dec = fb::decimal;
+    auto fixe = [](const QVariant& v, int decimales) -> __int128 {
+        return v.isNull() || !v.isValid() ? 0 : dec::scaled(v.toDouble(), decimales);
     };
-    const long double ht = fixed4(montantHT);
-    const double taxeA = double(ht * fixed4(tauxA) / 100.0L);
-    const double taxeB = double((ht + taxeA) * fixed4(tauxB) / 100.0L);
-    return {taxeA, taxeB, double(ht + taxeA + taxeB)};
+    const __int128 ht = fixe(montantHT, 2);
+    const std::int64_t taxeA = dec::divideRounded(ht * fixe(tauxA, 4), __int128(1000000));
+    const std::int64_t taxeB = dec::divideRounded((ht + taxeA) * fixe(tauxB, 4), __int128(1000000));
+    const auto montant = [](__int128 cents) { return double(cents) / 100.0; };
+    return {montant(taxeA), montant(taxeB), montant(ht + taxeA + taxeB)};
 }
 
 void TqzDM::DepensesDSCalcFields(Dataset& ds, int row)

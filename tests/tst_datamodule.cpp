@@ -266,10 +266,16 @@ private slots:
         QTest::addColumn<double>("taxA");
         QTest::addColumn<double>("taxB");
         QTest::addColumn<double>("total");
-        QTest::addRow("100 at 7 and 7.5")
-            << QVariant(100) << QVariant(7) << QVariant(7.5) << 7.0 << 8.025 << 115.025;
-        QTest::addRow("250 at 5 and 9.975")
-            << QVariant(250) << QVariant(5) << QVariant(9.975) << 12.5 << 26.184375 << 288.684375;
+        // each tax is rounded once to the cent, half away from zero; the total adds them
+        QTest::addRow("100 at 7 and 7.5, tax B 8.025 to 8.03")
+            << QVariant(100) << QVariant(7) << QVariant(7.5) << 7.0 << 8.03 << 115.03;
+        QTest::addRow("250 at 5 and 9.975, tax B 26.184375 to 26.18")
+            << QVariant(250) << QVariant(5) << QVariant(9.975) << 12.5 << 26.18 << 288.68;
+        QTest::addRow("12.345 typed is 12.35, its tax 1.235 is 1.24")
+            << QVariant(QStringLiteral("12.345")) << QVariant(10) << QVariant() << 1.24 << 0.0
+            << 13.59;
+        QTest::addRow("a credit rounds away from zero too")
+            << QVariant(-12.345) << QVariant(10) << QVariant() << -1.24 << 0.0 << -13.59;
         QTest::addRow("rate left empty")
             << QVariant(100) << QVariant() << QVariant(10) << 0.0 << 10.0 << 110.0;
         QTest::addRow("amount left empty")
@@ -295,7 +301,10 @@ private slots:
         QCOMPARE(ds->value(QStringLiteral("MontantTaxesA")).toDouble(), taxA);
         QCOMPARE(ds->value(QStringLiteral("MontantTaxesB")).toDouble(), taxB);
         QCOMPARE(ds->value(QStringLiteral("TotalTTC")).toDouble(), total);
-        ds->post(); // and read back from the stored row
+        ds->post(); // and read back from the stored row: the same figures
+        ds->refresh();
+        QCOMPARE(ds->value(QStringLiteral("MontantTaxesA")).toDouble(), taxA);
+        QCOMPARE(ds->value(QStringLiteral("MontantTaxesB")).toDouble(), taxB);
         QCOMPARE(ds->value(QStringLiteral("TotalTTC")).toDouble(), total);
     }
 

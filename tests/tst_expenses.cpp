@@ -139,8 +139,8 @@ private slots:
         QTest::addColumn<double>("taxA");
         QTest::addColumn<double>("taxB");
         QTest::addColumn<double>("total");
-        QTest::addRow("100 at 7 and 7.5, tax B on 107") << 1 << 7.0 << 8.025 << 115.025;
-        QTest::addRow("250 at 5 and 9.975, not rounded") << 2 << 12.5 << 26.184375 << 288.684375;
+        QTest::addRow("100 at 7 and 7.5, tax B on 107") << 1 << 7.0 << 8.03 << 115.03;
+        QTest::addRow("250 at 5 and 9.975, tax B to the cent") << 2 << 12.5 << 26.18 << 288.68;
         QTest::addRow("tax A rate empty") << 3 << 0.0 << 7.98 << 87.98;
         QTest::addRow("amount empty") << 4 << 0.0 << 0.0 << 0.0;
         QTest::addRow("tax B rate empty") << 5 << 2.0 << 0.0 << 42.0;
@@ -170,14 +170,12 @@ private slots:
         auto* grid = p.w<Grid>(QStringLiteral("GrilleDepenses"));
         QCOMPARE(grid->footerValue(QStringLiteral("MontantHT")), 470.0);
         QCOMPARE(grid->footerValue(QStringLiteral("MontantTaxesA")), 7 + 12.5 + 2.0);
-        QCOMPARE(grid->footerValue(QStringLiteral("MontantTaxesB")), 8.025 + 26.184375 + 7.98);
-        QCOMPARE(grid->footerValue(QStringLiteral("TotalTTC")),
-                 115.025 + 288.684375 + 87.98 + 42.0);
-        QCOMPARE(grid->footerText(QStringLiteral("TotalTTC")),
-                 money(115.025 + 288.684375 + 87.98 + 42.0));
+        // the totals add the amounts as shown, so they match a sum done by hand
+        QCOMPARE(grid->footerText(QStringLiteral("MontantTaxesB")), money(42.19));
+        QCOMPARE(grid->footerText(QStringLiteral("TotalTTC")), money(533.69));
     }
 
-    void exportKeepsTheFullAmounts()
+    void exportHasTheAmountsAsShown()
     {
         Page p;
         p.showExpenses(QDate(2026, 3, 9), QDate(2026, 3, 9));
@@ -186,12 +184,13 @@ private slots:
         QFile f(p.dlg.saveName);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(f.readAll());
-        // the grid shows 288.68; the file keeps every decimal, as a number
-        for (const char* amount : {"26.184375", "288.684375"}) {
+        // the grid shows 26.18 and 288.68, and so does the file, as numbers
+        for (const char* amount : {"26.18", "288.68"}) {
             const QString point = QString::fromLatin1(amount);
             const QString comma = QString(point).replace(QLatin1Char('.'), QLatin1Char(','));
             QVERIFY2(text.contains(point) || text.contains(comma), qPrintable(text));
         }
+        QVERIFY2(!text.contains(QLatin1String("184375")), qPrintable(text));
     }
 
     void typingUpdatesTheTaxesAtOnce()
@@ -206,13 +205,13 @@ private slots:
         auto* montant = p.w<DbEdit>(QStringLiteral("InsDepensesMontantHTEditor"));
         QTest::keyClicks(montant, QStringLiteral("200"));
         QCOMPARE(p.shown("InsDepensesMontantTxA"), money(10));
-        QCOMPARE(p.shown("InsDepensesMontantTxB"), money(20.9475));
-        QCOMPARE(p.shown("InsDepensesTotalTTC"), money(230.9475));
+        QCOMPARE(p.shown("InsDepensesMontantTxB"), money(20.95));
+        QCOMPARE(p.shown("InsDepensesTotalTTC"), money(230.95));
         auto* tauxA = p.w<DbEdit>(QStringLiteral("InsDepensesTauxTxAEditor"));
         tauxA->selectAll();
         QTest::keyClicks(tauxA, QStringLiteral("7"));
         QCOMPARE(p.shown("InsDepensesMontantTxA"), money(14));
-        QCOMPARE(p.shown("InsDepensesTotalTTC"), money(235.3465));
+        QCOMPARE(p.shown("InsDepensesTotalTTC"), money(235.35));
         QVERIFY(p.w<Navigator>(QStringLiteral("NavDepenses"))->trigger(Navigator::Post));
         QCOMPARE(TestDb::scalarAt(
                      p.dbPath,
@@ -220,8 +219,8 @@ private slots:
                          "SELECT \"TauxTaxesA\" FROM \"tblDepenses\" WHERE \"MontantHT\" = 200"))
                      .toDouble(),
                  7.0);
-        QCOMPARE(ds->value(QStringLiteral("TotalTTC")).toDouble(), 235.3465);
-        QCOMPARE(p.shown("InsDepensesTotalTTC"), money(235.3465));
+        QCOMPARE(ds->value(QStringLiteral("TotalTTC")).toDouble(), 235.35);
+        QCOMPARE(p.shown("InsDepensesTotalTTC"), money(235.35));
 
         // an expense being changed: emptying its amount clears every tax
         QVERIFY(ds->locate(QStringLiteral("NoDepenses"), 1));
@@ -231,6 +230,40 @@ private slots:
         QCOMPARE(p.shown("InsDepensesMontantTxA"), money(0));
         QCOMPARE(p.shown("InsDepensesMontantTxB"), money(0));
         QCOMPARE(p.shown("InsDepensesTotalTTC"), money(0));
+        QVERIFY(p.dlg.shown.isEmpty());
+    }
+
+    // 12.345 typed: the screen, the stored row and the row read back all say 12.35 with the
+    // same taxes, rounded half away from zero to the cent.
+    void whatIsShownIsWhatIsStored()
+    {
+        Page p;
+        p.showExpenses(QDate(2026, 1, 1), QDate());
+        Dataset* ds = p.dm->DepensesDS;
+        QVERIFY(p.w<Navigator>(QStringLiteral("NavDepenses"))->trigger(Navigator::Insert));
+        auto* montant = p.w<DbEdit>(QStringLiteral("InsDepensesMontantHTEditor"));
+        montant->setFocus();
+        ds->setValue(QStringLiteral("DateDepense"), QDate(2026, 4, 1)); // within the list shown
+        QTest::keyClicks(montant, QLocale().toString(12.345, 'f', 3));
+        // 12.35 at 5 % is 0.6175, shown 0.62; (12.35 + 0.62) at 9.975 % is 1.2937575, shown 1.29
+        const QStringList vus{p.shown("InsDepensesMontantTxA"), p.shown("InsDepensesMontantTxB"),
+                              p.shown("InsDepensesTotalTTC")};
+        QCOMPARE(vus, (QStringList{money(0.62), money(1.29), money(14.26)}));
+        QVERIFY(p.w<Navigator>(QStringLiteral("NavDepenses"))->trigger(Navigator::Post));
+        QCOMPARE(p.shown("InsDepensesMontantHT"), money(12.35));
+        QCOMPARE(TestDb::scalarAt(p.dbPath, QStringLiteral("SELECT \"MontantHT\" FROM "
+                                                           "\"tblDepenses\" WHERE \"NoDepenses\" "
+                                                           "= (SELECT MAX(\"NoDepenses\") FROM "
+                                                           "\"tblDepenses\")"))
+                     .toDouble(),
+                 12.35);
+        const QVariant no = ds->value(QStringLiteral("NoDepenses"));
+        p.showExpenses(QDate(2026, 1, 1), QDate()); // the row as the database now holds it
+        QVERIFY(ds->locate(QStringLiteral("NoDepenses"), no));
+        QCOMPARE(ds->value(QStringLiteral("MontantHT")).toDouble(), 12.35);
+        QCOMPARE((QStringList{p.shown("InsDepensesMontantTxA"), p.shown("InsDepensesMontantTxB"),
+                              p.shown("InsDepensesTotalTTC")}),
+                 vus);
         QVERIFY(p.dlg.shown.isEmpty());
     }
 

@@ -1,5 +1,7 @@
 #include "Dataset.h"
 
+#include "fb/Decimal.h"
+
 #include "DatasetModel.h"
 #include "LongCall.h"
 #include "Session.h"
@@ -463,17 +465,23 @@ QVariant Dataset::coerce(const Field& f, const QVariant& v)
     }
     case fb::Column::Decimal:
     case fb::Column::Float: {
+        // a fixed-point column holds the value as it will be stored: rounded to its scale now,
+        // so what the row shows (and what is computed from it) is what the database keeps
+        const auto fixe = [&f](double d) {
+            return f.type == fb::Column::Decimal && f.scale < 0 ? fb::decimal::rounded(d, -f.scale)
+                                                                : d;
+        };
         if (!isText) {
             bool ok = false;
             const double d = v.toDouble(&ok);
-            return ok ? QVariant(d) : refuse();
+            return ok ? QVariant(fixe(d)) : refuse();
         }
         bool ok = false;
         QString t = s;
         t.remove(QChar(0x00a0)).remove(QChar(0x202f)); // group separators of some locales
         double d = QLocale().toDouble(t, &ok);
         if (!ok) d = QLocale::c().toDouble(t, &ok);
-        return ok ? QVariant(d) : refuse();
+        return ok ? QVariant(fixe(d)) : refuse();
     }
     case fb::Column::Date: {
         if (v.userType() == QMetaType::QDate) return v;

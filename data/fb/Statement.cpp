@@ -1,5 +1,7 @@
 #include "Statement.h"
 
+#include "Decimal.h"
+
 #include "Api.h"
 #include "Connection.h"
 #include "Transaction.h"
@@ -244,7 +246,6 @@ void Statement::fillInput()
                                v.toString().trimmed().isEmpty());
             *nullInd = isNull ? -1 : 0;
             if (isNull) continue;
-            const double factor = double(pow10(-p.scale));
             switch (p.sqlType) {
             case SQL_VARYING:
             case SQL_TEXT: {
@@ -256,19 +257,19 @@ void Statement::fillInput()
             }
             case SQL_SHORT: {
                 const auto x =
-                    int16_t(p.scale < 0 ? std::llround(v.toDouble() * factor) : v.toLongLong());
+                    int16_t(p.scale < 0 ? decimal::scaled(v.toDouble(), -p.scale) : v.toLongLong());
                 std::memcpy(data, &x, sizeof x);
                 break;
             }
             case SQL_LONG: {
                 const auto x =
-                    int32_t(p.scale < 0 ? std::llround(v.toDouble() * factor) : v.toLongLong());
+                    int32_t(p.scale < 0 ? decimal::scaled(v.toDouble(), -p.scale) : v.toLongLong());
                 std::memcpy(data, &x, sizeof x);
                 break;
             }
             case SQL_INT64: {
                 const auto x =
-                    int64_t(p.scale < 0 ? std::llround(v.toDouble() * factor) : v.toLongLong());
+                    int64_t(p.scale < 0 ? decimal::scaled(v.toDouble(), -p.scale) : v.toLongLong());
                 std::memcpy(data, &x, sizeof x);
                 break;
             }
