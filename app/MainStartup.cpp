@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,12 +45,28 @@ QString TMainDemoEng::raisonEchecConnexion(const fb::Error& e)
     return QString();
 }
 
+void TMainDemoEng::stopStartup()
+{
+    m_stopStartup = true;
+    // Every box start-up shows is modal; closed, its exec() returns as if cancelled. A few
+    // rounds: a box closed may be followed at once by the next one.
+    for (int i = 0; i < 8; ++i) {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) break;
+        if (auto* dlg = qobject_cast<QDialog*>(box))
+            dlg->reject();
+        else
+            box->close();
+    }
+}
+
 bool TMainDemoEng::FormCreate()
 {
     qApp->installEventFilter(this); // GererAide becomes the application's help handler
     ChangerHelpFile();
     checkHelpViewer();
-    if (!AcInitApplicationExecute()) return false;
+    if (m_stopStartup) return false;
+    if (!AcInitApplicationExecute() || m_stopStartup) return false;
     if (m_dm->qzDatabase()->isConnected()) {
         guarded([this] { ActiverMenuLangue(m_dm->LireLangue()); });
     } else {
@@ -66,7 +83,7 @@ bool TMainDemoEng::AcInitApplicationExecute()
     CheminBaseDonnees = m_dm->CheminBD();
     if (CheminBaseDonnees.isEmpty()) {
         Dialogs::message(cat::strBaseDonneeAbsente);
-        if (!ProposerNouvelleBase()) return false;
+        if (m_stopStartup || !ProposerNouvelleBase()) return false;
         CheminBaseDonnees = m_dm->CheminBD();
         if (CheminBaseDonnees.isEmpty()) return false;
     }
@@ -78,7 +95,7 @@ bool TMainDemoEng::AcInitApplicationExecute()
             if (!why.isEmpty()) text += QLatin1Char('\n') + why;
         }
         Dialogs::message(text);
-        return true;
+        return !m_stopStartup;
     }
     guarded([this] { m_dm->ChangerLangue(m_dm->LireLangue()); });
     chargerDonnees();

@@ -38,8 +38,14 @@ bool Velmarin::start(const QString& programDir)
                      [](const QString&, const QString& text) { Dialogs::message(text); });
     m_rptDm = std::make_unique<TqzRptDM>(m_dm.get());
     m_main = std::make_unique<TMainDemoNetAng>();
-    if (!m_main->FormCreate()) return false;
-    // logout, shutdown or kill end the program the way Quit does, without a question
+    // Logout, shutdown or kill end the program the way Quit does, without a question; while
+    // start-up still runs (a box of its own on screen, the splash), they end start-up.
+    // A signal that comes between the two readers stays pending for the second.
+    m_systemQuit = std::make_unique<SystemQuit>([this] { m_main->stopStartup(); });
+    if (!m_main->FormCreate()) {
+        m_systemQuit.reset();
+        return false;
+    }
     m_systemQuit = std::make_unique<SystemQuit>([this] { m_main->quitAtSystemRequest(); });
     m_main->show();
     return true;

@@ -46,6 +46,11 @@ public:
     // The system asks the program to end (SIGTERM, SIGINT): edits are saved, everything is
     // committed and the program ends, without a question.
     void quitAtSystemRequest();
+    // The same request while start-up is still running: the box on screen (a start-up
+    // message, the choice of a new database) is closed and start-up stops at its next step,
+    // so FormCreate() returns false.
+    void stopStartup();
+    bool startupStopped() const { return m_stopStartup; }
     explicit TMainDemoEng(QWidget* parent = nullptr);
     ~TMainDemoEng() override;
 
@@ -206,4 +211,5 @@ private:
     QActionGroup* m_languages;
     QLabel* m_introHint;
     bool m_closing = false;
+    bool m_stopStartup = false;
 };

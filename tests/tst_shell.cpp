@@ -522,6 +522,45 @@ private slots:
                  QStringLiteral("Québec"));
     }
 
+    // A signal while a start-up box waits for the user (no help file, no database yet) closes
+    // the box and ends the program, which leaves no database behind it did not have.
+    void aSignalDuringAStartupBoxEndsTheProgram_data()
+    {
+        QTest::addColumn<int>("sig");
+        QTest::addColumn<bool>("withDatabase");
+        QTest::addColumn<bool>("withHelp");
+        QTest::addRow("SIGTERM, help file not found") << int(SIGTERM) << true << false;
+        QTest::addRow("SIGINT, help file not found") << int(SIGINT) << true << false;
+        QTest::addRow("SIGTERM, no database yet") << int(SIGTERM) << false << true;
+    }
+    void aSignalDuringAStartupBoxEndsTheProgram()
+    {
+        QFETCH(int, sig);
+        QFETCH(bool, withDatabase);
+        QFETCH(bool, withHelp);
+        ShellInstall inst(withDatabase ? QStringLiteral(VQ_DEMO_DB) : QString(), withHelp);
+        const QString program = inst.bin + QStringLiteral("/velmarin");
+        QVERIFY(QFile::copy(QStringLiteral(VQ_BIN_DIR "/velmarin"), program));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.start(program, {});
+        QVERIFY(p.waitForStarted());
+        // the box comes up before the database is opened; a signal sent sooner waits for it
+        QTest::qWait(1500);
+        QCOMPARE(p.state(), QProcess::Running); // waiting on its box
+        ::kill(pid_t(p.processId()), sig);
+        QVERIFY2(p.waitForFinished(10000), "the program kept waiting on its box");
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        if (withDatabase)
+            QVERIFY(inst.scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblCFormation\"")).toInt() >
+                    0);
+        else
+            QVERIFY(!QFileInfo::exists(inst.dbPath));
+    }
+
     void theRunningProgramEndsOnTermAndInterrupt_data()
     {
         QTest::addColumn<int>("sig");
