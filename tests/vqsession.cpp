@@ -1,7 +1,10 @@
 // A scripted workstation: drives the program's datasets (or its stock movements) on one
 // database and prints, one line each, flushed at once, what it was told:
 //
+//   writing                           connected, the rows read: the edits begin
+//   posting <edit> <code> <value>     an edit about to be posted (in flight until "saved")
 //   saved <edit> <code> <value>       an edit whose post returned (it is committed)
+//   inserting <edit> <code>           a new row about to be posted
 //   inserted <edit> <code>            a new row whose post returned
 //   conflict <kind> <record>          a write refused: kind is "check" (the row no longer
 //                                     holds what was read), "lock" or "update" (Firebird's
@@ -14,6 +17,7 @@
 //     N edits on the rows whose CodeMateriel is WS-0 .. WS-<K-1> of tblMaterielPedagogique:
 //     each adds 1 to QuantiteEnStock of a row picked at random, from the value the dataset
 //     read; with --inserts, every tenth edit also inserts a row coded I<RUN>-<W>-<edit>.
+//     N = 0: edits until the process is killed.
 // vqsession take DB --designations D1;D2;... --at EPOCH_MS --step MS
 //     takes one unit of each designation in turn, the k-th at EPOCH_MS + k * MS.
 //
@@ -97,9 +101,10 @@ int runEdits(const QString& db, const QCommandLineParser& args)
     ds.setParam(QStringLiteral("Prefix"), QStringLiteral("WS-"));
     ds.open();
     ds.fetchAll();
+    say(QStringLiteral("writing"));
 
     int saves = 0, check = 0, lock = 0, update = 0;
-    for (int i = 0; i < edits; ++i) {
+    for (int i = 0; edits == 0 || i < edits; ++i) {
         const QString code = QStringLiteral("WS-%1").arg(rng.bounded(rows));
         for (int attempt = 0;; ++attempt) {
             if (attempt > 10000) {
@@ -114,6 +119,7 @@ int runEdits(const QString& db, const QCommandLineParser& args)
             try {
                 ds.edit();
                 ds.setValue(QStringLiteral("QuantiteEnStock"), value);
+                say(QStringLiteral("posting %1 %2 %3").arg(i).arg(code).arg(value));
                 ds.post();
                 ++saves;
                 say(QStringLiteral("saved %1 %2 %3").arg(i).arg(code).arg(value));
@@ -148,6 +154,7 @@ int runEdits(const QString& db, const QCommandLineParser& args)
             ds.setValue(QStringLiteral("CodeMateriel"), newCode);
             ds.setValue(QStringLiteral("Designation"), newCode);
             ds.setValue(QStringLiteral("QuantiteEnStock"), 1);
+            say(QStringLiteral("inserting %1 %2").arg(i).arg(newCode));
             ds.post();
             say(QStringLiteral("inserted %1 %2").arg(i).arg(newCode));
         }
