@@ -23,6 +23,9 @@ QString q(const char* ident)
 // workstation using the table makes it fail at once, and it is tried again at the next start.
 void ddl(Session& s, const QString& sql)
 {
+    // a snapshot kept open for text blobs read lazily would still see the rows just moved,
+    // and the new key would find them
+    s.readKeptBlobs();
     fb::Transaction tx(s.connection(),
                        fb::TxOptions{fb::TxOptions::ReadCommitted, false, false, 0});
     tx.start();
@@ -172,7 +175,7 @@ MiseAJourBase::Rapport MiseAJourBase::appliquer(Session& s)
                            q(l->cle) + QLatin1Char(')') +
                            (l->cascade ? QStringLiteral(" ON DELETE CASCADE") : QString()));
                 r.ajoutees << QString::fromLatin1(l->contrainte);
-            } catch (const fb::Error&) {
+            } catch (const fb::Error& e) {
                 r.enAttente << QString::fromLatin1(l->contrainte);
             }
         }

@@ -95,6 +95,8 @@ void clickDelete(QWidget* page, const QString& navName, const QString& key, int 
     QVERIFY2(nav, qPrintable(navName));
     Dataset* ds = nav->dataSource()->dataset();
     if (!ds->isActive()) ds->open();
+    // a call is picked among the calls of its contact
+    if (ds->master()) QVERIFY(ds->master()->locate(QStringLiteral("NoContact"), 2));
     QVERIFY(ds->locate(key, no));
     QToolButton* del = nav->findChild<QToolButton*>(QStringLiteral("nbDelete"));
     QVERIFY(del && del->isEnabled());
@@ -391,6 +393,9 @@ private slots:
             QVERIFY(w.FormCreate());
             QCOMPARE(dm.qzDatabase()->isConnected(), true);
             QCOMPARE(events.shown, message.isEmpty() ? QStringList() : QStringList{message});
+            QVERIFY2(dm.miseAJour().enAttente.isEmpty() && dm.miseAJour().erreur.isEmpty(),
+                     qPrintable(dm.miseAJour().enAttente.join(QLatin1Char(' ')) +
+                                dm.miseAJour().erreur));
             QCOMPARE(foreignKeys(inst.dbPath), readOnly ? keys : keysDeclared());
             if (readOnly) return;
             QCOMPARE(TestDb::scalarAt(inst.dbPath,
