@@ -201,5 +201,8 @@ bool TMainDemoEng::RestaurerBase()
     }
     chargerDonnees();
     Dialogs::message(tr("The restored database is now in use."));
+    // a back-up made by an earlier version may hold rows pointing at nothing: set aside
+    const QString orphelins = MiseAJourBase::texte(m_dm->miseAJour());
+    if (!orphelins.isEmpty()) Dialogs::message(orphelins);
     return true;
 }

@@ -98,6 +98,10 @@ bool TMainDemoEng::AcInitApplicationExecute()
         return !m_stopStartup;
     }
     guarded([this] { m_dm->ChangerLangue(m_dm->LireLangue()); });
+    // rows an earlier version left pointing at nothing were set aside: said once, in the
+    // language just applied
+    const QString orphelins = MiseAJourBase::texte(m_dm->miseAJour());
+    if (!orphelins.isEmpty()) Dialogs::message(orphelins);
     chargerDonnees();
     return true;
 }

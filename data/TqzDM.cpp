@@ -3,6 +3,7 @@
 #include "fb/Decimal.h"
 
 #include "DatabaseIni.h"
+#include "Dependances.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -316,6 +317,20 @@ void TqzDM::defineDatasets()
         ds->afterPost = [this](Dataset&) { ListesCoursChanged(); };
         ds->afterDelete = [this](Dataset&) { ListesCoursChanged(); };
     }
+
+    // Rows of other tables that belong to a deleted one: counted for the question, deleted
+    // with it in the same transaction, or keeping it (Dependances).
+    Dataset::setConstraintText(&Dependances::texteRefus);
+    const QStringList verifies = Dependances::parentsVerifies();
+    for (Dataset* ds : std::as_const(m_datasets)) {
+        if (!verifies.contains(ds->updateTable())) continue;
+        ds->deleteCheck = [this](Dataset& d) {
+            return Dependances::bilan(&m_session, d.updateTable(), d.value(d.keyField()));
+        };
+        ds->beforeDelete = [this](Dataset& d) {
+            Dependances::supprimerDependants(&m_session, d.updateTable(), d.value(d.keyField()));
+        };
+    }
 }
 
 Dataset* TqzDM::dataset(const QString& name) const
@@ -333,13 +348,16 @@ DataSource* TqzDM::dataSource(const QString& name) const
 bool TqzDM::ConnecterBD(const QString& path)
 {
     m_connectError.reset();
+    m_miseAJour = {};
     try {
         m_session.connect(path, DatabaseIni::toConnectParams(m_params));
-        return true;
     } catch (const fb::Error& e) {
         m_connectError = e;
         return false;
     }
+    // before any dataset opens: adding a key wants the tables to itself
+    m_miseAJour = MiseAJourBase::appliquer(m_session);
+    return true;
 }
 
 void TqzDM::DeconnecterBD()

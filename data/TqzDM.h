@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Catalogue.h"
+#include "MiseAJourBase.h"
 #include "dataset/DataSource.h"
 #include "dataset/Dataset.h"
 #include "dataset/Session.h"
@@ -50,6 +51,8 @@ public:
     bool ConnecterBD(const QString& path);
     // The database's reason for the last failed ConnecterBD (none after a success).
     const std::optional<fb::Error>& connectError() const { return m_connectError; }
+    // What the upgrade step run by the last ConnecterBD did (MiseAJourBase).
+    const MiseAJourBase::Rapport& miseAJour() const { return m_miseAJour; }
     void DeconnecterBD();
     // False when ending the session failed; the connection is left as it was.
     bool InitialiserBD();
@@ -137,6 +140,7 @@ private:
     QStringList m_params;
     Session m_session;
     std::optional<fb::Error> m_connectError;
+    MiseAJourBase::Rapport m_miseAJour;
     Dictionary m_dictionary;
     int m_language = cat::English; // the dispatcher's start language
     QList<Dataset*> m_datasets;

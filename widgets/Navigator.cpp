@@ -139,11 +139,21 @@ bool Navigator::trigger(Button b)
         case Insert:
             ds->insert();
             break;
-        case Delete:
-            if (!Dialogs::confirm(deleteQuestionFor ? deleteQuestionFor() : deleteQuestion()))
-                return false;
+        case Delete: {
+            QString question = deleteQuestionFor ? deleteQuestionFor() : deleteQuestion();
+            // rows of other tables that belong to this one: counted now, from the database
+            if (ds->deleteCheck && ds->state() != Dataset::Insert) {
+                const Dataset::DeleteCheck check = ds->deleteCheck(*ds);
+                if (!check.refusal.isEmpty()) {
+                    Dialogs::message(check.refusal);
+                    return false;
+                }
+                if (!check.question.isEmpty()) question = check.question;
+            }
+            if (!Dialogs::confirm(question)) return false;
             ds->deleteRecord();
             break;
+        }
         case Edit:
             ds->edit();
             break;

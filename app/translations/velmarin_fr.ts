@@ -589,6 +589,293 @@
         </message>
     </context>
     <context>
+        <name>Dependances</name>
+        <message>
+            <source>1 call</source>
+            <translation>1 appel</translation>
+        </message>
+        <message>
+            <source>%1 calls</source>
+            <translation>%1 appels</translation>
+        </message>
+        <message>
+            <source>calls</source>
+            <translation>appels</translation>
+        </message>
+        <message>
+            <source>the contact</source>
+            <translation>le contact</translation>
+        </message>
+        <message>
+            <source>1 follow-up</source>
+            <translation>1 suivi</translation>
+        </message>
+        <message>
+            <source>%1 follow-ups</source>
+            <translation>%1 suivis</translation>
+        </message>
+        <message>
+            <source>follow-ups</source>
+            <translation>suivis</translation>
+        </message>
+        <message>
+            <source>the call</source>
+            <translation>l'appel</translation>
+        </message>
+        <message>
+            <source>1 intervention</source>
+            <translation>1 intervention</translation>
+        </message>
+        <message>
+            <source>%1 interventions</source>
+            <translation>%1 interventions</translation>
+        </message>
+        <message>
+            <source>interventions</source>
+            <translation>interventions</translation>
+        </message>
+        <message>
+            <source>the support request</source>
+            <translation>la demande de support</translation>
+        </message>
+        <message>
+            <source>1 order line</source>
+            <translation>1 ligne de commande</translation>
+        </message>
+        <message>
+            <source>%1 order lines</source>
+            <translation>%1 lignes de commande</translation>
+        </message>
+        <message>
+            <source>order lines</source>
+            <translation>lignes de commande</translation>
+        </message>
+        <message>
+            <source>the order</source>
+            <translation>la commande</translation>
+        </message>
+        <message>
+            <source>1 course assignment</source>
+            <translation>1 cours associé</translation>
+        </message>
+        <message>
+            <source>%1 course assignments</source>
+            <translation>%1 cours associés</translation>
+        </message>
+        <message>
+            <source>course assignments</source>
+            <translation>cours associés</translation>
+        </message>
+        <message>
+            <source>the material item</source>
+            <translation>le matériel pédagogique</translation>
+        </message>
+        <message>
+            <source>1 competency</source>
+            <translation>1 compétence</translation>
+        </message>
+        <message>
+            <source>%1 competencies</source>
+            <translation>%1 compétences</translation>
+        </message>
+        <message>
+            <source>competencies</source>
+            <translation>compétences</translation>
+        </message>
+        <message>
+            <source>the employee</source>
+            <translation>l'employé</translation>
+        </message>
+        <message>
+            <source>1 letter</source>
+            <translation>1 lettre</translation>
+        </message>
+        <message>
+            <source>%1 letters</source>
+            <translation>%1 lettres</translation>
+        </message>
+        <message>
+            <source>letters</source>
+            <translation>lettres</translation>
+        </message>
+        <message>
+            <source>1 user account</source>
+            <translation>1 compte utilisateur</translation>
+        </message>
+        <message>
+            <source>%1 user accounts</source>
+            <translation>%1 comptes utilisateur</translation>
+        </message>
+        <message>
+            <source>user accounts</source>
+            <translation>comptes utilisateur</translation>
+        </message>
+        <message>
+            <source>1 absence</source>
+            <translation>1 absence</translation>
+        </message>
+        <message>
+            <source>%1 absences</source>
+            <translation>%1 absences</translation>
+        </message>
+        <message>
+            <source>absences</source>
+            <translation>absences</translation>
+        </message>
+        <message>
+            <source>1 time sheet</source>
+            <translation>1 feuille de temps</translation>
+        </message>
+        <message>
+            <source>%1 time sheets</source>
+            <translation>%1 feuilles de temps</translation>
+        </message>
+        <message>
+            <source>time sheets</source>
+            <translation>feuilles de temps</translation>
+        </message>
+        <message>
+            <source>1 course title</source>
+            <translation>1 titre de cours</translation>
+        </message>
+        <message>
+            <source>%1 course titles</source>
+            <translation>%1 titres de cours</translation>
+        </message>
+        <message>
+            <source>course titles</source>
+            <translation>titres de cours</translation>
+        </message>
+        <message>
+            <source>the course name</source>
+            <translation>le nom de cours</translation>
+        </message>
+        <message>
+            <source>1 seminar date</source>
+            <translation>1 date de séminaire</translation>
+        </message>
+        <message>
+            <source>%1 seminar dates</source>
+            <translation>%1 dates de séminaire</translation>
+        </message>
+        <message>
+            <source>seminar dates</source>
+            <translation>dates de séminaire</translation>
+        </message>
+        <message>
+            <source>the seminar</source>
+            <translation>le séminaire</translation>
+        </message>
+        <message>
+            <source>1 participant absence</source>
+            <translation>1 absence de participant</translation>
+        </message>
+        <message>
+            <source>%1 participant absences</source>
+            <translation>%1 absences de participants</translation>
+        </message>
+        <message>
+            <source>participant absences</source>
+            <translation>absences de participants</translation>
+        </message>
+        <message>
+            <source>the seminar date</source>
+            <translation>la date de séminaire</translation>
+        </message>
+        <message>
+            <source>1 company registration</source>
+            <translation>1 inscription d'entreprise</translation>
+        </message>
+        <message>
+            <source>%1 company registrations</source>
+            <translation>%1 inscriptions d'entreprises</translation>
+        </message>
+        <message>
+            <source>company registrations</source>
+            <translation>inscriptions d'entreprises</translation>
+        </message>
+        <message>
+            <source>1 participant</source>
+            <translation>1 participant</translation>
+        </message>
+        <message>
+            <source>%1 participants</source>
+            <translation>%1 participants</translation>
+        </message>
+        <message>
+            <source>participants</source>
+            <translation>participants</translation>
+        </message>
+        <message>
+            <source>the company registration</source>
+            <translation>l'inscription d'entreprise</translation>
+        </message>
+        <message>
+            <source>This contact has %1.</source>
+            <translation>Ce contact a %1.</translation>
+        </message>
+        <message>
+            <source>This call has %1.</source>
+            <translation>Cet appel a %1.</translation>
+        </message>
+        <message>
+            <source>This support request has %1.</source>
+            <translation>Cette demande de support a %1.</translation>
+        </message>
+        <message>
+            <source>This order has %1.</source>
+            <translation>Cette commande a %1.</translation>
+        </message>
+        <message>
+            <source>This material item has %1.</source>
+            <translation>Ce matériel pédagogique a %1.</translation>
+        </message>
+        <message>
+            <source>This employee has %1.</source>
+            <translation>Cet employé a %1.</translation>
+        </message>
+        <message>
+            <source>This course name has %1.</source>
+            <translation>Ce nom de cours a %1.</translation>
+        </message>
+        <message>
+            <source>This seminar date has %1.</source>
+            <translation>Cette date de séminaire a %1.</translation>
+        </message>
+        <message>
+            <source>This record has %1.</source>
+            <translation>Cet enregistrement a %1.</translation>
+        </message>
+        <message>
+            <source>%1 and %2</source>
+            <translation>%1 et %2</translation>
+        </message>
+        <message>
+            <source>This employee cannot be deleted: it has %1. Delete those first, or clear Active to keep the employee out of the lists.</source>
+            <translation>Cet employé ne peut pas être supprimé : il a %1. Supprimez-les d'abord, ou décochez Actif pour le retirer des listes.</translation>
+        </message>
+        <message>
+            <source>This record cannot be deleted: it has %1.</source>
+            <translation>Cet enregistrement ne peut pas être supprimé : il a %1.</translation>
+        </message>
+        <message>
+            <source>Delete it too?</source>
+            <translation>Tout supprimer ?</translation>
+        </message>
+        <message>
+            <source>Delete them all?</source>
+            <translation>Tout supprimer ?</translation>
+        </message>
+        <message>
+            <source>This record cannot be deleted: %1 still depend on it.</source>
+            <translation>Cet enregistrement ne peut pas être supprimé : des %1 en dépendent encore.</translation>
+        </message>
+        <message>
+            <source>This record cannot be saved: %1 it belongs to no longer exists. Another user may have deleted it meanwhile.</source>
+            <translation>Cet enregistrement ne peut pas être enregistré : %1 dont il dépend n'existe plus. Un autre utilisateur a pu faire cette suppression entre-temps.</translation>
+        </message>
+    </context>
+    <context>
         <name>DepensesPage</name>
         <message>
             <source>Expenses</source>
@@ -1619,6 +1906,13 @@
         <message>
             <source>Teaching material to order</source>
             <translation>Matériel pédagogique à commander</translation>
+        </message>
+    </context>
+    <context>
+        <name>MiseAJourBase</name>
+        <message>
+            <source>Some records referred to records that no longer exist. They were moved to the table tblOrphelins of the database, where nothing is lost:</source>
+            <translation>Des enregistrements renvoyaient à des enregistrements qui n'existent plus. Ils ont été déplacés dans la table tblOrphelins de la base de données, où rien n'est perdu :</translation>
         </message>
     </context>
     <context>

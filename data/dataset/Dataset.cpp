@@ -862,6 +862,26 @@ void Dataset::dropStatements()
     m_allFetched = true; // the cursor went with the attachment
 }
 
+namespace {
+Dataset::ConstraintText& constraintText()
+{
+    static Dataset::ConstraintText text;
+    return text;
+}
+} // namespace
+
+void Dataset::setConstraintText(ConstraintText text)
+{
+    constraintText() = std::move(text);
+}
+
+void Dataset::throwConstraintText(const fb::Error& e)
+{
+    if (!e.hasCode(fb::ForeignKey) || !constraintText()) return;
+    const QString text = constraintText()(e);
+    if (!text.isEmpty()) throw fb::Error(text, e.codes(), e.osError());
+}
+
 QString Dataset::deletedByOtherUserText()
 {
     return QCoreApplication::translate("Dataset", "This record was deleted by another user");
@@ -935,6 +955,7 @@ void Dataset::post()
         if (e.isConflict() && m_state == Edit)
             throw fb::Error(e.text() + QLatin1Char('\n') + recordLabel(m_rows.editRow()), e.codes(),
                             e.osError());
+        throwConstraintText(e);
         throw;
     }
     const int row = m_rows.editRow();
@@ -994,6 +1015,7 @@ void Dataset::deleteRecord()
             m_session->rollbackWrites();
         } catch (const fb::Error&) {
         }
+        throwConstraintText(e);
         throw;
     }
     const int row = m_current;

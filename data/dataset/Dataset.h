@@ -175,6 +175,18 @@ public:
     // --- events (the data module's handlers)
     std::function<void(Dataset&)> beforePost, afterPost, beforeDelete, afterDelete, afterOpen,
         onNewRecord;
+    // What deleting the current row would take with it, asked before the user confirms: a
+    // refusal (the row stays, the text says what still depends on it) or the question naming
+    // what goes with it. Both empty: the plain question.
+    struct DeleteCheck
+    {
+        QString refusal, question;
+    };
+    std::function<DeleteCheck(Dataset&)> deleteCheck;
+    // A write refused by one of the database's foreign keys, in the user's words (the data
+    // module installs the texts); an empty text keeps the database's own.
+    using ConstraintText = std::function<QString(const fb::Error&)>;
+    static void setConstraintText(ConstraintText text);
 
     // --- master/detail: parameters named like master columns take the master's current
     // values, the detail reopens when they change, and a new detail row copies them into its
@@ -237,6 +249,7 @@ private:
     void checkMasterKey() const;
     void closeCursor();
     [[noreturn]] void throwRowGone(bool deleting);
+    static void throwConstraintText(const fb::Error& e);
     QVariant readTextBlob(int row, int col, quint64 id);
     QVariant readTextByKey(int row, int col);
 

@@ -33,10 +33,13 @@ enum : int
     FreeText = 335544382,      // a text of its own follows ("File size is less than expected")
     ConnectReject = 335544421, // "connection rejected by remote interface"
     LostConnection = 335544741,
-    Shutdown = 335544528,         // the database is shut down
-    AttShutdown = 335544856,      // the connection was shut down (server stopping)
-    ReadOnlyDatabase = 335544765, // "attempted update on read-only database"
-    NoPermission = 335544352,     // "no permission for read-write access to database …"
+    Shutdown = 335544528,                // the database is shut down
+    AttShutdown = 335544856,             // the connection was shut down (server stopping)
+    ReadOnlyDatabase = 335544765,        // "attempted update on read-only database"
+    NoPermission = 335544352,            // "no permission for read-write access to database …"
+    ForeignKey = 335544466,              // "violation of FOREIGN KEY constraint …"
+    ForeignKeyTargetMissing = 335544838, // … the row it refers to does not exist
+    ForeignKeyReferencesPresent = 335544839, // … rows still refer to the one deleted
 };
 
 // A failure reported by the database, with its own text and every error code of the status
