@@ -40,11 +40,11 @@ QValidator::State NumberValidator::validate(QString& input, int&) const
     t.remove(QChar(0x00a0)).remove(QChar(0x202f));
     bool ok = false;
     if (m_decimals) {
-        loc.toDouble(t, &ok);
-        if (!ok) QLocale::c().toDouble(t, &ok);
+        (void)loc.toDouble(t, &ok);
+        if (!ok) (void)QLocale::c().toDouble(t, &ok);
     } else {
-        loc.toLongLong(t.trimmed(), &ok);
-        if (!ok) t.trimmed().toLongLong(&ok);
+        (void)loc.toLongLong(t.trimmed(), &ok);
+        if (!ok) (void)t.trimmed().toLongLong(&ok);
     }
     return ok ? Acceptable : Intermediate;
 }
