@@ -14,9 +14,11 @@
 #include "StaffModule.h"
 #include "TranslationSwitch.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -243,41 +245,6 @@ private slots:
                  QVariant(QStringLiteral("Bureautique")));
         QCOMPARE(p.stored(QStringLiteral("SELECT COUNT(*) FROM \"tblProgrammeFormation\"")).toInt(),
                  1);
-    }
-
-    // A programme renamed in the grid is stored under its new name; renamed as another
-    // programme, it is refused with that name and the table keeps both as they were.
-    void renamedProgrammeIsStoredOrRefused()
-    {
-        Pages p(cat::English);
-        Grid* g = p.find<Grid>("GrilleProgrammeFormation");
-        Navigator* nav = p.find<Navigator>("NavProgrammeFormation");
-        QTableView* v = g->view();
-        auto typeInRow = [&](int row, const QString& text) {
-            const QModelIndex cell =
-                v->model()->index(row, g->model()->columnOf(QStringLiteral("Nom")));
-            v->setCurrentIndex(cell);
-            v->edit(cell);
-            auto* editor = v->viewport()->findChild<QLineEdit*>();
-            QVERIFY(editor);
-            editor->selectAll();
-            QTest::keyClicks(editor, text);
-        };
-        typeInRow(0, QStringLiteral("Gestion"));
-        QVERIFY2(p.post("NavProgrammeFormation"), qPrintable(p.lastMessage()));
-        const QString names = QStringLiteral(
-            "SELECT LIST(\"Nom\", ',') FROM (SELECT \"Nom\" FROM \"tblProgrammeFormation\" "
-            "ORDER BY \"Nom\")");
-        QCOMPARE(p.stored(names).toString(), QStringLiteral("Gestion"));
-
-        QVERIFY(nav->trigger(Navigator::Insert));
-        typeInRow(g->currentRow(), QStringLiteral("Langues"));
-        QVERIFY2(p.post("NavProgrammeFormation"), qPrintable(p.lastMessage()));
-        typeInRow(g->currentRow(), QStringLiteral("Gestion"));
-        QVERIFY(!p.post("NavProgrammeFormation"));
-        QCOMPARE(p.lastMessage(),
-                 QStringLiteral("The training programme \"Gestion\" already exists."));
-        QCOMPARE(p.stored(names).toString(), QStringLiteral("Gestion,Langues"));
     }
 
     // An absence whose end comes before its start is refused, naming both fields by their

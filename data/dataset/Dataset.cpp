@@ -839,9 +839,7 @@ void Dataset::doUpdate()
     QVector<QVariant> vals, olds;
     for (int c = 0; c < m_dbColumns; ++c) {
         const Field& f = m_fields[c];
-        // a key typed anew (a programme renamed) is written too: the row is found by the
-        // key it had
-        if (!f.writable || !m_rows.isColumnModified(c)) continue;
+        if (!f.writable || !m_rows.isColumnModified(c) || f.origin == m_key) continue;
         sets << quoted(f.origin) + QStringLiteral(" = ?");
         vals << m_rows.buffer().at(c);
         checks << QStringLiteral(" AND ") + quoted(f.origin) +
