@@ -331,6 +331,19 @@ void TqzDM::defineDatasets()
             Dependances::supprimerDependants(&m_session, d.updateTable(), d.value(d.keyField()));
         };
     }
+
+    // The records that hold a period: its end may not come before its start. An order's
+    // wished date and a follow-up's next action are dates of their own, not the end of a
+    // span, and are left free.
+    auto period = [](Dataset* ds, const char* startDate, const char* endDate,
+                     const char* startTime = "", const char* endTime = "") {
+        ds->addPeriod({QString::fromLatin1(startDate), QString::fromLatin1(endDate),
+                       QString::fromLatin1(startTime), QString::fromLatin1(endTime)});
+    };
+    period(SeminairesDS, "DateDebut", "DateFin");
+    period(DetailSeminaireDS, "", "", "HreDebut", "HreFin"); // one session day
+    period(PersonnelDS, "DateEmbauche", "DateFin");
+    period(AbsencesDS, "DateAbsence", "DateFin", "HreDebut", "HreFin");
 }
 
 Dataset* TqzDM::dataset(const QString& name) const

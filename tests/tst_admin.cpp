@@ -122,8 +122,8 @@ private slots:
         QVERIFY(p.w<Navigator>("NavParam"));
     }
 
-    // A settings change is written at once; a rate that is not a number is refused with its
-    // reason and changes nothing stored.
+    // A settings change is written at once; a rate box takes no letter, so nothing that is
+    // not a number reaches the record.
     void settingsAreSavedAndBadRatesRefused()
     {
         Page p;
@@ -143,15 +143,15 @@ private slots:
 
         auto* taux = p.w<QLineEdit>("insParametresTauxTaxeAEditor");
         QVERIFY(taux);
+        // a rate box takes no letter: it keeps the rate, and nothing is changed or refused
+        const QString before = taux->text();
         taux->selectAll();
         QTest::keyClicks(taux, QStringLiteral("cinq"));
-        QVERIFY(!p.w<Navigator>("NavParam")->trigger(Navigator::Post));
-        QCOMPARE(p.f.dlg.shown.size(), 1);
-        QVERIFY2(p.f.dlg.shown.first().contains(QStringLiteral("cinq")),
-                 qPrintable(p.f.dlg.shown.first()));
+        QCOMPARE(taux->text(), before);
+        QVERIFY(p.w<Navigator>("NavParam")->trigger(Navigator::Post));
+        QVERIFY2(p.f.dlg.shown.isEmpty(), qPrintable(p.f.dlg.shown.join(QLatin1Char('\n'))));
         QCOMPARE(p.stored(QStringLiteral("SELECT \"TauxTaxeA\" FROM \"tblCFormation\"")).toDouble(),
                  5.0);
-        QVERIFY(p.w<Navigator>("NavParam")->trigger(Navigator::Cancel));
     }
 
     // Names are copied, not referenced: renaming or deleting a period leaves the seminar days

@@ -1,5 +1,6 @@
 #include "DbControls.h"
 
+#include "FieldInput.h"
 #include "dataset/DatasetModel.h"
 
 namespace {
@@ -27,6 +28,7 @@ DbEdit::DbEdit(QWidget* parent) : QLineEdit(parent), m_link(new FieldLink(this))
     connect(m_link, &FieldLink::loadRequested, this, [this] {
         const QVariant v = m_link->value();
         const Field* f = m_link->field();
+        if (f) fitToField(this, *f);
         setText(f ? DatasetModel::displayText(*f, v) : v.toString());
         setReadOnly(!m_link->canEdit());
         setEnabled(activeRow(m_link));

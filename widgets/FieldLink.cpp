@@ -1,13 +1,21 @@
 #include "FieldLink.h"
 
-#include "Dialogs.h"
+#include "Refusals.h"
 
 #include <QEvent>
+#include <QWidget>
 
 FieldLink::FieldLink(QObject* parent) : QObject(parent)
 {
     // the editor is told of a new locale (language switch): it shows the value in it
     if (parent && parent->isWidgetType()) parent->installEventFilter(this);
+    Refusals::addCaptions(
+        this, qobject_cast<QWidget*>(parent), [this] { return dataset(); },
+        [this](const QString& name) {
+            if (name == m_field) return caption();
+            const Field* f = field();
+            return f && f->role == Field::Lookup && f->keyField == name ? caption() : QString();
+        });
 }
 
 bool FieldLink::eventFilter(QObject* watched, QEvent* e)
@@ -118,7 +126,7 @@ bool FieldLink::write(const QVariant& v)
         m_bound->setValue(m_field, v);
         return true;
     } catch (const fb::Error& e) {
-        Dialogs::message(e.text());
+        Refusals::show(e, m_bound);
         reload();
         return false;
     }

@@ -43,6 +43,9 @@ public:
     void commitPending();
     bool canEdit() const;
     bool isLoading() const { return m_loading; }
+    // The caption the page shows beside the editor (its label): refusals name the field by it.
+    void setCaption(std::function<QString()> caption) { m_caption = std::move(caption); }
+    QString caption() const { return m_caption ? m_caption() : QString(); }
 
 signals:
     // The editor must show value() again.
@@ -62,5 +65,6 @@ private:
 
     QList<QMetaObject::Connection> m_conns;
     Pending m_pending;
+    std::function<QString()> m_caption;
     bool m_loading = false;
 };

@@ -3,6 +3,8 @@
 #include <QEvent>
 
 #include "Dialogs.h"
+#include "FieldInput.h"
+#include "Refusals.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -136,6 +138,8 @@ public:
             return new GridLookupCombo(m_grid, field, f->lookupDataset, f->lookupResult, parent);
         }
         QWidget* w = QStyledItemDelegate::createEditor(parent, opt, index);
+        // typing stays within what the column holds: its length, or a number
+        if (auto* le = qobject_cast<QLineEdit*>(w); le && f) fitToField(le, *f);
         if (m_grid->m_buttons.contains(field)) {
             if (auto* le = qobject_cast<QLineEdit*>(w)) {
                 QAction* a = le->addAction(QIcon(), QLineEdit::TrailingPosition);
@@ -161,7 +165,7 @@ public:
         try {
             store(editor, model, index);
         } catch (const fb::Error& e) {
-            Dialogs::message(e.text());
+            Refusals::show(e, m_grid->dataset());
         }
     }
     // Writes the editor's value; a value the dataset refuses throws.
@@ -226,6 +230,12 @@ Grid::Grid(QWidget* parent)
       m_footer(nullptr), m_model(new DatasetModel(static_cast<DataSource*>(nullptr), this)),
       m_proxy(new GridFilterProxy(this)), m_groups(new GroupModel(this))
 {
+    // a refused value is named by its column's heading here
+    Refusals::addCaptions(
+        this, this, [this] { return dataset(); },
+        [this](const QString& field) {
+            return m_columns.contains(field) ? columnTitle(field) : m_titles.value(field);
+        });
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(2);
@@ -592,7 +602,7 @@ void Grid::viewRowChanged(const QModelIndex& cur, const QModelIndex&)
         ds->setCurrentRow(row);
     } catch (const fb::Error& e) {
         // the edited row could not be saved: stay on it
-        Dialogs::message(e.text());
+        Refusals::show(e, ds);
         syncFromDataset(ds->currentRow());
     }
 }

@@ -1,6 +1,7 @@
 #include "Navigator.h"
 
 #include "Dialogs.h"
+#include "Refusals.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -169,7 +170,7 @@ bool Navigator::trigger(Button b)
         }
     } catch (const fb::Error& e) {
         if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-        Dialogs::message(e.text());
+        Refusals::show(e, ds);
         updateButtons();
         return false;
     }

@@ -1,5 +1,6 @@
 #include "PageBuilder.h"
 
+#include "FieldLink.h"
 #include "Grid.h"
 #include "Navigator.h"
 
@@ -212,17 +213,34 @@ QLabel* Form::caption(const char* text)
     return l;
 }
 
+namespace {
+// A data-aware control in a labelled row is named by that label when a value is refused.
+void captionFrom(QWidget* w, QLabel* label)
+{
+    if (auto* link = w->findChild<FieldLink*>(QString(), Qt::FindDirectChildrenOnly))
+        link->setCaption([label] { return label->text(); });
+}
+} // namespace
+
 QWidget* Form::row(const char* text, QWidget* w)
 {
-    m_form->addRow(caption(text), w);
+    QLabel* l = caption(text);
+    m_form->addRow(l, w);
+    captionFrom(w, l);
     return w;
 }
 
 Panel Form::line(const char* text)
 {
     auto* box = new QHBoxLayout;
-    m_form->addRow(caption(text), box);
-    return Panel::inBox(m_parent, m_texts, box);
+    QLabel* l = caption(text);
+    m_form->addRow(l, box);
+    Panel p(m_parent, m_texts, [box, l](QWidget* w, int stretch) {
+        box->addWidget(w, stretch);
+        captionFrom(w, l);
+    });
+    p.m_box = box;
+    return p;
 }
 
 PageBuilder::PageBuilder(QWidget* page, const char* objectName, int margin)

@@ -144,6 +144,7 @@ InspectorRow* RecordInspector::addRow(const QString& name, const QString& field,
     }
     editor->setObjectName(name + QStringLiteral("Editor"));
     r->m_editor = editor;
+    if (FieldLink* l = r->link()) l->setCaption([label = r->m_label] { return label->text(); });
     const int line = m_grid->rowCount();
     m_grid->addWidget(r->m_label, line, 0, Qt::AlignTop);
     if (withButton) {

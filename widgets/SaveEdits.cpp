@@ -1,6 +1,6 @@
 #include "SaveEdits.h"
 
-#include "Dialogs.h"
+#include "Refusals.h"
 #include "dataset/Dataset.h"
 #include "dataset/Session.h"
 
@@ -11,7 +11,7 @@ bool saveEdits(Dataset* ds)
         ds->checkBrowseMode();
         return true;
     } catch (const fb::Error& e) {
-        Dialogs::message(e.text());
+        Refusals::show(e, ds);
         return false;
     }
 }
@@ -22,7 +22,7 @@ bool saveAllEdits(Session& session)
         session.saveAllEdits();
         return true;
     } catch (const fb::Error& e) {
-        Dialogs::message(e.text());
+        Refusals::show(e, nullptr);
         return false;
     }
 }

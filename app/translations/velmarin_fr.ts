@@ -2542,6 +2542,57 @@
         </message>
     </context>
     <context>
+        <name>Refusals</name>
+        <message>
+            <source>"%1" (%2) comes before "%3" (%4): the end of a period cannot come before its start. Correct one of the two and save again.</source>
+            <translation>« %1 » (%2) précède « %3 » (%4) : la fin d'une période ne peut pas précéder son début. Corrigez l'une des deux et enregistrez de nouveau.</translation>
+        </message>
+        <message>
+            <source>%1: "%2" is not a valid number.</source>
+            <translation>%1 : « %2 » n'est pas un nombre valable.</translation>
+        </message>
+        <message>
+            <source>%1: "%2" is not a valid date.</source>
+            <translation>%1 : « %2 » n'est pas une date valable.</translation>
+        </message>
+        <message>
+            <source>%1: "%2" is not a valid time.</source>
+            <translation>%1 : « %2 » n'est pas une heure valable.</translation>
+        </message>
+        <message>
+            <source>%1: "%2" is not a valid value.</source>
+            <translation>%1 : « %2 » n'est pas une valeur valable.</translation>
+        </message>
+        <message>
+            <source>%1: "%2" is too large a number.</source>
+            <translation>%1 : le nombre « %2 » est trop grand.</translation>
+        </message>
+        <message>
+            <source>A number is too large for its field. Nothing was saved.</source>
+            <translation>Un nombre est trop grand pour son champ. Rien n'a été enregistré.</translation>
+        </message>
+        <message>
+            <source>%1: at most %2 characters (the text given has %3). Shorten it and save again.</source>
+            <translation>%1 : au plus %2 caractères (le texte donné en a %3). Raccourcissez-le et enregistrez de nouveau.</translation>
+        </message>
+        <message>
+            <source>A text is longer than its field holds. Nothing was saved.</source>
+            <translation>Un texte est plus long que ce que son champ peut contenir. Rien n'a été enregistré.</translation>
+        </message>
+        <message>
+            <source>The training programme "%1" already exists.</source>
+            <translation>Le programme de formation « %1 » existe déjà.</translation>
+        </message>
+        <message>
+            <source>%1: "%2" already exists. Enter another value.</source>
+            <translation>%1 : « %2 » existe déjà. Saisissez une autre valeur.</translation>
+        </message>
+        <message>
+            <source>This record already exists: enter another value.</source>
+            <translation>Cet enregistrement existe déjà : saisissez une autre valeur.</translation>
+        </message>
+    </context>
+    <context>
         <name>RessourcesPage</name>
         <message>
             <source>Course catalogue</source>

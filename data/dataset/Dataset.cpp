@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QTime>
+#include <cmath>
 
 namespace {
 QString quoted(const QString& ident)
@@ -133,6 +134,7 @@ void Dataset::buildFields()
         f.type = c.kind;
         f.scale = c.scale;
         f.length = c.length;
+        f.maxChars = c.charLength;
         f.origin = c.field;
         f.relation = c.relation;
         f.writable = !m_table.isEmpty() && c.relation == m_table && !c.field.isEmpty();
@@ -440,17 +442,47 @@ QVariant Dataset::coerce(const Field& f, const QVariant& v)
     const QString s = isText ? v.toString().trimmed() : QString();
     if (isText && s.isEmpty() && f.type != fb::Column::Text && f.type != fb::Column::TextBlob)
         return QVariant();
+    // The refusals name the field and keep the value as given: the page says which box
+    // holds what, in the user's language (the text here is for the log).
     auto refuse = [&]() -> QVariant {
         throw fb::Error(
-            QStringLiteral("'%1' is not a valid value for %2").arg(v.toString(), f.name));
+            QStringLiteral("'%1' is not a valid value for %2").arg(v.toString(), f.name),
+            {fb::ConversionError})
+            .about({f.name}, v.toString());
+    };
+    // the largest magnitude an exact number column holds (its bytes, less its decimals)
+    auto outOfRange = [&](double magnitude) {
+        if (f.type == fb::Column::Float || f.length <= 0 || f.length > 8) return false;
+        const double top = f.length == 2 ? 32767.0 : f.length == 4 ? 2147483647.0 : 9.2e18;
+        return std::abs(magnitude) > top / std::pow(10.0, -qMin(0, f.scale));
+    };
+    auto refuseRange = [&]() -> QVariant {
+        throw fb::Error(QStringLiteral("'%1' is out of range for %2").arg(v.toString(), f.name),
+                        {fb::ArithmeticError, fb::NumericOutOfRange})
+            .about({f.name}, v.toString());
     };
     switch (f.type) {
-    case fb::Column::Text:
+    case fb::Column::Text: {
+        // longer than the column: refused here, naming the field, rather than by the engine
+        // at the save with no word of which column
+        const QString t = v.toString();
+        if (f.writable && f.maxChars > 0 && t.size() > f.maxChars && t.toUcs4().size() > f.maxChars)
+            throw fb::Error(QStringLiteral("'%1' is longer than the %2 characters of %3")
+                                .arg(t)
+                                .arg(f.maxChars)
+                                .arg(f.name),
+                            {fb::ArithmeticError, fb::StringTruncation})
+                .about({f.name}, t);
+        return t;
+    }
     case fb::Column::TextBlob:
         return v.toString();
     case fb::Column::Integer:
     case fb::Column::BigInt: {
-        if (!isText) return v.toLongLong();
+        if (!isText) {
+            const qlonglong n = v.toLongLong();
+            return outOfRange(double(n)) ? refuseRange() : QVariant(n);
+        }
         bool ok = false;
         qlonglong n = QLocale().toLongLong(s, &ok);
         if (!ok) n = s.toLongLong(&ok);
@@ -461,7 +493,8 @@ QVariant Dataset::coerce(const Field& f, const QVariant& v)
             else
                 ok = false;
         }
-        return ok ? QVariant(n) : refuse();
+        if (!ok) return refuse();
+        return outOfRange(double(n)) ? refuseRange() : QVariant(n);
     }
     case fb::Column::Decimal:
     case fb::Column::Float: {
@@ -474,14 +507,16 @@ QVariant Dataset::coerce(const Field& f, const QVariant& v)
         if (!isText) {
             bool ok = false;
             const double d = v.toDouble(&ok);
-            return ok ? QVariant(fixe(d)) : refuse();
+            if (!ok) return refuse();
+            return outOfRange(d) ? refuseRange() : QVariant(fixe(d));
         }
         bool ok = false;
         QString t = s;
         t.remove(QChar(0x00a0)).remove(QChar(0x202f)); // group separators of some locales
         double d = QLocale().toDouble(t, &ok);
         if (!ok) d = QLocale::c().toDouble(t, &ok);
-        return ok ? QVariant(fixe(d)) : refuse();
+        if (!ok) return refuse();
+        return outOfRange(d) ? refuseRange() : QVariant(fixe(d));
     }
     case fb::Column::Date: {
         if (v.userType() == QMetaType::QDate) return v;
@@ -922,6 +957,7 @@ void Dataset::post()
     if (!isEditing()) return;
     if (beforePost) beforePost(*this);
     if (m_table.isEmpty()) throw fb::Error(QStringLiteral("The dataset cannot be modified"));
+    checkPeriods();
     if (!m_session || !m_session->isConnected())
         throw fb::Error(QStringLiteral("Not connected to a database"));
     checkMasterKey();
@@ -965,6 +1001,27 @@ void Dataset::post()
     emit rowChanged(row);
     emit posted();
     if (afterPost) afterPost(*this);
+}
+
+void Dataset::checkPeriods() const
+{
+    auto at = [this](const QString& name) {
+        return name.isEmpty() || !hasField(name) ? QVariant() : value(name);
+    };
+    auto refuse = [this](const QString& start, const QString& end) {
+        throw fb::Error(QStringLiteral("%1 comes before %2 in %3").arg(end, start, m_table),
+                        {fb::CheckViolation})
+            .about({start, end});
+    };
+    for (const Period& p : m_periods) {
+        const QVariant d0 = at(p.startDate), d1 = at(p.endDate);
+        if (!d0.isNull() && !d1.isNull() && d1.toDate() < d0.toDate())
+            refuse(p.startDate, p.endDate);
+        const bool sameDay = d1.isNull() || d0.isNull() || d1.toDate() == d0.toDate();
+        const QVariant t0 = at(p.startTime), t1 = at(p.endTime);
+        if (sameDay && !t0.isNull() && !t1.isNull() && t1.toTime() < t0.toTime())
+            refuse(p.startTime, p.endTime);
+    }
 }
 
 void Dataset::cancel()

@@ -172,6 +172,18 @@ public:
     void cancel();
     void deleteRecord();
 
+    // --- periods: a row's end may not come before its start. post() refuses a reversed
+    // period (fb::CheckViolation, about the start and end fields) and the row stays as typed.
+    // A pair of dates, a pair of times of one day, or a start and end each of a date and a
+    // time: the times are then compared when both fall on the same day (an empty end date
+    // is the start's day).
+    struct Period
+    {
+        QString startDate, endDate, startTime, endTime;
+    };
+    void addPeriod(const Period& p) { m_periods.append(p); }
+    const QVector<Period>& periods() const { return m_periods; }
+
     // --- events (the data module's handlers)
     std::function<void(Dataset&)> beforePost, afterPost, beforeDelete, afterDelete, afterOpen,
         onNewRecord;
@@ -247,6 +259,7 @@ private:
     void checkDetailsBrowseMode();
     void saveMasterFirst();
     void checkMasterKey() const;
+    void checkPeriods() const;
     void closeCursor();
     [[noreturn]] void throwRowGone(bool deleting);
     static void throwConstraintText(const fb::Error& e);
@@ -287,6 +300,7 @@ private:
     bool m_updatingRecord = false;
     std::unique_ptr<fb::Error> m_updateError;
     QMetaObject::Connection m_masterConn[3];
+    QVector<Period> m_periods;
     quint64 m_generation = 0;
     // per lookup field: the lookup dataset generation it was built from, key -> result
     mutable QHash<QString, QPair<quint64, QHash<QString, QVariant>>> m_lookupCache;

@@ -21,6 +21,7 @@ struct Field
     fb::Column::Kind type = fb::Column::Text;
     int scale = 0;
     int length = 0;   // bytes, as the server describes text columns
+    int maxChars = 0; // characters a text column holds; 0 when not a text column
     QString origin;   // table column it comes from (Data), empty for expressions
     QString relation; // table or view it comes from
     bool writable = false;

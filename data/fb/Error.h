@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <stdexcept>
 
@@ -40,6 +41,12 @@ enum : int
     ForeignKey = 335544466,              // "violation of FOREIGN KEY constraint …"
     ForeignKeyTargetMissing = 335544838, // … the row it refers to does not exist
     ForeignKeyReferencesPresent = 335544839, // … rows still refer to the one deleted
+    // "arithmetic exception, numeric overflow, or string truncation", followed by one of:
+    ArithmeticError = 335544321,
+    StringTruncation = 335544914, // "string right truncation"
+    NumericOutOfRange = 335544916,
+    ConversionError = 335544334, // "conversion error from string"
+    CheckViolation = 335544558,  // "Operation violates CHECK constraint"
 };
 
 // A failure reported by the database, with its own text and every error code of the status
@@ -56,6 +63,21 @@ public:
     bool hasCode(int c) const { return m_codes.contains(c); }
     // The operating system's error number the database reported with the failure (0: none).
     int osError() const { return m_osError; }
+
+    // What a refusal of a value is about, when known: the dataset fields (a value refused,
+    // or the start and end of a period reversed) and the refused value as given. The database
+    // itself does not say which column a truncation was about; the dataset does.
+    const QStringList& fields() const { return m_fields; }
+    QString field() const { return m_fields.value(0); }
+    const QString& value() const { return m_value; }
+    Error& about(const QStringList& fields, const QString& value = QString())
+    {
+        m_fields = fields;
+        m_value = value;
+        return *this;
+    }
+    // A write refused because a key value already exists.
+    bool isUniqueViolation() const { return hasCode(UniqueViolation); }
     // A write refused because another connection holds or changed the row.
     bool isConflict() const
     {
@@ -99,6 +121,8 @@ private:
     QString m_text;
     QVector<int> m_codes;
     int m_osError = 0;
+    QStringList m_fields;
+    QString m_value;
 };
 
 } // namespace fb

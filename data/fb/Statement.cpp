@@ -63,6 +63,12 @@ QVector<Column> describeMeta(IMessageMetadata* meta)
             c.length = int(meta->getLength(st, i));
             c.nullable = meta->isNullable(st, i);
             c.kind = kindOf(unsigned(c.sqlType), c.scale, meta->getSubType(st, i));
+            if (c.kind == Column::Text) {
+                // the length is in bytes of the column's character set as sent: UTF8 takes up
+                // to 4 per character, UNICODE_FSS 3, the one-byte sets and OCTETS 1
+                const unsigned cs = meta->getCharSet(st, i) & 0xff;
+                c.charLength = c.length / (cs == 4 ? 4 : cs == 3 ? 3 : 1);
+            }
             cols.append(c);
         }
         return 0;

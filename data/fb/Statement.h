@@ -38,8 +38,9 @@ struct Column
     QString relation; // underlying table or view, empty for expressions
     Kind kind = Text;
     int sqlType = 0;
-    int scale = 0;  // negative: decimals of a NUMERIC
-    int length = 0; // bytes
+    int scale = 0;      // negative: decimals of a NUMERIC
+    int length = 0;     // bytes
+    int charLength = 0; // characters a text column holds (0: not a text column)
     bool nullable = true;
 };
 

@@ -7,6 +7,7 @@
 #include "PageBuilder.h"
 #include "PrintLinks.h"
 #include "RecordInspector.h"
+#include "Refusals.h"
 #include "SaveEdits.h"
 #include "TqzDM.h"
 
@@ -267,7 +268,7 @@ void MaterielPage::GrilleCoursAssocieCodeCoursCloseUp(bool withChoice)
             detail->setValue(QString::fromLatin1(col), v.isNull() ? QString() : v.toString());
         }
     } catch (const fb::Error& e) {
-        Dialogs::message(e.text());
+        Refusals::show(e, detail);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Navigator.h"
 #include "PageBuilder.h"
 #include "RecordInspector.h"
+#include "Refusals.h"
 #include "RichTextEditor.h"
 #include "SaveEdits.h"
 #include "TqzDM.h"
@@ -177,7 +178,7 @@ void PlansCoursPage::insPlanCoursCodeCoursCloseUp(bool withChoice)
             plan->setValue(QString::fromLatin1(c[1]), DatasetModel::displayText(*from, v));
         }
     } catch (const fb::Error& e) {
-        Dialogs::message(e.text());
+        Refusals::show(e, plan);
     }
 }
 
@@ -195,7 +196,7 @@ void PlansCoursPage::btnImporterClick()
         ds->setValue(QStringLiteral("Syllabus"), text.isEmpty() ? QVariant() : QVariant(text));
         ds->post();
     } catch (const fb::Error& e) {
-        Dialogs::message(e.text());
+        Refusals::show(e, ds);
     }
 }
 

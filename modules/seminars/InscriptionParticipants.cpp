@@ -7,6 +7,7 @@
 #include "LookupBox.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
+#include "Refusals.h"
 #include "SeminaireCourant.h"
 #include "StockMateriel.h"
 #include "TqzDM.h"
@@ -251,7 +252,7 @@ void InscriptionParticipants::btnConfirmerInscriptionClick()
         }
         // not saved: the unit goes back so the stock and the registrations still agree (a
         // give-back that fails says so itself)
-        Dialogs::message(e.text());
+        Refusals::show(e, p);
         if (pris) m_stock->ModifierStock(m, S::Sens::Rendre);
         try {
             if (!editait) {
@@ -290,7 +291,7 @@ void InscriptionParticipants::relireParticipants()
         if (p->isEditing()) p->cancel();
         p->refresh();
     } catch (const fb::Error& e) {
-        Dialogs::message(e.text());
+        Refusals::show(e, p);
     }
 }
 
@@ -307,7 +308,7 @@ void InscriptionParticipants::btnAnnulerInscriptionClick()
         // transaction (SuppressionsInscriptions)
         p->deleteRecord();
     } catch (const fb::Error& e) {
-        Dialogs::message(e.text()); // the participant stays registered, the unit with it
+        Refusals::show(e, p); // the participant stays registered, the unit with it
         return;
     }
     Dialogs::message(cat::strInscriptionAnnulee);
@@ -365,6 +366,6 @@ void InscriptionParticipants::cboListeParticipantsCloseUp(bool withChoice)
             p->setValue(col, f ? DatasetModel::displayText(*f, v) : v.toString());
         }
     } catch (const fb::Error& e) {
-        Dialogs::message(e.text());
+        Refusals::show(e, p);
     }
 }

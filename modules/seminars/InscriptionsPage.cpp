@@ -14,6 +14,7 @@
 #include "PageBuilder.h"
 #include "PrintLinks.h"
 #include "RecordInspector.h"
+#include "Refusals.h"
 #include "SeminaireCourant.h"
 #include "TqzDM.h"
 #include "dataset/DatasetModel.h"
@@ -293,7 +294,7 @@ void InscriptionsPage::insInscriptionZadaruvorudRespFormationCloseUp(bool withCh
             e->setValue(col, f ? DatasetModel::displayText(*f, v) : v.toString());
         }
     } catch (const fb::Error& err) {
-        Dialogs::message(err.text());
+        Refusals::show(err, e);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "Navigator.h"
 #include "PageBuilder.h"
 #include "RecordInspector.h"
+#include "Refusals.h"
 #include "TqzDM.h"
 #include "dataset/DatasetModel.h"
 
@@ -111,7 +112,7 @@ void SeminaireRecord::insSeminaireslkpCodeCoursCloseUp(bool withChoice)
             sem->setValue(QString::fromLatin1(c[1]), DatasetModel::displayText(*from, v));
         }
     } catch (const fb::Error& e) {
-        Dialogs::message(e.text());
+        Refusals::show(e, sem);
         return;
     }
     try {
