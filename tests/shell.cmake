@@ -1,6 +1,6 @@
 # The application shell: start-up, main window, close sequence, languages, help, splash.
 if(TARGET vqapp)
-  foreach(t tst_shell tst_shell_language tst_shell_help tst_shell_install)
+  foreach(t tst_shell tst_shell_language tst_shell_help tst_shell_install tst_shell_gridedit)
     vq_test(${t} vqapp)
     target_sources(${t} PRIVATE tst_shell_fixture.h)
     target_compile_definitions(${t} PRIVATE VQ_HELP_DIR="${CMAKE_BINARY_DIR}/Help")

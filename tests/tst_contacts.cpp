@@ -11,8 +11,10 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 // The contacts page (search, lists, calls and follow-ups) and the technical-support page.
@@ -83,9 +85,39 @@ struct Page
         valeurs()->setCurrentIndex(i);
         mod.contacts->cboValeursCloseUp(true);
     }
+    // A click as the program takes it: an error no handler caught reaches its general error
+    // box (Application::notify).
     void cliquer(const char* bouton)
     {
-        QTest::mouseClick(find<QPushButton>(bouton), Qt::LeftButton);
+        try {
+            QTest::mouseClick(find<QPushButton>(bouton), Qt::LeftButton);
+        } catch (const fb::Error& e) {
+            Dialogs::error(e.text());
+        }
+    }
+    // Types into a record box, or into a grid cell ("Grille.Field") selected then typed over.
+    void taper(const QString& control, const QString& text)
+    {
+        const QString name = control.section(QLatin1Char('.'), 0, 0);
+        const QString field = control.section(QLatin1Char('.'), 1);
+        if (field.isEmpty()) {
+            auto* box = find<QLineEdit>(name.toLatin1().constData());
+            QVERIFY2(box, qPrintable(name));
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, text);
+            return;
+        }
+        auto* grid = find<Grid>(name.toLatin1().constData());
+        QVERIFY2(grid, qPrintable(name));
+        QTableView* v = grid->view();
+        v->setFocus();
+        v->setCurrentIndex(
+            v->model()->index(grid->dataset()->currentRow(), grid->model()->columnOf(field)));
+        for (const QChar c : text) {
+            QWidget* editor = v->indexWidget(v->currentIndex());
+            QTest::keyClick(editor ? editor : v, c.toLatin1());
+        }
     }
 };
 } // namespace
@@ -94,6 +126,58 @@ class TstContacts : public QObject
 {
     Q_OBJECT
 private slots:
+    void aSaveRefusedBeforeShowIsSaidOnce_data()
+    {
+        QTest::addColumn<QString>("show");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("edited");
+        QTest::addRow("contact, contacts list")
+            << "btnAfficherListeContacts"
+            << "InsContactsVilleEditor"
+            << "UPDATE \"tblContacts\" SET \"Ville\" = 'Rennes' WHERE \"NoContact\" = 1"
+            << "Record: tblContacts, NoContact = 1"
+            << "ContactsDS";
+        QTest::addRow("its call typed in the grid, contacts list")
+            << "btnAfficherListeContacts"
+            << "GrilleAppels.MotifAppel"
+            << "UPDATE \"tblAppels\" SET \"MotifAppel\" = 'Autre' WHERE \"NoAppel\" = 1"
+            << "Record: tblAppels, NoAppel = 1"
+            << "AppelsDS";
+        QTest::addRow("request, requests list")
+            << "btnAfficherListeDemande"
+            << "insSupportNomDemandeurEditor"
+            << "UPDATE \"tblSupport\" SET \"NomDemandeur\" = 'Gilles' WHERE \"NoDemande\" = 1"
+            << "Record: tblSupport, NoDemande = 1"
+            << "SupportDS";
+    }
+    void aSaveRefusedBeforeShowIsSaidOnce()
+    {
+        QFETCH(QString, show);
+        QFETCH(QString, control);
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, record);
+        QFETCH(QString, edited);
+        Page p;
+        p.pnlContacts.show();
+        p.pnlSupport.show();
+        QVERIFY(p.dm()->ContactsDS->locate(QStringLiteral("NoContact"), 1));
+        QVERIFY(p.dm()->AppelsDS->locate(QStringLiteral("NoAppel"), 1));
+        p.taper(control, QStringLiteral("Typed here"));
+        {
+            // another workstation changes the same value and commits
+            fb::Connection c;
+            c.attach(p.f.dbPath);
+            fb::runScript(c, meanwhile + QLatin1Char(';'));
+        }
+        p.cliquer(show.toLatin1().constData());
+        QCOMPARE(p.f.dlg.shown,
+                 QStringList{Dataset::changedByOtherUserText() + QLatin1Char('\n') + record});
+        // the edit stays, to be mended
+        QCOMPARE(p.dm()->dataset(edited)->state(), Dataset::Edit);
+    }
+
     void criterionListsEachValueOnceAndFindsEveryMatch_data()
     {
         QTest::addColumn<int>("critere");

@@ -106,6 +106,55 @@ struct Form
     }
 };
 
+// The same rows with a grid in the window, typed into as the user does: select a cell, then
+// type over it, or open it with F2 or a double click first.
+struct GridForm : Form
+{
+    Grid* grid = new Grid;
+
+    GridForm()
+    {
+        grid->setObjectName(QStringLiteral("Grille"));
+        grid->setDataSource(src);
+        window.layout()->addWidget(grid);
+        grid->show();
+    }
+    QTableView* view() const { return grid->view(); }
+    QModelIndex cell(int row, const QString& field) const
+    {
+        return view()->model()->index(row, grid->model()->columnOf(field));
+    }
+    QWidget* editor() const { return view()->indexWidget(view()->currentIndex()); }
+    void select(int row, const QString& field)
+    {
+        view()->setFocus();
+        view()->setCurrentIndex(cell(row, field));
+    }
+    // `how`: "typed over" (the first key opens the cell), "F2" or "double click"
+    void open(const QString& how)
+    {
+        if (how == QLatin1String("F2")) {
+            QTest::keyClick(view(), Qt::Key_F2);
+        } else if (how == QLatin1String("double click")) {
+            const QRect r = view()->visualRect(view()->currentIndex());
+            QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, r.center());
+        }
+        if (QWidget* e = editor()) QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    }
+    // One key at a time, to the cell's editor once one is open.
+    void typeInCell(const QString& text)
+    {
+        for (const QChar c : text) {
+            QWidget* target = editor() ? editor() : view();
+            QTest::keyClick(target, c.toLatin1());
+        }
+    }
+    bool postEnabled() const
+    {
+        return nav->findChild<QToolButton*>(QStringLiteral("nbPost"))->isEnabled();
+    }
+};
+
 // Another workstation: a connection of its own that changes the table.
 void otherWorkstation(const QString& path, const QString& sql)
 {
@@ -236,6 +285,121 @@ private slots:
         QCOMPARE(f.stored("Ville").toString(), QStringLiteral("Brest"));
         QCOMPARE(f.ds->currentRow(), 2);
         QCOMPARE(f.stored("Ville", 3).toString(), QStringLiteral("Lyon")); // nothing written twice
+    }
+
+    void theFirstKeyInAGridCellStartsTheEdit_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariant>("stored");
+        for (const char* how : {"typed over", "F2", "double click"}) {
+            QTest::addRow("text, %s", how) << how << "Ville"
+                                           << "Brest" << QVariant(QStringLiteral("Brest"));
+            QTest::addRow("number, %s", how) << how << "Montant"
+                                             << "42" << QVariant(42.0);
+        }
+    }
+    void theFirstKeyInAGridCellStartsTheEdit()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QVariant, stored);
+        GridForm f;
+        f.select(1, field);
+        f.open(how);
+        QCOMPARE(f.ds->state(), Dataset::Browse); // an editor opened is no edit yet
+        QVERIFY(!f.postEnabled());
+        f.typeInCell(typed.left(1));
+        QVERIFY(f.editor());
+        QCOMPARE(f.ds->state(), Dataset::Edit);
+        QVERIFY(f.postEnabled());
+        f.typeInCell(typed.mid(1));
+        f.click("nbPost");
+        QVERIFY2(f.dlg.shown.isEmpty(), qPrintable(f.dlg.shown.join(QLatin1Char('\n'))));
+        QCOMPARE(f.ds->state(), Dataset::Browse);
+        const QVariant v = f.stored(field.toLatin1().constData());
+        if (stored.userType() == QMetaType::Double)
+            QCOMPARE(v.toDouble(), stored.toDouble());
+        else
+            QCOMPARE(v, stored);
+    }
+
+    void aGridCellKeepsWhatIsTypedWhateverEndsTheEdit_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<int>("rowAfter");
+        QTest::addRow("navigator Post") << "nbPost" << 1;
+        QTest::addRow("navigator Next") << "nbNext" << 2;
+        QTest::addRow("navigator Refresh") << "nbRefresh" << 1;
+        QTest::addRow("key Down") << "Down" << 2;
+        QTest::addRow("key Up") << "Up" << 0;
+        QTest::addRow("click on another row") << "click" << 0;
+        QTest::addRow("list saved before a change") << "saveEdits" << 1;
+    }
+    void aGridCellKeepsWhatIsTypedWhateverEndsTheEdit()
+    {
+        QFETCH(QString, trigger);
+        QFETCH(int, rowAfter);
+        GridForm f;
+        f.select(1, QStringLiteral("Ville"));
+        f.typeInCell(QStringLiteral("Brest"));
+        QCOMPARE(f.ds->state(), Dataset::Edit);
+        if (trigger.startsWith(QLatin1String("nb"))) {
+            f.click(trigger.toLatin1().constData());
+        } else if (trigger == QLatin1String("Down")) {
+            QTest::keyClick(f.editor(), Qt::Key_Down);
+        } else if (trigger == QLatin1String("Up")) {
+            QTest::keyClick(f.editor(), Qt::Key_Up);
+        } else if (trigger == QLatin1String("click")) {
+            const QRect r = f.view()->visualRect(f.cell(0, QStringLiteral("Nom")));
+            QTest::mouseClick(f.view()->viewport(), Qt::LeftButton, {}, r.center());
+        } else {
+            QVERIFY(saveEdits(f.ds));
+        }
+        QVERIFY2(f.dlg.shown.isEmpty(), qPrintable(f.dlg.shown.join(QLatin1Char('\n'))));
+        QCOMPARE(f.stored("Ville").toString(), QStringLiteral("Brest"));
+        QCOMPARE(f.ds->state(), Dataset::Browse);
+        QCOMPARE(f.ds->currentRow(), rowAfter);
+        QVERIFY(!f.editor());
+        // the other rows are as they were
+        QCOMPARE(f.stored("Ville", 1).toString(), QStringLiteral("Lyon"));
+        QCOMPARE(f.stored("Ville", 3).toString(), QStringLiteral("Lyon"));
+    }
+
+    void escapeInAGridCellGivesTheOldValueBack_data()
+    {
+        QTest::addColumn<bool>("otherCellChanged");
+        QTest::addRow("nothing else changed: the edit ends") << false;
+        QTest::addRow("another cell changed: the edit stays") << true;
+    }
+    void escapeInAGridCellGivesTheOldValueBack()
+    {
+        QFETCH(bool, otherCellChanged);
+        GridForm f;
+        if (otherCellChanged) {
+            f.select(1, QStringLiteral("Nom"));
+            f.typeInCell(QStringLiteral("Alicia"));
+            QTest::keyClick(f.editor(), Qt::Key_Return); // the cell hands its text to the row
+        }
+        f.select(1, QStringLiteral("Ville"));
+        f.typeInCell(QStringLiteral("Brest"));
+        QCOMPARE(f.ds->state(), Dataset::Edit);
+        QTest::keyClick(f.editor(), Qt::Key_Escape);
+        QVERIFY(!f.editor());
+        QCOMPARE(f.view()->model()->data(f.cell(1, QStringLiteral("Ville"))).toString(),
+                 QStringLiteral("Paris"));
+        QCOMPARE(f.ds->value(QStringLiteral("Ville")).toString(), QStringLiteral("Paris"));
+        QVERIFY(!f.ds->isFieldModified(QStringLiteral("Ville")));
+        QCOMPARE(f.ds->isModified(), otherCellChanged);
+        QCOMPARE(f.ds->state(), otherCellChanged ? Dataset::Edit : Dataset::Browse);
+        QCOMPARE(f.postEnabled(), otherCellChanged);
+        if (otherCellChanged) f.click("nbPost");
+        QCOMPARE(f.stored("Ville").toString(), QStringLiteral("Paris"));
+        QCOMPARE(f.stored("Nom").toString(),
+                 otherCellChanged ? QStringLiteral("Alicia") : QStringLiteral("Alice"));
+        QVERIFY(f.dlg.shown.isEmpty());
     }
 
     void passingThroughEmptyBoxesLeavesThemEmpty()

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -117,7 +118,11 @@ class GridDelegate : public QStyledItemDelegate
 public:
     explicit GridDelegate(Grid* g) : QStyledItemDelegate(g), m_grid(g)
     {
-        connect(this, &QAbstractItemDelegate::closeEditor, g, [g] { g->m_editor = nullptr; });
+        connect(this, &QAbstractItemDelegate::closeEditor, g,
+                [g](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                    g->m_editor = nullptr;
+                    if (hint == QAbstractItemDelegate::RevertModelCache) g->editorReverted();
+                });
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& opt,
@@ -126,7 +131,23 @@ public:
         QWidget* w = makeEditor(parent, opt, index);
         m_grid->m_editor = w;
         m_grid->m_editorIndex = index;
+        watchUserChanges(w);
         return w;
+    }
+    // The first change the user makes in the editor (a key, a choice in the pick list) puts
+    // the record into edit state, as a box of a record inspector does. The row's value given
+    // to the editor is not a change.
+    void watchUserChanges(QWidget* w) const
+    {
+        Grid* g = m_grid;
+        if (auto* cb = qobject_cast<QComboBox*>(w); cb && !cb->isEditable()) {
+            connect(cb, &QComboBox::currentIndexChanged, g, [g] { g->cellEdited(); });
+            return;
+        }
+        // a line edit, or the one inside a number, date or editable list editor
+        auto* le = qobject_cast<QLineEdit*>(w);
+        if (!le) le = w->findChild<QLineEdit*>();
+        if (le) connect(le, &QLineEdit::textChanged, g, [g] { g->cellEdited(); });
     }
     QWidget* makeEditor(QWidget* parent, const QStyleOptionViewItem& opt,
                         const QModelIndex& index) const
@@ -153,6 +174,7 @@ public:
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
+        const QScopedValueRollback<bool> loading(m_grid->m_loadingEditor, true);
         if (auto* cb = qobject_cast<QComboBox*>(editor)) {
             cb->setCurrentIndex(qMax(0, cb->findText(index.data(Qt::DisplayRole).toString())));
             return;
@@ -331,7 +353,7 @@ Grid::~Grid()
     m_view->setModel(nullptr);
     disconnect(m_groups, nullptr, this, nullptr);
     disconnect(m_model, nullptr, this, nullptr);
-    if (Dataset* ds = m_viewSource.dataset()) disconnect(ds, nullptr, this, nullptr);
+    if (m_bound) disconnect(m_bound, nullptr, this, nullptr);
     if (m_source) disconnect(m_source, nullptr, this, nullptr);
 }
 
@@ -369,14 +391,17 @@ void Grid::bind()
 {
     m_autoSized = false;
     Dataset* ds = m_source ? m_source->dataset() : nullptr;
+    if (m_bound) disconnect(m_bound, nullptr, this, nullptr);
+    m_bound = ds;
+    m_cellStartedEdit = false;
     m_viewSource.setDataset(ds); // the model follows its source
     if (ds) {
-        disconnect(ds, &Dataset::currentRowChanged, this, nullptr);
         connect(ds, &Dataset::currentRowChanged, this, &Grid::syncFromDataset);
-        disconnect(ds, &Dataset::updateRecordRequested, this, nullptr);
         connect(ds, &Dataset::updateRecordRequested, this, &Grid::commitEditor);
+        connect(ds, &Dataset::stateChanged, this, [this](Dataset::State s) {
+            if (s != Dataset::Edit && s != Dataset::Insert) m_cellStartedEdit = false;
+        });
         // a list shown anew is sized to its own rows
-        disconnect(ds, &Dataset::opened, this, nullptr);
         connect(ds, &Dataset::opened, this, [this] {
             m_autoSized = false;
             applyColumns();
@@ -403,6 +428,32 @@ void Grid::commitEditor()
     }
     m_editor = nullptr;
     emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void Grid::cellEdited()
+{
+    if (m_loadingEditor || !m_editor || !m_editorIndex.isValid()) return;
+    Dataset* ds = dataset();
+    if (!ds || !ds->isActive() || ds->isEditing() || !m_source) return;
+    // the editor is open on the current row (a click or a key made it current first)
+    if (datasetRowOfView(m_editorIndex.row()) != ds->currentRow()) return;
+    try {
+        m_source->edit();
+    } catch (const fb::Error& e) {
+        Dialogs::message(e.text());
+        return;
+    }
+    m_cellStartedEdit = ds->isEditing();
+}
+
+void Grid::editorReverted()
+{
+    // Escape: the cell shows its value again; the edit it began ends unless something else
+    // of the record changed meanwhile
+    const bool started = m_cellStartedEdit;
+    m_cellStartedEdit = false;
+    Dataset* ds = dataset();
+    if (started && ds && ds->state() == Dataset::Edit && !ds->isModified()) ds->cancel();
 }
 
 QString Grid::fieldAt(int column) const

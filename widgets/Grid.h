@@ -115,6 +115,10 @@ private:
     void applyGroupColumns();
     void updateFooter();
     void commitEditor();
+    // The user changed the text of the open cell editor: the record goes into edit state.
+    void cellEdited();
+    // The cell editor closed with Escape: an edit it started and nothing else changed ends.
+    void editorReverted();
 
     QTableView* m_view;
     QLineEdit* m_filter;
@@ -124,7 +128,8 @@ private:
     GroupModel* m_groups;
     QPointer<DataSource> m_source;
     QPointer<DataSource> m_adopted;
-    DataSource m_viewSource; // what the model shows: follows m_source
+    QPointer<Dataset> m_bound; // the dataset whose signals this grid follows
+    DataSource m_viewSource;   // what the model shows: follows m_source
     QStringList m_columns;
     QHash<QString, QString> m_titles;
     QHash<QString, int> m_widths;
@@ -138,6 +143,8 @@ private:
     QStringList m_groupSumFields;
     mutable QPointer<QWidget> m_editor; // the open in-place editor, if any
     mutable QPersistentModelIndex m_editorIndex;
+    bool m_loadingEditor = false;   // the cell editor is being given the row's value
+    bool m_cellStartedEdit = false; // the edit under way began with a key in a cell
     bool m_syncing = false;
     bool m_autoSized = false;
     bool m_reapplyQueued = false;

@@ -841,13 +841,15 @@ void Dataset::doUpdate()
     if (keyCol < 0) throw fb::Error(QStringLiteral("Key column '%1' not selected").arg(m_key));
     // Only the modified columns are written, and only where they still hold what this
     // workstation read: two workstations editing different columns both keep their edit,
-    // and a column changed meanwhile is never overwritten blindly.
+    // and a column changed meanwhile is never overwritten blindly. A key typed anew (a
+    // training programme keyed by its name, renamed) is written too: the row is found by
+    // the key it was read with.
     const Row original = m_rows.row(m_rows.editRow());
     QStringList sets, checks;
     QVector<QVariant> vals, olds;
     for (int c = 0; c < m_dbColumns; ++c) {
         const Field& f = m_fields[c];
-        if (!f.writable || !m_rows.isColumnModified(c) || f.origin == m_key) continue;
+        if (!f.writable || !m_rows.isColumnModified(c)) continue;
         sets << quoted(f.origin) + QStringLiteral(" = ?");
         vals << m_rows.buffer().at(c);
         checks << QStringLiteral(" AND ") + quoted(f.origin) +

@@ -255,12 +255,13 @@ void ContactsPage::cboValeursCloseUp(bool withChoice)
 void ContactsPage::btnAfficherListeContactsClick()
 {
     Dataset* ds = dm->ContactsDS;
+    // the contact being edited (or its details) is saved, or the list stays with the reason shown
+    if (!saveEdits(ds)) return;
     try {
-        saveEdits(ds);
         dm->RemplacerSQL(ds, QStringLiteral("SELECT * FROM \"tblContacts\""));
         ds->open();
     } catch (const fb::Error&) {
-        ds->close();
+        ds->discardEdits(); // nothing of it is being edited now: closing asks nothing more
         Dialogs::message(cat::strException);
     }
 }

@@ -135,12 +135,13 @@ SupportTechnique::SupportTechnique(TqzDM* dm, QWidget* parent) : QWidget(parent)
 void SupportTechnique::btnAfficherListeDemandeClick()
 {
     Dataset* ds = dm->SupportDS;
+    // the request being edited (or its details) is saved, or the list stays with the reason shown
+    if (!saveEdits(ds)) return;
     try {
-        saveEdits(ds);
         dm->RemplacerSQL(ds, QStringLiteral("SELECT * FROM \"tblSupport\""));
         ds->open();
     } catch (const fb::Error&) {
-        ds->close();
+        ds->discardEdits(); // nothing of it is being edited now: closing asks nothing more
         Dialogs::message(cat::strException);
     }
 }

@@ -61,6 +61,7 @@ CommandesPage::CommandesPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(d
     m_bon = new Grid(this);
     m_bon->setObjectName(QStringLiteral("GrilleBonCommande"));
     m_bon->hide();
+    m_bon->setReadOnly(true);
     m_bon->setDataSource(lignes);
     m_bon->setColumns({QStringLiteral("Description"), QStringLiteral("Prix"),
                        QStringLiteral("Quantite"), QStringLiteral("MontantLigne")});
