@@ -1,5 +1,6 @@
 #include "ModelesPage.h"
 
+#include "ChampsFusion.h"
 #include "Lettres.h"
 
 #include "DbControls.h"
@@ -36,9 +37,14 @@ ModelesPage::ModelesPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
     form.field<DbEdit>(QT_TR_NOOP("Name"), "dnNomModele", src, "NomModele");
     form.field<DbEdit>(QT_TR_NOOP("Category"), "dbCategorieModele", src, "Categorie");
     form.field<DbEdit>(QT_TR_NOOP("Description"), "dbDescriptionModele", src, "Description");
-    m_modele = droite.field<DbRichTextEditor>("dbModele", src, "Modele", 1);
+    page::Panel texte = droite.split(Qt::Horizontal, 1);
+    m_modele = texte.field<DbRichTextEditor>("dbModele", src, "Modele", 1);
     lettres::nommer(m_modele, "dbModele", "WPTBModele", "PopMenuModele", "optPreviewModele",
                     "optFormatModele");
+    page::Panel champs = texte.column();
+    champs.label(QT_TR_NOOP("Fields (double-click to insert)"), "lblChampsModele");
+    m_champs = champs.add<ListeChamps>("LstChampsModele", 1);
+    texte.setStretches({4, 1});
     split.setStretches({2, 3});
 
     QMenu* menu = m_modele->popupMenu();
@@ -55,6 +61,7 @@ ModelesPage::ModelesPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
     connect(m_btnAfficher, &QPushButton::clicked, this, &ModelesPage::btnAfficherModeleClick);
     connect(m_insertDate, &QAction::triggered, this, &ModelesPage::Insertdate1Click);
     connect(m_insertTime, &QAction::triggered, this, &ModelesPage::Inserttime1Click);
+    connect(m_champs, &QListWidget::itemDoubleClicked, this, &ModelesPage::LstChampsModeleDblClick);
 }
 
 void ModelesPage::btnAfficherModeleClick()
@@ -78,4 +85,12 @@ void ModelesPage::Insertdate1Click()
 void ModelesPage::Inserttime1Click()
 {
     m_modele->insertTimeField();
+}
+
+void ModelesPage::LstChampsModeleDblClick()
+{
+    // no template shown, or one that cannot be changed: nothing to insert into
+    if (!m_modele->isEnabled() || m_modele->textEdit()->isReadOnly()) return;
+    // a template is not merged: the field shows its name until a certificate fills it
+    m_modele->insertField(m_champs->champChoisi());
 }
