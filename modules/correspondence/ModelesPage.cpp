@@ -23,28 +23,29 @@ ModelesPage::ModelesPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
     bar.stretch();
 
     page::Panel split = ui.split(Qt::Horizontal);
-    page::Panel gauche = split.column();
-    m_grille = gauche.grid("GrilleModele", src, "TID",
-                           {{"TID", QT_TR_NOOP("No.")},
-                            {"NomModele", QT_TR_NOOP("Name")},
-                            {"Description", QT_TR_NOOP("Description")},
-                            {"Categorie", QT_TR_NOOP("Category")},
-                            {"Modele", QT_TR_NOOP("Template")}});
-    gauche.navigator("NavModele", src);
+    page::Panel gauche = split.split(Qt::Vertical);
+    page::Panel liste = gauche.column();
+    m_grille = liste.grid("GrilleModele", src, "TID",
+                          {{"TID", QT_TR_NOOP("No.")},
+                           {"NomModele", QT_TR_NOOP("Name")},
+                           {"Description", QT_TR_NOOP("Description")},
+                           {"Categorie", QT_TR_NOOP("Category")},
+                           {"Modele", QT_TR_NOOP("Template")}});
+    liste.navigator("NavModele", src);
+    // the merge fields, under the list: the template's text keeps the page's width
+    page::Panel champs = gauche.column();
+    champs.label(QT_TR_NOOP("Fields (double-click to insert)"), "lblChampsModele");
+    m_champs = champs.add<ListeChamps>("LstChampsModele", 1);
+    gauche.setStretches({3, 2});
 
     page::Panel droite = split.column();
     page::Form form = droite.form();
     form.field<DbEdit>(QT_TR_NOOP("Name"), "dnNomModele", src, "NomModele");
     form.field<DbEdit>(QT_TR_NOOP("Category"), "dbCategorieModele", src, "Categorie");
     form.field<DbEdit>(QT_TR_NOOP("Description"), "dbDescriptionModele", src, "Description");
-    page::Panel texte = droite.split(Qt::Horizontal, 1);
-    m_modele = texte.field<DbRichTextEditor>("dbModele", src, "Modele", 1);
+    m_modele = droite.field<DbRichTextEditor>("dbModele", src, "Modele", 1);
     lettres::nommer(m_modele, "dbModele", "WPTBModele", "PopMenuModele", "optPreviewModele",
                     "optFormatModele");
-    page::Panel champs = texte.column();
-    champs.label(QT_TR_NOOP("Fields (double-click to insert)"), "lblChampsModele");
-    m_champs = champs.add<ListeChamps>("LstChampsModele", 1);
-    texte.setStretches({4, 1});
     split.setStretches({2, 3});
 
     QMenu* menu = m_modele->popupMenu();
