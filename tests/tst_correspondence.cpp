@@ -18,6 +18,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -136,10 +137,10 @@ QStringList commands(const QJsonObject& session)
 // The letter pages in frames named as the module pages name them.
 struct Env
 {
-    SeminarFixture f{centre()};
+    SeminarFixture f;
     QWidget pnlSeminaires, pnlContacts, pnlPersonnel, pnlParametres;
     CorrespondanceModule mod;
-    Env()
+    explicit Env(const QString& more = QString()) : f(centre() + more)
     {
         for (QWidget* p : {&pnlSeminaires, &pnlContacts, &pnlPersonnel, &pnlParametres})
             new QVBoxLayout(p);
@@ -216,6 +217,20 @@ struct Env
         const QRect r = v->visualRect(v->currentIndex());
         QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    // Double-clicks the field of this column in the field list, as the user inserts it.
+    void insererChamp(const QString& column, const char* liste = "LstChamps")
+    {
+        auto* list = find<QListWidget>(liste);
+        QVERIFY(list);
+        QListWidgetItem* item = nullptr;
+        for (int i = 0; i < list->count() && !item; ++i)
+            if (list->item(i)->data(Qt::UserRole).toString() == column) item = list->item(i);
+        QVERIFY2(item, qPrintable(column));
+        list->scrollToItem(item);
+        const QRect r = list->visualItemRect(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
     }
     // The row of the class list showing this participant.
     int ligneParticipant(const QString& nom)
@@ -690,27 +705,171 @@ private slots:
                  QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
     }
 
+    // Leaving the template editor hands its text to the row; coming back, the caret is where
+    // it was and Insert date puts the date there, not at the top.
+    void templateEditorKeepsTheCaretThroughFocusChanges()
+    {
+        Env e;
+        auto* pg = e.pnlParametres.findChild<QTabWidget*>(QStringLiteral("PgAdministration"));
+        QVERIFY(pg);
+        pg->setCurrentWidget(e.find<QWidget>("TabModeles"));
+        e.pnlParametres.resize(1200, 800);
+        e.pnlParametres.show();
+        QApplication::setActiveWindow(&e.pnlParametres);
+        QVERIFY(QTest::qWaitForWindowActive(&e.pnlParametres));
+        e.cliquer("btnAfficherModele");
+        Dataset* ds = e.dm()->ModelesDS;
+        QVERIFY(ds->locate(QStringLiteral("NomModele"), QStringLiteral("Lettre")));
+        QTextEdit* te = e.editeur("dbModele")->textEdit();
+        te->setFocus();
+        QTRY_VERIFY(te->hasFocus());
+        te->moveCursor(QTextCursor::Start);
+        QTest::keyClick(te, Qt::Key_End);
+        QTest::keyClicks(te, QStringLiteral(" cher client, le "));
+
+        auto* nom = e.find<QLineEdit>("dnNomModele");
+        QVERIFY(nom);
+        nom->setFocus();
+        QTRY_VERIFY(nom->hasFocus());
+        QVERIFY(ds->isEditing()); // the text went to the row
+        te->setFocus();
+        QTRY_VERIFY(te->hasFocus());
+        e.find<QMenu>("PopMenuModele")
+            ->findChild<QAction*>(QStringLiteral("Insertdate1"))
+            ->trigger();
+        QTest::keyClicks(te, QStringLiteral(" ici "));
+        // a merge field from the list beside it lands at the caret too
+        e.insererChamp(QStringLiteral("NomCompletParticipant"), "LstChampsModele");
+
+        const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+        const QString attendu = QStringLiteral("Bonjour, cher client, le ") + date +
+                                QStringLiteral(" ici <NomCompletParticipant>\nvoici la suite.");
+        QCOMPARE(e.texte("dbModele"), attendu);
+        // saved through the navigator: the row holds what the editor shows
+        QTest::mouseClick(e.find<Navigator>("NavModele")->button(Navigator::Post), Qt::LeftButton);
+        QVERIFY(!ds->isEditing());
+        QTextDocument stored;
+        stored.setHtml(TestDb::scalarAt(e.f.dbPath,
+                                        QStringLiteral("SELECT \"Modele\" FROM \"tblModeles\" "
+                                                       "WHERE \"NomModele\" = ?"),
+                                        QStringLiteral("Lettre"))
+                           .toString());
+        QCOMPARE(stored.toPlainText(), attendu);
+        QCOMPARE(e.texte("dbModele"), attendu);
+        QCOMPARE(RichText::fields(&stored).size(), 2); // the date and the participant
+    }
+
     // --- certificates
 
-    void fieldListOffersTheSeminarFieldsAfterEveryCloseUp()
+    void fieldListOffersCaptionsAndKeepsTheColumnNames()
     {
         Env e;
         auto* list = e.find<QListWidget>("LstChamps");
         QVERIFY(list);
         list->clear();
         e.choisir("cboModeleAttestation", QString()); // closed without a choice: refilled too
-        QStringList expected;
-        for (const Field& f : e.dm()->SeminairesDS->fields())
-            expected << f.name;
-        QStringList items;
+        QHash<QString, QString> captions;
         for (int i = 0; i < list->count(); ++i)
-            items << list->item(i)->text();
-        QCOMPARE(items, expected);
-        QCOMPARE(items.first(), QStringLiteral("NoSeminaire"));
-        QCOMPARE(items.mid(items.size() - 3),
-                 (QStringList{QStringLiteral("lkCodeCours"), QStringLiteral("lkTypeSession"),
-                              QStringLiteral("lkConseiller")}));
+            captions.insert(list->item(i)->data(Qt::UserRole).toString(), list->item(i)->text());
+        QCOMPARE(captions.value(QStringLiteral("NomCompletParticipant")),
+                 QStringLiteral("Participant's full name"));
+        QCOMPARE(captions.value(QStringLiteral("NomEntreprise")), QStringLiteral("Company"));
+        QCOMPARE(captions.value(QStringLiteral("HresPresence")), QStringLiteral("Hours attended"));
+        QCOMPARE(captions.value(QStringLiteral("TitreCours")), QStringLiteral("Course title"));
+        QCOMPARE(captions.value(QStringLiteral("DateDebut")), QStringLiteral("Start date"));
+        // every field offered is one the class list gives (or the hours attended)
+        Dataset* vue = e.dm()->VueSeminaireDS;
+        for (const QString& column : captions.keys())
+            QVERIFY2(vue->hasField(column) || column == QStringLiteral("HresPresence"),
+                     qPrintable(column));
+        QVERIFY(!captions.contains(QStringLiteral("lkCodeCours")));
         QVERIFY(e.texte("Attestation").isEmpty());
+
+        // the anchor keeps the column's name; the caption is only what the list shows
+        e.editeur("Attestation")->textEdit()->setFocus();
+        e.insererChamp(QStringLiteral("NomCompletParticipant"));
+        const QList<RichText::Field> fields = e.editeur("Attestation")->fields();
+        QCOMPARE(fields.size(), 1);
+        QCOMPARE(fields[0].name, QStringLiteral("NomCompletParticipant"));
+        QVERIFY(e.editeur("Attestation")
+                    ->html()
+                    .contains(QStringLiteral("mergefield:NomCompletParticipant")));
+    }
+
+    // A certificate names the participant, the company and the hours attended: the hours of
+    // the seminar's days less the days an absence is recorded.
+    void certificateMergesTheParticipantCompanyAndHours()
+    {
+        NEED_PDFTOTEXT();
+        Env e(QStringLiteral(
+            "UPDATE \"tblSeminaires\" SET \"DureeEnHres\" = 21 WHERE \"NoSeminaire\" = 1;"
+            "INSERT INTO \"tblDetailSeminaire\" (\"NoDetail\", \"NoSeminaire\", "
+            "\"DateSeminaire\", \"DureeEnHre\") VALUES (1, 1, CURRENT_DATE + 10, 7);"
+            "INSERT INTO \"tblDetailSeminaire\" (\"NoDetail\", \"NoSeminaire\", "
+            "\"DateSeminaire\", \"DureeEnHre\") VALUES (2, 1, CURRENT_DATE + 11, 7.5);"
+            "INSERT INTO \"tblDetailSeminaire\" (\"NoDetail\", \"NoSeminaire\", "
+            "\"DateSeminaire\", \"DureeEnHre\") VALUES (3, 1, CURRENT_DATE + 12, 6);"
+            "INSERT INTO \"tblAbsencesParticipants\" (\"NoDetail\", \"NomParticipant\", "
+            "\"Periode\") VALUES (3, 'Luc Dion', 'AM');"));
+        RichTextEditor* ed = e.editeur("Attestation");
+        QTextEdit* te = ed->textEdit();
+        te->setFocus();
+        QTest::keyClicks(te, QStringLiteral("Atteste que "));
+        e.insererChamp(QStringLiteral("NomCompletParticipant"));
+        te->moveCursor(QTextCursor::End);
+        QTest::keyClicks(te, QStringLiteral(" de "));
+        e.insererChamp(QStringLiteral("NomEntreprise"));
+        te->moveCursor(QTextCursor::End);
+        QTest::keyClicks(te, QStringLiteral(" a suivi "));
+        e.insererChamp(QStringLiteral("HresPresence"));
+        te->moveCursor(QTextCursor::End);
+        QTest::keyClicks(te, QStringLiteral(" h de "));
+        e.insererChamp(QStringLiteral("TitreCours"));
+
+        Grid* grille = e.find<Grid>("GrilleParticipantsAttestation");
+        grille->setCurrentRow(e.ligneParticipant(QStringLiteral("Ana Roy")));
+        QCOMPARE(e.texte("Attestation"), QStringLiteral("Atteste que Ana Roy de Norvalis a suivi "
+                                                        "20.5 h de Excel - Initiation"));
+        // printed for Luc, who missed the third day
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("luc.pdf"));
+        e.dlg().printAnswer = versPdf(pdf);
+        e.doubleCliquer("GrilleParticipantsAttestation",
+                        e.ligneParticipant(QStringLiteral("Luc Dion")));
+        const QStringList pages = pagesPdf(pdf);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages[0].simplified(),
+                 QStringLiteral("Atteste que Luc Dion de Boreal a suivi 14.5 h de Excel - "
+                                "Initiation"));
+    }
+
+    // Text typed after a merged field stays outside it, its first space included, however the
+    // class list moves.
+    void typedTextAfterAFieldSurvivesMoves()
+    {
+        Env e;
+        RichTextEditor* ed = e.editeur("Attestation");
+        QTextEdit* te = ed->textEdit();
+        te->setFocus();
+        QTest::keyClicks(te, QStringLiteral("Cours "));
+        e.insererChamp(QStringLiteral("CodeCours"));
+        te->setFocus();
+        QTest::keyClick(te, Qt::Key_End);
+        QTest::keyClicks(te, QStringLiteral(" (fin)"));
+        QCOMPARE(e.texte("Attestation"), QStringLiteral("Cours XL-1 (fin)"));
+        auto* nav = e.find<Navigator>("NavParticipantsAttestation");
+        QVERIFY(nav);
+        const int avant = e.dm()->VueSeminaireDS->currentRow();
+        QTest::mouseClick(nav->button(Navigator::Next), Qt::LeftButton);
+        QCOMPARE(e.dm()->VueSeminaireDS->currentRow(), avant + 1);
+        QTest::mouseClick(nav->button(Navigator::Prior), Qt::LeftButton);
+        QCOMPARE(e.texte("Attestation"), QStringLiteral("Cours XL-1 (fin)"));
+        const QList<RichText::Field> fields = ed->fields();
+        QCOMPARE(fields.size(), 1);
+        QCOMPARE(fields[0].text, QStringLiteral("XL-1"));
+        // typing on goes on after the text, and the caret stayed at its end
+        QTest::keyClicks(te, QStringLiteral("."));
+        QCOMPARE(e.texte("Attestation"), QStringLiteral("Cours XL-1 (fin)."));
     }
 
     void movingInTheClassChangesEveryField()
@@ -724,22 +883,16 @@ private slots:
         ed->insertField(QStringLiteral("nomcompletparticipant")); // letter case ignored
         te->insertPlainText(QStringLiteral(" Cours: "));
         auto* list = e.find<QListWidget>("LstChamps");
-        auto insert = [&](const QString& name) {
-            const auto items = list->findItems(name, Qt::MatchExactly);
-            QVERIFY2(!items.isEmpty(), qPrintable(name));
-            list->setCurrentItem(items.first());
-            const QRect r = list->visualItemRect(items.first());
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
-        };
-        insert(QStringLiteral("TitreCours"));
+        e.insererChamp(QStringLiteral("TitreCours"));
         te->insertPlainText(QStringLiteral(" Code: "));
-        insert(QStringLiteral("lkCodeCours"));
+        // a field the class list lacks (a template written for another list) merges to nothing
+        ed->insertField(QStringLiteral("lkCodeCours"));
         te->insertPlainText(QStringLiteral("."));
 
         const int ana = e.ligneParticipant(QStringLiteral("Ana Roy"));
         const int luc = e.ligneParticipant(QStringLiteral("Luc Dion"));
         Grid* grille = e.find<Grid>("GrilleParticipantsAttestation");
+        grille->setCurrentRow(luc);
         grille->setCurrentRow(ana);
         QCOMPARE(e.texte("Attestation"), QStringLiteral("Bonjour,\nvoici la suite.\nNom: Ana Roy "
                                                         "Cours: Excel - Initiation Code: \u200b."));

@@ -399,10 +399,14 @@ private slots:
                            u"Les styles et les tables des matières."_s, u"Objectives"_s,
                            u"Produire un rapport complet"_s}
             << QStringList{u"PLN-900"_s, u"XLS-101"_s};
-        QTest::addRow("training schedule")
-            << int(TfrmPrintReport::HoraireFormation) << QString()
-            << QStringList{u"Training schedule"_s, u"Word avancé"_s, dateText(2026, 3, 10),
-                           u"Anne Dubois"_s, u"Days in the schedule"_s}
+        QTest::addRow("training schedule of a course code")
+            << int(TfrmPrintReport::HoraireFormation) << u"WRD-201"_s
+            << QStringList{u"Training schedule"_s,
+                           u"Word avancé"_s,
+                           u"Documents longs et publipostage"_s,
+                           dateText(2026, 3, 10),
+                           u"Anne Dubois"_s,
+                           u"Days in the schedule"_s}
             << QStringList{u"Excel débutant"_s};
     }
     void everyKindPrints()
@@ -426,6 +430,74 @@ private slots:
             QVERIFY2(doc.contains(t), qPrintable(t + u"\n"_s + doc));
         for (const QString& t : absent)
             QVERIFY2(!doc.contains(t), qPrintable(t));
+    }
+
+    // The training schedule prints the days of the seminars the criteria choose, whatever the
+    // data module's own schedule list holds (no seminar at start-up).
+    void scheduleOfTheChosenSeminarOrPeriod_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("inOrder");
+        QTest::addColumn<QStringList>("absent");
+        QTest::addRow("one seminar by its course code")
+            << u"XLS-101"_s << QStringList{u"Training schedule"_s,  u"Course code XLS-101"_s,
+                                           u"Premiers classeurs"_s, dateText(2026, 3, 2),
+                                           dateText(2026, 3, 3),    u"Marc Lévesque"_s}
+            << QStringList{u"WRD-201"_s, dateText(2026, 3, 10), u"OLD-100"_s};
+        QTest::addRow("every seminar of the period, by start date")
+            << QString()
+            << QStringList{u"XLS-101"_s,
+                           u"Premiers classeurs"_s,
+                           dateText(2026, 3, 3),
+                           u"WRD-201"_s,
+                           u"Documents longs et publipostage"_s,
+                           dateText(2026, 3, 10),
+                           dateText(2026, 3, 11)}
+            << QStringList{u"OLD-100"_s};
+    }
+    void scheduleOfTheChosenSeminarOrPeriod()
+    {
+        REQUIRE_PDFTOTEXT();
+        QFETCH(QString, code);
+        QFETCH(QStringList, inOrder);
+        QFETCH(QStringList, absent);
+        PdfPreview dlgs;
+        QTemporaryDir dir;
+        dlgs.pdfPath = dir.filePath(u"horaire.pdf"_s);
+        Fixture f(&dlgs);
+        // as the program starts: the data module's schedule list holds no seminar
+        f.dm->VueHoraireDS->setParam(u"NoSeminaire"_s, -1);
+        f.dm->VueHoraireDS->refresh();
+        f.choose(TfrmPrintReport::HoraireFormation, QDate(2026, 3, 1), QDate(2026, 3, 31));
+        QVERIFY(f.form->cboCodeCours->isEnabled());
+        QVERIFY(f.form->cboDateDebut->isEnabled());
+        f.form->cboCodeCours->setValue(code);
+        f.print();
+        QCOMPARE(dlgs.shown, QStringList());
+        QCOMPARE(dlgs.previews, 1);
+        const QString doc = pdfPages(dlgs.pdfPath).join(QLatin1Char('\f'));
+        int at = -1;
+        for (const QString& t : inOrder) {
+            const int next = int(doc.indexOf(t, at + 1));
+            QVERIFY2(next > at, qPrintable(t + u"\n"_s + doc));
+            at = next;
+        }
+        for (const QString& t : absent)
+            QVERIFY2(!doc.contains(t), qPrintable(t + u"\n"_s + doc));
+        QVERIFY2(doc.contains(QRegularExpression(code.isEmpty() ? u"Days in the schedule\\s+4"_s
+                                                                : u"Days in the schedule\\s+2"_s)),
+                 qPrintable(doc));
+    }
+
+    // Without a start date the schedule asks for one and prints nothing.
+    void scheduleNeedsAStartDate()
+    {
+        PdfPreview dlgs;
+        Fixture f(&dlgs);
+        f.choose(TfrmPrintReport::HoraireFormation, QDate());
+        f.print();
+        QCOMPARE(dlgs.shown, QStringList{cat::strPromptStartDate});
+        QCOMPARE(dlgs.previews, 0);
     }
 
     // The class list: the seminar's days with its participants, counted.

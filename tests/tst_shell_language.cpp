@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -147,6 +148,39 @@ private slots:
         QVERIFY2(printer->linkTitle(classList).startsWith(QStringLiteral("Liste de classe")),
                  qPrintable(printer->linkTitle(classList)));
         w->optEnglish->trigger();
+        QVERIFY(events.shown.isEmpty());
+    }
+
+    // The certificate's field list shows each field's caption in the screen's language; what
+    // a field inserted keeps is its column name.
+    void certificateFieldsSpeakTheScreenLanguage()
+    {
+        ShellInstall inst;
+        EventLog events;
+        Velmarin app;
+        QVERIFY(app.start(inst.bin));
+        TMainDemoNetAng* w = app.mainWindow();
+        w->AcSeminaires->trigger();
+        auto* list = w->findChild<QListWidget*>(QStringLiteral("LstChamps"));
+        QVERIFY(list);
+        const auto captions = [list] {
+            QHash<QString, QString> out;
+            for (int i = 0; i < list->count(); ++i)
+                out.insert(list->item(i)->data(Qt::UserRole).toString(), list->item(i)->text());
+            return out;
+        };
+        w->optFrancais->trigger();
+        QHash<QString, QString> fr = captions();
+        QCOMPARE(fr.value(QStringLiteral("NomCompletParticipant")),
+                 QStringLiteral("Nom complet du participant"));
+        QCOMPARE(fr.value(QStringLiteral("HresPresence")), QStringLiteral("Heures de présence"));
+        QCOMPARE(fr.value(QStringLiteral("NomEntreprise")), QStringLiteral("Entreprise"));
+        QCOMPARE(fr.value(QStringLiteral("TitreCours")), QStringLiteral("Titre du cours"));
+        for (auto it = fr.cbegin(); it != fr.cend(); ++it)
+            QVERIFY2(it.value() != it.key(), qPrintable(it.key())); // no raw column name
+        w->optEnglish->trigger();
+        QCOMPARE(captions().value(QStringLiteral("HresPresence")),
+                 QStringLiteral("Hours attended"));
         QVERIFY(events.shown.isEmpty());
     }
 

@@ -16,6 +16,8 @@
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -40,8 +42,23 @@ class RichTextArea : public QTextEdit
 public:
     explicit RichTextArea(QWidget* parent) : QTextEdit(parent) {}
     QMenu* popup = nullptr;
+    // Runs before typed or pasted text goes in. The caret's format is the character's before
+    // it whenever the caret was set, even to where it was (End at the end of a line) or by a
+    // merge refilling the field before it: text typed there would join the field and be
+    // replaced by the next merge.
+    std::function<void()> beforeTyping;
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (beforeTyping && !e->text().isEmpty() && e->text().front().isPrint()) beforeTyping();
+        QTextEdit::keyPressEvent(e);
+    }
+    void inputMethodEvent(QInputMethodEvent* e) override
+    {
+        if (beforeTyping && !e->commitString().isEmpty()) beforeTyping();
+        QTextEdit::inputMethodEvent(e);
+    }
     void contextMenuEvent(QContextMenuEvent* e) override
     {
         if (popup) popup->exec(e->globalPos());
@@ -52,6 +69,7 @@ protected:
     }
     void insertFromMimeData(const QMimeData* source) override
     {
+        if (beforeTyping) beforeTyping();
         if (source->hasImage() && !source->hasHtml() && !source->hasText()) {
             const QImage image = qvariant_cast<QImage>(source->imageData());
             if (image.isNull()) return;
@@ -105,6 +123,7 @@ RichTextEditor::RichTextEditor(QWidget* parent)
     m_ruler = new RichTextRuler(m_edit, this);
     m_popup = new QMenu(this);
     area->popup = m_popup;
+    area->beforeTyping = [this] { leaveFieldAtItsEnd(); };
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -613,7 +632,19 @@ DbRichTextEditor::DbRichTextEditor(QWidget* parent)
     : RichTextEditor(parent), m_link(new FieldLink(this))
 {
     connect(m_link, &FieldLink::loadRequested, this, [this] {
-        setHtml(m_link->value().toString());
+        const QString text = m_link->value().toString();
+        Dataset* ds = m_link->dataset();
+        const int row = ds ? ds->currentRow() : -1;
+        // The row handing back the text this editor just gave it (focus leaving, a post) is
+        // not a new text: reloading it would send the caret to the top and drop the undo steps.
+        const bool same = ds == m_shownDataset && row == m_shownRow && text == m_shown &&
+                          (!document()->isModified() || text == html());
+        if (!same) {
+            setHtml(text);
+            m_shown = text;
+        }
+        m_shownDataset = ds;
+        m_shownRow = row;
         setReadOnly(!m_link->canEdit());
         setEnabled(activeRow(m_link));
     });
@@ -624,7 +655,10 @@ DbRichTextEditor::DbRichTextEditor(QWidget* parent)
             m_link->dataSource()->edit();
     });
     m_link->setPending({[this] { return document()->isModified(); },
-                        [this] { return textOrNull(html()); },
+                        [this] {
+                            m_shown = html();
+                            return textOrNull(m_shown);
+                        },
                         [this] { document()->setModified(false); }});
     textEdit()->installEventFilter(this);
 }
@@ -643,7 +677,8 @@ bool DbRichTextEditor::eventFilter(QObject* watched, QEvent* e)
         const auto reason = static_cast<QFocusEvent*>(e)->reason();
         if (reason != Qt::PopupFocusReason && !(to && isAncestorOf(to))) {
             document()->setModified(false);
-            m_link->write(textOrNull(html()));
+            m_shown = html();
+            m_link->write(textOrNull(m_shown));
         }
     }
     return RichTextEditor::eventFilter(watched, e);

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QPageLayout>
+#include <QPointer>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -124,4 +125,8 @@ protected:
 
 private:
     FieldLink* m_link;
+    // The text last loaded into the editor or handed to the row, and the row it belongs to.
+    QString m_shown;
+    QPointer<Dataset> m_shownDataset;
+    int m_shownRow = -1;
 };

@@ -153,6 +153,157 @@
         </message>
     </context>
     <context>
+        <name>ChampsFusion</name>
+        <message>
+            <source>Participant's full name</source>
+            <translation>Nom complet du participant</translation>
+        </message>
+        <message>
+            <source>Participant's first name</source>
+            <translation>Prénom du participant</translation>
+        </message>
+        <message>
+            <source>Participant's last name</source>
+            <translation>Nom du participant</translation>
+        </message>
+        <message>
+            <source>Participant's occupation</source>
+            <translation>Profession du participant</translation>
+        </message>
+        <message>
+            <source>Participant's e-mail</source>
+            <translation>Courriel du participant</translation>
+        </message>
+        <message>
+            <source>Participant's telephone</source>
+            <translation>Téléphone du participant</translation>
+        </message>
+        <message>
+            <source>Hours attended</source>
+            <translation>Heures de présence</translation>
+        </message>
+        <message>
+            <source>Participant's material</source>
+            <translation>Matériel du participant</translation>
+        </message>
+        <message>
+            <source>Company</source>
+            <translation>Entreprise</translation>
+        </message>
+        <message>
+            <source>Company address</source>
+            <translation>Adresse de l'entreprise</translation>
+        </message>
+        <message>
+            <source>Company city</source>
+            <translation>Ville de l'entreprise</translation>
+        </message>
+        <message>
+            <source>Company postal code</source>
+            <translation>Code postal de l'entreprise</translation>
+        </message>
+        <message>
+            <source>Training manager</source>
+            <translation>Responsable de la formation</translation>
+        </message>
+        <message>
+            <source>Training manager's telephone</source>
+            <translation>Téléphone du responsable de la formation</translation>
+        </message>
+        <message>
+            <source>Company e-mail</source>
+            <translation>Courriel de l'entreprise</translation>
+        </message>
+        <message>
+            <source>Billing address</source>
+            <translation>Adresse de facturation</translation>
+        </message>
+        <message>
+            <source>Billing city</source>
+            <translation>Ville de facturation</translation>
+        </message>
+        <message>
+            <source>Billing postal code</source>
+            <translation>Code postal de facturation</translation>
+        </message>
+        <message>
+            <source>Amount paid</source>
+            <translation>Montant payé</translation>
+        </message>
+        <message>
+            <source>Balance due</source>
+            <translation>Solde à payer</translation>
+        </message>
+        <message>
+            <source>Payment method</source>
+            <translation>Mode de paiement</translation>
+        </message>
+        <message>
+            <source>Seminar number</source>
+            <translation>Numéro du séminaire</translation>
+        </message>
+        <message>
+            <source>Course code</source>
+            <translation>Code du cours</translation>
+        </message>
+        <message>
+            <source>Course name</source>
+            <translation>Nom du cours</translation>
+        </message>
+        <message>
+            <source>Course title</source>
+            <translation>Titre du cours</translation>
+        </message>
+        <message>
+            <source>Course level</source>
+            <translation>Niveau du cours</translation>
+        </message>
+        <message>
+            <source>Start date</source>
+            <translation>Date de début</translation>
+        </message>
+        <message>
+            <source>End date</source>
+            <translation>Date de fin</translation>
+        </message>
+        <message>
+            <source>Duration in hours</source>
+            <translation>Durée en heures</translation>
+        </message>
+        <message>
+            <source>Duration in days</source>
+            <translation>Durée en jours</translation>
+        </message>
+        <message>
+            <source>Hours per day</source>
+            <translation>Heures par jour</translation>
+        </message>
+        <message>
+            <source>Session type</source>
+            <translation>Type de session</translation>
+        </message>
+        <message>
+            <source>Course language</source>
+            <translation>Langue du cours</translation>
+        </message>
+        <message>
+            <source>Training adviser</source>
+            <translation>Conseiller en formation</translation>
+        </message>
+        <message>
+            <source>Course material</source>
+            <translation>Matériel du cours</translation>
+        </message>
+        <message>
+            <source>Hourly rate</source>
+            <translation>Coût horaire</translation>
+        </message>
+        <message>
+            <source>Daily rate</source>
+            <translation>Coût par jour</translation>
+        </message>
+    </context>
+    <context>
         <name>ChiffreAffaires</name>
         <message>
             <source>From</source>
@@ -1948,6 +2099,10 @@
         <message>
             <source>Insert time</source>
             <translation>Insérer l'heure</translation>
+        </message>
+        <message>
+            <source>Fields (double-click to insert)</source>
+            <translation>Champs (double-clic pour insérer)</translation>
         </message>
     </context>
     <context>

@@ -1,5 +1,6 @@
 #include "AttestationPage.h"
 
+#include "ChampsFusion.h"
 #include "Fusion.h"
 #include "Lettres.h"
 
@@ -34,7 +35,7 @@ AttestationPage::AttestationPage(TqzDM* dm, QWidget* parent) : QWidget(parent), 
     page::Panel gauche = split.split(Qt::Vertical);
     page::Panel champs = gauche.column();
     champs.label(QT_TR_NOOP("Fields (double-click to insert)"), "lblChamps");
-    m_champs = champs.add<QListWidget>("LstChamps", 1);
+    m_champs = champs.add<ListeChamps>("LstChamps", 1);
     page::Panel participants = gauche.column();
     m_participants = participants.grid("GrilleParticipantsAttestation", classe, nullptr,
                                        {{"NoSeminaire", QT_TR_NOOP("Seminar")},
@@ -55,9 +56,15 @@ AttestationPage::AttestationPage(TqzDM* dm, QWidget* parent) : QWidget(parent), 
     connect(vue, &Dataset::currentRowChanged, this, &AttestationPage::Fusionner);
     connect(vue, &Dataset::reset, this, &AttestationPage::Fusionner);
     connect(vue, &Dataset::opened, this, &AttestationPage::Fusionner);
-    connect(dm->SeminairesDS, &Dataset::opened, this, [this] {
-        if (m_champs->count() == 0) RemplirChamps();
-    });
+}
+
+QVariant AttestationPage::valeur(int row, const QString& name) const
+{
+    try {
+        return champs::valeur(dm, dm->VueSeminaireDS, row, name);
+    } catch (const fb::Error&) {
+        return QVariant(); // the field stays empty, as a column the class list lacks
+    }
 }
 
 void AttestationPage::Fusionner()
@@ -66,22 +73,12 @@ void AttestationPage::Fusionner()
     if (!vue->isActive()) return;
     const int row = vue->currentRow();
     fusion::fusionner(m_attestation->document(),
-                      [vue, row](const QString& name) { return fusion::valeur(vue, row, name); });
+                      [this, row](const QString& name) { return valeur(row, name); });
 }
 
 void AttestationPage::RemplirChamps()
 {
-    Dataset* ds = dm->SeminairesDS;
-    try {
-        if (!ds->isActive()) ds->open();
-    } catch (const fb::Error&) {
-        return; // the list keeps its names
-    }
-    QStringList names;
-    for (const Field& f : ds->fields())
-        names << f.name;
-    m_champs->clear();
-    m_champs->addItems(names);
+    m_champs->remplir();
 }
 
 void AttestationPage::cboModeleAttestationCloseUp(bool loaded)
@@ -92,9 +89,9 @@ void AttestationPage::cboModeleAttestationCloseUp(bool loaded)
 
 void AttestationPage::LstChampsDblClick()
 {
-    const QListWidgetItem* item = m_champs->currentItem();
-    if (!item) return;
-    m_attestation->insertField(item->text());
+    const QString name = m_champs->champChoisi();
+    if (name.isEmpty()) return;
+    m_attestation->insertField(name);
     Fusionner();
 }
 
@@ -120,9 +117,8 @@ void AttestationPage::btnImprimerClasseAttestationClick()
     QList<const QTextDocument*> pages;
     for (int row = 0; row < vue->rowCount(); ++row) {
         docs.emplace_back(m_attestation->document()->clone());
-        fusion::fusionner(docs.back().get(), [vue, row](const QString& name) {
-            return fusion::valeur(vue, row, name);
-        });
+        fusion::fusionner(docs.back().get(),
+                          [this, row](const QString& name) { return valeur(row, name); });
         pages << docs.back().get();
     }
     QPrinter printer(QPrinter::HighResolution);

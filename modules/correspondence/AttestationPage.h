@@ -1,17 +1,19 @@
 #pragma once
 
+#include <QVariant>
 #include <QWidget>
 
 class Grid;
+class ListeChamps;
 class ModelePicker;
-class QListWidget;
 class QPushButton;
 class RichTextEditor;
 class TqzDM;
 
 // The training certificates of the current seminar (in TabAttestationFormation): a template
-// chosen in cboModeleAttestation fills the certificate editor; fields of the seminar picked in
-// the field list are merged with the participant selected in the class list, so that the
+// chosen in cboModeleAttestation fills the certificate editor; fields picked in the field list
+// (the seminar, the participant, the company, the hours attended) are merged with the
+// participant selected in the class list, so that the
 // same text prints one certificate per participant (double-click), or the whole class at once.
 // The certificate lives in the editor only.
 class AttestationPage : public QWidget
@@ -24,7 +26,8 @@ public:
 
     // Fills the merge fields with the current participant's data (the merge provider).
     void Fusionner();
-    // Refills the field list with the seminar dataset's field names (opened when closed).
+    // Shows every field a certificate can hold in the field list, captions in the screen's
+    // language.
     void RemplirChamps();
 
     // --- handlers
@@ -34,9 +37,12 @@ public:
     void btnImprimerClasseAttestationClick();
 
 private:
+    // The value of a merge field for a row of the class list.
+    QVariant valeur(int row, const QString& name) const;
+
     TqzDM* dm;
     ModelePicker* m_modele;
-    QListWidget* m_champs;
+    ListeChamps* m_champs;
     Grid* m_participants;
     RichTextEditor* m_attestation;
     QPushButton* m_btnClasse;

@@ -1,5 +1,6 @@
 #include "ModelesPage.h"
 
+#include "ChampsFusion.h"
 #include "Lettres.h"
 
 #include "DbControls.h"
@@ -22,14 +23,20 @@ ModelesPage::ModelesPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
     bar.stretch();
 
     page::Panel split = ui.split(Qt::Horizontal);
-    page::Panel gauche = split.column();
-    m_grille = gauche.grid("GrilleModele", src, "TID",
-                           {{"TID", QT_TR_NOOP("No.")},
-                            {"NomModele", QT_TR_NOOP("Name")},
-                            {"Description", QT_TR_NOOP("Description")},
-                            {"Categorie", QT_TR_NOOP("Category")},
-                            {"Modele", QT_TR_NOOP("Template")}});
-    gauche.navigator("NavModele", src);
+    page::Panel gauche = split.split(Qt::Vertical);
+    page::Panel liste = gauche.column();
+    m_grille = liste.grid("GrilleModele", src, "TID",
+                          {{"TID", QT_TR_NOOP("No.")},
+                           {"NomModele", QT_TR_NOOP("Name")},
+                           {"Description", QT_TR_NOOP("Description")},
+                           {"Categorie", QT_TR_NOOP("Category")},
+                           {"Modele", QT_TR_NOOP("Template")}});
+    liste.navigator("NavModele", src);
+    // the merge fields, under the list: the template's text keeps the page's width
+    page::Panel champs = gauche.column();
+    champs.label(QT_TR_NOOP("Fields (double-click to insert)"), "lblChampsModele");
+    m_champs = champs.add<ListeChamps>("LstChampsModele", 1);
+    gauche.setStretches({3, 2});
 
     page::Panel droite = split.column();
     page::Form form = droite.form();
@@ -55,6 +62,7 @@ ModelesPage::ModelesPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
     connect(m_btnAfficher, &QPushButton::clicked, this, &ModelesPage::btnAfficherModeleClick);
     connect(m_insertDate, &QAction::triggered, this, &ModelesPage::Insertdate1Click);
     connect(m_insertTime, &QAction::triggered, this, &ModelesPage::Inserttime1Click);
+    connect(m_champs, &QListWidget::itemDoubleClicked, this, &ModelesPage::LstChampsModeleDblClick);
 }
 
 void ModelesPage::btnAfficherModeleClick()
@@ -78,4 +86,12 @@ void ModelesPage::Insertdate1Click()
 void ModelesPage::Inserttime1Click()
 {
     m_modele->insertTimeField();
+}
+
+void ModelesPage::LstChampsModeleDblClick()
+{
+    // no template shown, or one that cannot be changed: nothing to insert into
+    if (!m_modele->isEnabled() || m_modele->textEdit()->isReadOnly()) return;
+    // a template is not merged: the field shows its name until a certificate fills it
+    m_modele->insertField(m_champs->champChoisi());
 }

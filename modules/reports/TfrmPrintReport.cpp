@@ -254,9 +254,10 @@ void TfrmPrintReport::AcPlanCoursExecute()
 
 void TfrmPrintReport::AcHoraireFormationExecute()
 {
-    // the schedule is the one of the seminar the schedule list holds
-    cboDateDebut->setEnabled(false);
-    cboDateFin->setEnabled(false);
+    // the schedule of the seminars starting in the period, or of one course code among them
+    cboCodeCours->setEnabled(true);
+    cboDateDebut->setEnabled(true);
+    cboDateFin->setEnabled(true);
 }
 
 void TfrmPrintReport::AcQuitterExecute()
@@ -358,6 +359,16 @@ bool TfrmPrintReport::PrintPresenceTechConf(int kind)
 
 bool TfrmPrintReport::prepareTrainingSheet()
 {
+    return prepareDays(rptDm->pplSemDatesSalles, rptDm->ppParameterList1);
+}
+
+bool TfrmPrintReport::prepareSchedule()
+{
+    return prepareDays(rptDm->pplHoraire, rptDm->ppParameterList6);
+}
+
+bool TfrmPrintReport::prepareDays(rpt::Pipeline* pipeline, TppParameterList* params)
+{
     if (cboDateDebut->isEmpty()) {
         Dialogs::message(cat::strPromptStartDate);
         cboDateDebut->setFocus();
@@ -386,8 +397,7 @@ bool TfrmPrintReport::prepareTrainingSheet()
         Dialogs::message(cat::strException);
         ok = false;
     }
-    rptDm->pplSemDatesSalles->setDataSource(src);
-    TppParameterList* params = rptDm->ppParameterList1;
+    pipeline->setDataSource(src);
     params->clear();
     params->setValue(QStringLiteral("DateDebut"), cboDateDebut->date());
     params->setValue(QStringLiteral("DateFin"), cboDateFin->date());
@@ -468,8 +478,7 @@ void TfrmPrintReport::AcOKExecute()
         if (prepareOutline()) printReport(rptDm->rptPlanCours);
         break;
     case HoraireFormation:
-        rptDm->pplHoraire->setDataSource(rptDm->defaultScheduleSource());
-        printReport(rptDm->rptHoraire);
+        if (prepareSchedule()) printReport(rptDm->rptHoraire);
         break;
     }
 }

@@ -13,9 +13,11 @@ class QPushButton;
 class QToolButton;
 class TqzDM;
 class TqzRptDM;
+class TppParameterList;
 namespace rpt {
+class Pipeline;
 class Report;
-}
+} // namespace rpt
 
 // The print dialog of the banded reports: the side bar chooses the kind of report, the
 // criteria give its period and course code, Print prepares the rows and shows the report in
@@ -82,6 +84,11 @@ protected:
 private:
     void retranslateUi();
     bool prepareTrainingSheet();
+    bool prepareSchedule();
+    // The dated days of the seminars starting in the period of the pickers (the start is
+    // required), of the course code when one is given, for the pipeline of the training sheet
+    // or of the schedule; the criteria go to the report's parameters.
+    bool prepareDays(rpt::Pipeline* pipeline, TppParameterList* params);
     bool prepareOutline();
     // Shows the report in the print preview; a report with no row says so and prints nothing.
     void printReport(rpt::Report* report);

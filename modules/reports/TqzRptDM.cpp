@@ -157,6 +157,7 @@ TqzRptDM::TqzRptDM(TqzDM* dm, QObject* parent) : QObject(parent), m_dm(dm)
     ppParameterList3 = params("ppParameterList3");
     ppParameterList4 = params("ppParameterList4");
     ppParameterList5 = params("ppParameterList5");
+    ppParameterList6 = params("ppParameterList6");
 
     buildTrainingSheet();
     buildAttendanceSheet();
@@ -446,7 +447,8 @@ void TqzRptDM::buildConfirmation()
     pageFooter(r, w);
 }
 
-// Training schedule: the days of the seminar the schedule list holds.
+// Training schedule: the dated days of the seminars of the period (and of the course code),
+// one group per seminar with its course and dates, the days counted at the end.
 void TqzRptDM::buildSchedule()
 {
     const qreal w = kPortrait;
@@ -454,8 +456,7 @@ void TqzRptDM::buildSchedule()
     r->setPipeline(pplHoraire);
     r->designWidth = w;
     r->documentName = tr("Training schedule");
-    r->title.height = 10;
-    label(r->title, QRectF(0, 0, w, 9), QT_TR_NOOP("Training schedule"), 15, true);
+    titleBand(r->title, QT_TR_NOOP("Training schedule"), w, ppParameterList6);
     const qreal cols[] = {0, 30, 60, 90, 120, 160, 190};
     const char* heads[] = {QT_TR_NOOP("Date"), QT_TR_NOOP("Time"),       QT_TR_NOOP("Period"),
                            QT_TR_NOOP("Room"), QT_TR_NOOP("Instructor"), QT_TR_NOOP("Hours")};
@@ -463,8 +464,7 @@ void TqzRptDM::buildSchedule()
     for (int i = 0; i < 6; ++i)
         heading(r->pageHeader, QRectF(cols[i], 0, cols[i + 1] - cols[i], 6), heads[i]);
     Group& g = r->addGroup(QStringLiteral("NoSeminaire"));
-    g.header.height = 7;
-    field(g.header, QRectF(0, 1, w, 6), QStringLiteral("NomCours"), false, 10, true);
+    g.header.height = seminarBlock(g.header, 2, w) + 1;
     Band& d = r->detail;
     d.height = 6;
     field(d, QRectF(cols[0], 0, 30, 6), QStringLiteral("DateSeminaire"));

@@ -45,11 +45,14 @@ public:
         *rptHoraire, *rptListeClasse, *rptPlanCours;
     rpt::Pipeline *pplSeminaire, *pplSemDatesParticipants, *pplConfirmation, *pplHoraire,
         *pplSemDatesSalles, *pplPlanCours;
+    // 1 training sheet, 2 attendance sheet, 3 technician's sheet, 4 confirmation, 5 outline,
+    // 6 training schedule
     TppParameterList *ppParameterList1, *ppParameterList2, *ppParameterList3, *ppParameterList4,
-        *ppParameterList5;
+        *ppParameterList5, *ppParameterList6;
 
     // The class list and the training schedule read these data sources of the data module
-    // unless a preparation gave their pipelines another.
+    // until a preparation gives their pipelines another (the print dialog prepares the
+    // schedule of the period it is given).
     DataSource* defaultClassListSource() const { return m_semDatesSalles; }
     DataSource* defaultScheduleSource() const { return m_horaire; }
 
