@@ -92,6 +92,8 @@ QString selection(const Dependances::Lien& l, const QString& parentWhere)
     if (parentWhere.isEmpty())
         return q(l.colonne) +
                (l.contrainte ? QStringLiteral(" = :No") : QStringLiteral(" = :NoTexte"));
+    // The columns and tables of the declared links, and a WHERE made the same way one level up.
+    // SQL identifiers only: see above
     return q(l.colonne) + QStringLiteral(" IN (SELECT ") + q(l.cle) + QStringLiteral(" FROM ") +
            q(l.parent) + QStringLiteral(" WHERE ") + parentWhere + QLatin1Char(')');
 }

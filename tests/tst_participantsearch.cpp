@@ -46,7 +46,7 @@ QString centre()
         "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\") VALUES (4, "
         "'Jean Côté');"
         // a participant and a company no seminar list holds (their registration is gone)
-        "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\") VALUES (99, 'Acmé "
+        "INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", \"NomEntreprise\") VALUES (NULL, 'Acmé "
         "Orpheline');"
         "INSERT INTO \"tblParticipants\" (\"NoEntreprise\", \"NomCompletParticipant\") VALUES (5, "
         "'Léon Seul');");

@@ -413,12 +413,14 @@ private slots:
         QTest::addColumn<bool>("enter"); // Enter in the row, or the navigator's Post
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<QString>("message"); // the start of the message; empty: none
-        const QString stock = QStringLiteral("The quantity in stock must be a whole number");
         const QString niveau = QStringLiteral("The reorder level must be a whole number");
-        QTest::addRow("decimal stock, saved") << "insMaterielQuantiteEnStock"
-                                              << "2.5" << false << QVariant(5) << stock;
-        QTest::addRow("letters in the stock, Enter") << "insMaterielQuantiteEnStock"
-                                                     << "douze" << true << QVariant(5) << stock;
+        // the box takes digits only: a point or letters never reach the row
+        QTest::addRow("a point in the stock is not taken")
+            << "insMaterielQuantiteEnStock"
+            << "2.5" << false << QVariant(25) << QString();
+        QTest::addRow("letters in the stock are not taken, Enter")
+            << "insMaterielQuantiteEnStock"
+            << "douze" << true << QVariant(5) << QString();
         QTest::addRow("negative stock typed by hand") << "insMaterielQuantiteEnStock"
                                                       << "-3" << false << QVariant(-3) << QString();
         QTest::addRow("reorder level beyond its column")

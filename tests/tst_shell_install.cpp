@@ -161,7 +161,9 @@ private slots:
         QVERIFY(QFileInfo(backup).size() > 0);
         QVERIFY(!QFileInfo::exists(backup + QStringLiteral(".part")));
 
-        TestDb::execAt(inst.dbPath, QStringLiteral("DELETE FROM \"tblDetailSeminaire\";"
+        TestDb::execAt(inst.dbPath, QStringLiteral("DELETE FROM \"tblParticipants\";"
+                                                   "DELETE FROM \"tblEntreprise\";"
+                                                   "DELETE FROM \"tblDetailSeminaire\";"
                                                    "DELETE FROM \"tblSeminaires\";"));
         QCOMPARE(count(inst.dbPath, "tblSeminaires"), QStringLiteral("0"));
 

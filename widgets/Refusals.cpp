@@ -165,10 +165,11 @@ QString Refusals::text(const fb::Error& e, const Dataset* given)
         auto shown = [ds](const Field* x) {
             return x ? DatasetModel::displayText(*x, ds->value(x->name)) : QString();
         };
-        return tr("\"%1\" (%2) comes before \"%3\" (%4): the end of a period "
-                  "cannot come before its start. Correct one of the two and save again.")
-            .arg(caption(ds, e.fields().at(1)), shown(f1), caption(ds, e.fields().at(0)),
-                 shown(f0));
+        const QString text = tr("\"%1\" (%2) comes before \"%3\" (%4): the end of a period "
+                                "cannot come before its start. Correct one of the two and save "
+                                "again.");
+        return text.arg(caption(ds, e.fields().at(1)), shown(f1), caption(ds, e.fields().at(0)),
+                        shown(f0));
     }
 
     if (e.hasCode(fb::ConversionError) && !field.isEmpty()) {

@@ -297,6 +297,7 @@ bool FormateursPage::btnAfficherHoraireClick(QObject* caller)
             // Hours taught: per seminar and instructor, only the days this instructor taught
             // within the period, each with its own hours. A seminar shared by two instructors
             // gives each one the days they taught, never the seminar's whole length.
+            // SQL identifiers only: the period's WHERE names its parameters, then a GROUP BY
             dm->RemplacerSQL(
                 q,
                 QStringLiteral("SELECT \"NoSeminaire\", \"Formateur\", \"CodeCours\", "
