@@ -51,6 +51,17 @@ QList<Dataset*> activeDatasets(TqzDM* dm)
     return l;
 }
 
+// The program copied into `inst` and started there, headless, with no argument.
+bool startProgram(const ShellInstall& inst, QProcess& p)
+{
+    const QString program = inst.bin + QStringLiteral("/velmarin");
+    if (!QFile::copy(QStringLiteral(VQ_BIN_DIR "/velmarin"), program)) return false;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(program, {});
+    return p.waitForStarted();
+}
 } // namespace
 
 class TstShell : public QObject
@@ -539,14 +550,8 @@ private slots:
         QFETCH(bool, withDatabase);
         QFETCH(bool, withHelp);
         ShellInstall inst(withDatabase ? QStringLiteral(VQ_DEMO_DB) : QString(), withHelp);
-        const QString program = inst.bin + QStringLiteral("/velmarin");
-        QVERIFY(QFile::copy(QStringLiteral(VQ_BIN_DIR "/velmarin"), program));
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(env);
-        p.start(program, {});
-        QVERIFY(p.waitForStarted());
+        QVERIFY(startProgram(inst, p));
         // the box comes up before the database is opened; a signal sent sooner waits for it
         QTest::qWait(1500);
         QCOMPARE(p.state(), QProcess::Running); // waiting on its box
@@ -571,14 +576,8 @@ private slots:
     {
         QFETCH(int, sig);
         ShellInstall inst;
-        const QString program = inst.bin + QStringLiteral("/velmarin");
-        QVERIFY(QFile::copy(QStringLiteral(VQ_BIN_DIR "/velmarin"), program));
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(env);
-        p.start(program, {});
-        QVERIFY(p.waitForStarted());
+        QVERIFY(startProgram(inst, p));
         // up once it holds its database file open
         const QString fds = QStringLiteral("/proc/%1/fd").arg(p.processId());
         auto holdsDatabase = [&] {
