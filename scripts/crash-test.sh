@@ -14,9 +14,9 @@
 # test: the session never ends by itself). Then every edit the session reported saved must
 # be in the database (a row holds at least the last value reported saved for it, and every
 # reported insert is there), no row may hold more than the edit in flight would have given,
-# and `gfix -v -full` must report no error. Each kill prints how many edits were saved and
-# whether one was in flight (sent to the database, its answer not yet back). RUNS defaults
-# to 50.
+# and `gfix -v -full` must report no error (its warnings are counted and printed). Each kill
+# prints how many edits were saved and whether one was in flight (sent to the database, its
+# answer not yet back). RUNS defaults to 50.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS="${1:-50}"
@@ -67,6 +67,7 @@ isql() { isql-fb -q -user SYSDBA "$db" "$@"; }
 saved_total=0
 lost_total=0
 inflight_total=0
+warnings_total=0
 for run in $(seq 1 "$RUNS"); do
   out="$work/run$run.out"
   "$SESSION" edits "$db" --id 0 --edits 0 --rows 10 --inserts "$run" --seed "$run" >"$out" 2>"$work/run$run.err" &
@@ -133,14 +134,24 @@ PY
   saved_total=$((saved_total + reported))
   lost_total=$((lost_total + lost))
   inflight_total=$((inflight_total + inflight))
-  if ! gfix_out="$(gfix -v -full -user SYSDBA "$db" 2>&1)" || [ -n "$gfix_out" ]; then
+  # Errors fail the run. Warnings (a page left allocated but unused by the kill, which the
+  # engine reuses or gfix -mend frees) are counted and shown, never hidden.
+  gfix_ok=1
+  gfix_out="$(gfix -v -full -user SYSDBA "$db" 2>&1)" || gfix_ok=0
+  if [ "$gfix_ok" -eq 0 ] || grep -Eiq 'errors?[[:space:]]*:[[:space:]]*[1-9]' <<<"$gfix_out" ||
+     grep -v -Ei 'summary of validation errors|warnings[[:space:]]*:' <<<"$gfix_out" | grep -q '[^[:space:]]'; then
     echo "run $run: gfix -v -full reported: $gfix_out" >&2
     exit 1
   fi
+  warnings="$(grep -Eio 'warnings[[:space:]]*:[[:space:]]*[0-9]+' <<<"$gfix_out" | awk -F: '{s += $2} END {print s + 0}' || true)"
+  warnings="${warnings:-0}"
+  warnings_total=$((warnings_total + warnings))
+  gfix_said="gfix clean"
+  [ "$warnings" -gt 0 ] && gfix_said="gfix: no error, $warnings warning(s): $(tr '\n\t' '  ' <<<"$gfix_out" | tr -s ' ')"
   flight="none in flight"
   [ "$inflight" -gt 0 ] && flight="$inflight in flight (${landed//_/ })"
-  echo "run $run: killed $delay s into writing, $reported edits reported saved, $flight, $lost lost, gfix clean"
+  echo "run $run: killed $delay s into writing, $reported edits reported saved, $flight, $lost lost, $gfix_said"
   if [ "$lost" -ne 0 ]; then echo "run $run: LOST $result" >&2; exit 1; fi
 done
 mode=embedded; [ -n "${SERVER:-}" ] && mode=server
-echo "crash test ($mode): $RUNS kills mid-session, $saved_total edits reported saved, $inflight_total kills with an edit in flight, $lost_total lost"
+echo "crash test ($mode): $RUNS kills mid-session, $saved_total edits reported saved, $inflight_total kills with an edit in flight, $lost_total lost, $warnings_total gfix warnings, no gfix error"
