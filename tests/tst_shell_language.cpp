@@ -113,6 +113,10 @@ private slots:
         for (const Grid* g : w->findChildren<Grid*>())
             if (auto* filter = g->findChild<QLineEdit*>())
                 QCOMPARE(filter->placeholderText(), QStringLiteral("Filtrer"));
+        const QList<DateEdit*> pickers = w->findChildren<DateEdit*>();
+        QVERIFY(!pickers.isEmpty());
+        for (const DateEdit* d : pickers)
+            QCOMPARE(d->findChild<QLineEdit*>()->placeholderText(), QStringLiteral("j mmm aaaa"));
         const QList<RichTextEditor*> editors = w->findChildren<RichTextEditor*>();
         QVERIFY(!editors.isEmpty());
         for (const RichTextEditor* ed : editors)

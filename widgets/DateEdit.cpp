@@ -18,7 +18,8 @@ DateEdit::DateEdit(QWidget* parent) : QWidget(parent)
     lay->setSpacing(0);
     m_edit = new QLineEdit(this);
     m_edit->setClearButtonEnabled(true);
-    m_edit->setPlaceholderText(DatasetModel::datePattern().toLower());
+    // the form a date is typed in, in the words of the active language ("j mmm aaaa")
+    m_edit->setPlaceholderText(tr("d mmm yyyy"));
     m_button = new QToolButton(this);
     m_button->setArrowType(Qt::DownArrow);
     m_button->setFocusPolicy(Qt::NoFocus);
@@ -83,6 +84,7 @@ void DateEdit::changeEvent(QEvent* e)
 {
     // a text being typed stays as typed
     if (e->type() == QEvent::LocaleChange && m_edit->text() == m_shown) showDate(m_date);
+    if (e->type() == QEvent::LanguageChange) m_edit->setPlaceholderText(tr("d mmm yyyy"));
     QWidget::changeEvent(e);
 }
 

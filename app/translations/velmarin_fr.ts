@@ -740,6 +740,13 @@
         </message>
     </context>
     <context>
+        <name>DateEdit</name>
+        <message>
+            <source>d mmm yyyy</source>
+            <translation>j mmm aaaa</translation>
+        </message>
+    </context>
+    <context>
         <name>Dependances</name>
         <message>
             <source>1 call</source>
