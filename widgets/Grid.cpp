@@ -440,7 +440,7 @@ void Grid::cellEdited()
     try {
         m_source->edit();
     } catch (const fb::Error& e) {
-        Dialogs::message(e.text());
+        Refusals::show(e, ds); // as the navigator's Edit says it
         return;
     }
     m_cellStartedEdit = ds->isEditing();
