@@ -86,6 +86,7 @@ Dataset* TqzDM::make(const QString& name, const QString& dsName, const QStringLi
         auto* src = new DataSource(ds, this);
         src->setObjectName(dsName);
         m_sources.insert(dsName, src);
+        m_sourceOf.insert(ds, src);
     }
     return ds;
 }

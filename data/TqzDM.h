@@ -44,6 +44,9 @@ public:
     QList<Dataset*> datasets() const { return m_datasets; }
     Dataset* dataset(const QString& name) const;
     DataSource* dataSource(const QString& name) const;
+    // The data source the module keeps for one of its datasets (dm->source(dm->PersonnelDS)),
+    // nullptr when it keeps none: what pages bind their controls to.
+    DataSource* source(const Dataset* ds) const { return m_sourceOf.value(ds); }
 
     // --- operations
     // Connects to `path` and starts the session. False when the connection or the
@@ -145,6 +148,7 @@ private:
     int m_language = cat::English; // the dispatcher's start language
     QList<Dataset*> m_datasets;
     QHash<QString, DataSource*> m_sources;
+    QHash<const Dataset*, DataSource*> m_sourceOf;
 };
 
 // The one data module of the program (set by its constructor).

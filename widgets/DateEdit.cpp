@@ -1,6 +1,9 @@
 #include "DateEdit.h"
 
+#include "Catalogue.h"
+#include "Dialogs.h"
 #include "dataset/DatasetModel.h"
+#include "dataset/Periode.h"
 
 #include <QCalendarWidget>
 #include <QEvent>
@@ -128,4 +131,23 @@ void DateEdit::showCalendar()
     });
     menu.exec(mapToGlobal(QPoint(0, height())));
     emit closeUp(picked);
+}
+
+bool lirePeriode(const DateEdit* cboDebut, const DateEdit* cboFin, Periode* periode,
+                 BornesPeriode bornes)
+{
+    const bool hasD = !cboDebut->text().trimmed().isEmpty();
+    const bool hasF = !cboFin->text().trimmed().isEmpty();
+    const QDate d = cboDebut->date(), f = cboFin->date();
+    if (!hasD && !hasF && bornes == BornesPeriode::AuMoinsUne) {
+        Dialogs::message(cat::strPromptDate);
+        return false;
+    }
+    // a text that reads as no date is refused rather than taken for an open bound
+    if ((hasD && !d.isValid()) || (hasF && !f.isValid()) || !Periode::enOrdre(d, f)) {
+        Dialogs::message(cat::strDateInvalide);
+        return false;
+    }
+    *periode = {hasD ? d : QDate(), hasF ? f : QDate()};
+    return true;
 }

@@ -53,3 +53,18 @@ private:
     QDate m_date;
     QString m_shown; // the text last shown for m_date (anything else was typed)
 };
+
+struct Periode;
+
+// How a list treats a period with no date at all.
+enum class BornesPeriode
+{
+    Ouvertes,  // both may be left empty: no bound, every row
+    AuMoinsUne // at least one date is asked for ("Please enter a date")
+};
+
+// Reads the period of two pickers into `periode`. Tells the user and returns false, leaving
+// `periode` as it was, when a picker holds a text that is no date, when the end is before the
+// start, or when no date is given and `bornes` asks for one: nothing is to be listed then.
+bool lirePeriode(const DateEdit* debut, const DateEdit* fin, Periode* periode,
+                 BornesPeriode bornes = BornesPeriode::Ouvertes);

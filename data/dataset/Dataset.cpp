@@ -1,5 +1,7 @@
 #include "Dataset.h"
 
+#include "Periode.h"
+
 #include "fb/Decimal.h"
 
 #include "DatasetModel.h"
@@ -1017,7 +1019,7 @@ void Dataset::checkPeriods() const
     };
     for (const Period& p : m_periods) {
         const QVariant d0 = at(p.startDate), d1 = at(p.endDate);
-        if (!d0.isNull() && !d1.isNull() && d1.toDate() < d0.toDate())
+        if (!d0.isNull() && !d1.isNull() && !Periode::enOrdre(d0.toDate(), d1.toDate()))
             refuse(p.startDate, p.endDate);
         const bool sameDay = d1.isNull() || d0.isNull() || d1.toDate() == d0.toDate();
         const QVariant t0 = at(p.startTime), t1 = at(p.endTime);

@@ -9,17 +9,10 @@
 bool AfficherPeriode(TqzDM* dm, Dataset* ds, const QString& ligne1, const QString& colonneDate,
                      const DateEdit* debut, const DateEdit* fin, Periode* shown)
 {
-    const bool hasD = !debut->text().trimmed().isEmpty();
-    const bool hasF = !fin->text().trimmed().isEmpty();
-    const QDate d = debut->date(), f = fin->date();
-    if (!hasD && !hasF) {
-        Dialogs::message(cat::strPromptDate);
-        return false;
-    }
-    if (hasD && hasF && f < d) {
-        Dialogs::message(cat::strDateInvalide);
-        return false;
-    }
+    Periode periode;
+    if (!lirePeriode(debut, fin, &periode, BornesPeriode::AuMoinsUne)) return false;
+    const bool hasD = periode.debut.isValid(), hasF = periode.fin.isValid();
+    const QDate d = periode.debut, f = periode.fin;
     const QString col = QLatin1Char('"') + colonneDate + QLatin1Char('"');
     const QString condition = !hasF   ? QStringLiteral(">= :DateDebut")
                               : !hasD ? QStringLiteral("<= :DateFin")
@@ -37,6 +30,6 @@ bool AfficherPeriode(TqzDM* dm, Dataset* ds, const QString& ligne1, const QStrin
         Dialogs::message(cat::strException);
         return false;
     }
-    if (shown) *shown = {hasD ? d : QDate(), hasF ? f : QDate()};
+    if (shown) *shown = periode;
     return true;
 }

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "dataset/Periode.h"
+
 #include <QDate>
 #include <QString>
 
 class Dataset;
 class DateEdit;
 class TqzDM;
-
-// The period a list was last shown for; a null date is an open bound.
-struct Periode
-{
-    QDate debut, fin;
-};
 
 // Lists the rows of `ds` whose `colonneDate` lies in the period of the two pickers (both
 // bounds inclusive, either may be left empty): `ligne1` is the SELECT line. Tells the user

@@ -6,10 +6,10 @@
 #include "Grid.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
-#include "PeriodeChoisie.h"
 #include "PrintLinks.h"
 #include "SaveEdits.h"
 #include "TqzDM.h"
+#include "dataset/Periode.h"
 
 #include <QPushButton>
 #include <tuple>
@@ -76,8 +76,8 @@ FeuillesTemps::FeuillesTemps(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(d
 
 bool FeuillesTemps::btnAfficherHresClick()
 {
-    PeriodeChoisie periode; // an unreadable date is no period either: nothing is listed for it
-    if (!periode.lire(m_debut, m_fin)) return false;
+    Periode periode; // an unreadable date is no period either: nothing is listed for it
+    if (!lirePeriode(m_debut, m_fin, &periode)) return false;
     const QString fin = QStringLiteral("LaDateFin");
     Dataset* ds = dm->FeuilleTempsDS;
     if (!saveEdits(ds)) return false; // the sheet being edited stays, with the reason shown

@@ -7,11 +7,11 @@
 #include "Grid.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
-#include "PeriodeChoisie.h"
 #include "PrintLinks.h"
 #include "RecordInspector.h"
 #include "SaveEdits.h"
 #include "TqzDM.h"
+#include "dataset/Periode.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -280,8 +280,8 @@ bool FormateursPage::btnAfficherHoraireClick(QObject* caller)
     const DateEdit* debut = horaire ? m_debutHoraire : m_debutHres;
     const DateEdit* fin = horaire ? m_finHoraire : m_finHres;
     Grid* grille = horaire ? m_horaire : m_hres;
-    PeriodeChoisie periode;
-    if (!periode.lire(debut, fin)) return false; // the grid keeps what it showed
+    Periode periode;
+    if (!lirePeriode(debut, fin, &periode)) return false; // the grid keeps what it showed
     try {
         dm->NouvelleRequete();
         Dataset* q = dm->MaRequete;

@@ -13,19 +13,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
-QString PeriodeStatistiques::texte() const
-{
-    const char* ctx = "PeriodeStatistiques";
-    if (debut.isValid() && fin.isValid())
-        return QCoreApplication::translate(ctx, "from %1 to %2")
-            .arg(DatasetModel::dateText(debut), DatasetModel::dateText(fin));
-    if (debut.isValid())
-        return QCoreApplication::translate(ctx, "from %1").arg(DatasetModel::dateText(debut));
-    if (fin.isValid())
-        return QCoreApplication::translate(ctx, "until %1").arg(DatasetModel::dateText(fin));
-    return QString();
-}
-
 QString PeriodeStatistiques::clause(const QString& autre) const
 {
     if (autre.isEmpty()) return clause();

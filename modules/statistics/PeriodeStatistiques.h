@@ -1,6 +1,7 @@
 #pragma once
 
-#include "PeriodeChoisie.h"
+#include "DateEdit.h"
+#include "dataset/Periode.h"
 
 #include <QDate>
 #include <QString>
@@ -14,20 +15,18 @@ class TqzDM;
 
 // The period of a statistics page: seminars by their first day, either bound may be left
 // empty (no bound at all: every seminar), both bounds inclusive.
-struct PeriodeStatistiques : PeriodeChoisie
+struct PeriodeStatistiques : Periode
 {
     // The WHERE line on "DateDebut" for this period; empty when both bounds are open.
-    QString clause() const { return PeriodeChoisie::clause(QStringLiteral("DateDebut")); }
+    bool lire(const DateEdit* debut, const DateEdit* fin) { return lirePeriode(debut, fin, this); }
+    QString clause() const { return Periode::clause(QStringLiteral("DateDebut")); }
     // The WHERE line of a list that has a condition of its own: both must hold.
     QString clause(const QString& autre) const;
     // Sets the parameters the clause names, as midnight of the picked days.
     void poserParametres(Dataset* ds) const
     {
-        PeriodeChoisie::poserParametres(ds, QStringLiteral("DateDebut"), QStringLiteral("DateFin"),
-                                        true);
+        Periode::poserParametres(ds, QStringLiteral("DateDebut"), QStringLiteral("DateFin"), true);
     }
-    // "from 2 Mar 2026 to 30 Jun 2026", "from 2 Mar 2026", "until 30 Jun 2026", or empty.
-    QString texte() const;
 };
 
 // Runs `ligne1` (with `condition`, when given, joined to the period's, and `tri` after them)

@@ -1,0 +1,170 @@
+#include "ListSpec.h"
+
+#include "Catalogue.h"
+#include "Dialogs.h"
+#include "Grid.h"
+#include "GridContent.h"
+#include "OutputTexts.h"
+#include "PrintLinks.h"
+#include "SaveEdits.h"
+#include "TqzDM.h"
+#include "dataset/DataSource.h"
+#include "dataset/Dataset.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QTabWidget>
+
+PageContext PageContext::standard(TqzDM* dm)
+{
+    return {dm, TComponentPrinter::instance(), [](Grid* grid) { ExporterListe(grid); }};
+}
+
+PageLists::PageLists(const PageContext& context, QWidget* page)
+    : QObject(page), m_context(context), m_page(page)
+{
+}
+
+ListSpec& PageLists::add(ListSpec spec)
+{
+    m_lists.push_back(std::move(spec));
+    ListSpec* list = &m_lists.back();
+    if (list->printLink && m_context.printer) {
+        const QString link = QString::fromLatin1(list->printLink);
+        m_context.printer->addLink(link, list->grid);
+        QPointer<PageLists> self(this);
+        m_context.printer->setLinkTitle(link, [self, list]() -> QString {
+            if (!self) return QString();
+            if (list->titleOf) return list->titleOf();
+            if (!list->title) return QString();
+            const QString title = QCoreApplication::translate(list->titleContext, list->title);
+            const QString periode = list->periode.texte();
+            return periode.isEmpty() ? title : title + QLatin1Char(' ') + periode;
+        });
+    }
+    return *list;
+}
+
+QString PageLists::suite(const ListSpec& list, const Periode& periode) const
+{
+    QStringList conditions;
+    if (!list.condition.isEmpty()) conditions << list.condition;
+    if (!list.dateColumn.isEmpty()) {
+        const QString c = periode.condition(list.dateColumn, list.fromParam, list.toParam);
+        if (!c.isEmpty()) conditions << c;
+    }
+    QString s;
+    if (!conditions.isEmpty())
+        s = QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" AND "));
+    if (!list.order.isEmpty()) s += (s.isEmpty() ? QString() : QStringLiteral("\n")) + list.order;
+    return s;
+}
+
+bool PageLists::show(ListSpec& list)
+{
+    Periode periode;
+    if (list.from && list.to && !lirePeriode(list.from, list.to, &periode, list.bornes))
+        return false; // the grid keeps what it showed
+    const bool opened = list.dataset ? openDataset(list, periode) : openOwn(list, periode);
+    if (!opened) return false;
+    if (list.fetchAll) {
+        // a long list is read with its progress shown, and may be stopped there: the totals
+        // are then those of the rows read
+        try {
+            GridContent::fetchAll(list.grid, outtext::readingRows());
+        } catch (const fb::Error&) {
+            Dialogs::message(cat::strException);
+        }
+    }
+    list.periode = periode;
+    list.everShown = true;
+    for (QWidget* w : std::as_const(list.outputs))
+        w->setEnabled(true);
+    if (list.shown) list.shown();
+    return true;
+}
+
+bool PageLists::openOwn(ListSpec& list, const Periode& periode)
+{
+    auto* source = new DataSource();
+    auto* ds = new Dataset(m_context.dm->qzDatabase(), source);
+    source->setDataset(ds);
+    try {
+        const QString s = suite(list, periode);
+        ds->setSql(s.isEmpty() ? QStringList{list.select} : QStringList{list.select, s});
+        periode.poserParametres(ds, list.fromParam, list.toParam, list.midnight);
+        if (list.prepare) list.prepare(ds);
+        ds->open();
+    } catch (const fb::Error&) {
+        delete source; // nobody shows it: the grid keeps its own
+        Dialogs::message(cat::strException);
+        return false;
+    }
+    if (!list.keyField.isEmpty()) list.grid->setKeyField(list.keyField);
+    list.grid->setDataSource(source); // the grid adopts it; the former list goes
+    return true;
+}
+
+bool PageLists::openDataset(ListSpec& list, const Periode& periode)
+{
+    Dataset* ds = list.dataset;
+    if (!saveEdits(ds)) return false; // the row being edited stays, with the reason shown
+    try {
+        ds->close();
+        if (!list.select.isEmpty()) {
+            const QString s = suite(list, periode);
+            ds->setSql(s.isEmpty() ? QStringList{list.select} : QStringList{list.select, s});
+        }
+        periode.poserParametres(ds, list.fromParam, list.toParam, list.midnight);
+        if (list.prepare) list.prepare(ds);
+        ds->open();
+    } catch (const fb::Error&) {
+        ds->discardEdits();
+        Dialogs::message(cat::strException);
+        return false;
+    }
+    return true;
+}
+
+void PageLists::print(const ListSpec& list) const
+{
+    if (list.printLink && m_context.printer)
+        m_context.printer->preview(QString::fromLatin1(list.printLink));
+}
+
+void PageLists::exportList(const ListSpec& list) const
+{
+    if (list.grid && m_context.exporter) m_context.exporter(list.grid);
+}
+
+void PageLists::bind(ListSpec& list, QAbstractButton* show, QAbstractButton* print,
+                     QAbstractButton* exporter)
+{
+    ListSpec* l = &list;
+    if (show) connect(show, &QAbstractButton::clicked, this, [this, l] { this->show(*l); });
+    if (print) connect(print, &QAbstractButton::clicked, this, [this, l] { this->print(*l); });
+    if (exporter) connect(exporter, &QAbstractButton::clicked, this, [this, l] { exportList(*l); });
+}
+
+ListSpec* PageLists::current(QTabWidget* tabs, int first)
+{
+    const int i = first + tabs->currentIndex();
+    return tabs->currentIndex() >= 0 && i < count() ? &at(i) : nullptr;
+}
+
+void PageLists::bindTabs(QTabWidget* tabs, QAbstractButton* show, QAbstractButton* print,
+                         QAbstractButton* exporter, int first)
+{
+    if (show)
+        connect(show, &QAbstractButton::clicked, this, [this, tabs, first] {
+            if (ListSpec* l = current(tabs, first)) this->show(*l);
+        });
+    if (print)
+        connect(print, &QAbstractButton::clicked, this, [this, tabs, first] {
+            if (ListSpec* l = current(tabs, first)) this->print(*l);
+        });
+    if (exporter)
+        connect(exporter, &QAbstractButton::clicked, this, [this, tabs, first] {
+            if (ListSpec* l = current(tabs, first)) exportList(*l);
+        });
+}

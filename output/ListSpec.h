@@ -1,0 +1,115 @@
+#pragma once
+
+#include "DateEdit.h"
+#include "PageContext.h"
+#include "dataset/Periode.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <deque>
+#include <functional>
+
+class QAbstractButton;
+class QTabWidget;
+class QWidget;
+class Dataset;
+class DataSource;
+class Grid;
+
+// A list a page shows: its grid, where its rows come from, what narrows them, and where it
+// goes. A page states its lists; PageLists shows, prints and exports them all the same way.
+struct ListSpec
+{
+    Grid* grid = nullptr;
+
+    // Where the rows come from. Either a dataset the page or its data class owns (its SELECT
+    // replaced by `select`, the period and `condition`, `order` when `select` is given; kept
+    // as it is otherwise) ...
+    Dataset* dataset = nullptr;
+    // ... or, without a dataset, the list's own query made afresh at each show, whose rows the
+    // grid then adopts: a query that fails leaves the grid with what it showed.
+    QString select;    // the SELECT ... FROM line
+    QString condition; // a condition of the list's own, joined to the period's
+    QString order;     // the ORDER BY line
+    QString keyField;  // the grid's key on a query of its own
+
+    // The period the list is narrowed to, from two pickers: the column it filters, the names
+    // of its two parameters, whether a date is required and whether the column is a
+    // timestamp (the days are then given as midnight).
+    const DateEdit* from = nullptr;
+    const DateEdit* to = nullptr;
+    QString dateColumn;
+    QString fromParam = QStringLiteral("DateDebut");
+    QString toParam = QStringLiteral("DateFin");
+    BornesPeriode bornes = BornesPeriode::Ouvertes;
+    bool midnight = false;
+
+    // Anything else set before the query opens: parameters from the page's criteria widgets,
+    // calculated fields. Throwing fb::Error counts as the list failing.
+    std::function<void(Dataset*)> prepare;
+    // Every row is read once shown (with its progress when long, and a Stop), so that group
+    // sums and totals take in the whole list.
+    bool fetchAll = false;
+    // Run once the list is shown.
+    std::function<void()> shown;
+
+    // Where it goes: the print link ("ImprimerGrille" + the list's name) and the title of its
+    // printed pages, translated in `titleContext` and followed by the period shown; or a title
+    // of the page's own making. The buttons that make sense once the list is shown, enabled
+    // then (the page sets how they start).
+    const char* printLink = nullptr;
+    const char* titleContext = nullptr;
+    const char* title = nullptr;
+    std::function<QString()> titleOf;
+    QList<QWidget*> outputs;
+
+    // Set by PageLists::show(): the period last shown, and whether the list was ever shown.
+    Periode periode;
+    bool everShown = false;
+};
+
+// The lists of one page. Each is declared once with add(); show() then does the rest the same
+// way for every list: it reads the period (telling the user what is wrong with it), saves the
+// row being edited, opens the rows through the engine with named parameters, turns a failure
+// into the one translated message, and enables the list's outputs.
+class PageLists : public QObject
+{
+    Q_OBJECT
+public:
+    PageLists(const PageContext& context, QWidget* page);
+
+    // Declares a list and registers its print link; the reference stays valid.
+    ListSpec& add(ListSpec spec);
+    ListSpec& at(int index) { return m_lists[size_t(index)]; }
+    int count() const { return int(m_lists.size()); }
+
+    // Shows the list; false when the period was refused, the edit could not be saved or the
+    // query failed (the user has been told; the grid shows what it showed).
+    bool show(ListSpec& list);
+    // The print preview of the list's link; its export to a file of the user's choosing.
+    void print(const ListSpec& list) const;
+    void exportList(const ListSpec& list) const;
+
+    // The buttons of one list.
+    void bind(ListSpec& list, QAbstractButton* show, QAbstractButton* print = nullptr,
+              QAbstractButton* exporter = nullptr);
+    // One bar for the lists of a tab control, tab i showing list `first` + i: Show, Print and
+    // Export act on the current tab's list.
+    void bindTabs(QTabWidget* tabs, QAbstractButton* show, QAbstractButton* print = nullptr,
+                  QAbstractButton* exporter = nullptr, int first = 0);
+    // The list of the tab control's current tab (as bindTabs() pairs them), or nullptr.
+    ListSpec* current(QTabWidget* tabs, int first = 0);
+
+    const PageContext& context() const { return m_context; }
+
+private:
+    bool openOwn(ListSpec& list, const Periode& periode);
+    bool openDataset(ListSpec& list, const Periode& periode);
+    QString suite(const ListSpec& list, const Periode& periode) const;
+
+    PageContext m_context;
+    QWidget* m_page;
+    std::deque<ListSpec> m_lists;
+};
