@@ -2,6 +2,7 @@
 // service manager (the engine that holds the file does the work).
 #include "TMainDemoEng.h"
 
+#include "BusyRunner.h"
 #include "Catalogue.h"
 #include "DatabaseIni.h"
 #include "Dialogs.h"
@@ -12,55 +13,28 @@
 #include "fb/Statement.h"
 #include "fb/Transaction.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
-#include <QProgressDialog>
 #include <QTemporaryDir>
-#include <exception>
-#include <thread>
 
 namespace {
 
-// Runs `work` on a worker thread while a progress box shows its latest output line; the
+// Runs `work` on a worker thread while the progress box shows its latest output line; the
 // window stays painted, the user waits. The work's exception reaches the caller.
 void withProgress(QWidget* parent, const QString& title,
                   const std::function<void(const std::function<void(const QString&)>&)>& work)
 {
-    QProgressDialog box(title, QString(), 0, 0, parent);
-    box.setObjectName(QStringLiteral("dlgProgressionSauvegarde"));
-    box.setWindowModality(Qt::WindowModal);
-    box.setMinimumDuration(0);
-    box.setCancelButton(nullptr);
-    box.setMinimumWidth(480);
-    box.show();
-    QPointer<QProgressDialog> guard(&box);
-    QEventLoop loop;
-    std::exception_ptr failure;
-    std::thread worker([&] {
-        try {
-            work([&](const QString& line) {
-                QMetaObject::invokeMethod(
-                    &box,
-                    [guard, line] {
-                        if (guard) guard->setLabelText(line.trimmed());
-                    },
-                    Qt::QueuedConnection);
-            });
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+    BusyRunner::Box box;
+    box.label = title;
+    box.objectName = QStringLiteral("dlgProgressionSauvegarde");
+    box.parent = parent;
+    box.minimumWidth = 480;
+    BusyRunner::run(box, [&work](BusyRunner::Task& task) {
+        work([&task](const QString& line) { task.say(line.trimmed()); });
     });
-    loop.exec();
-    worker.join();
-    QCoreApplication::removePostedEvents(&box); // lines that came after the end
-    if (failure) std::rethrow_exception(failure);
 }
 
 // Number of user tables and views of a database, and of rows in its seminar and participant
@@ -80,6 +54,14 @@ QString fingerprint(fb::Connection& conn)
     }
     tx.commit();
     return parts.join(QLatin1Char('/'));
+}
+
+// A database file beside `file`, named `prefix` and the time now.
+QString stampedBeside(const QString& file, const QString& prefix)
+{
+    return QFileInfo(file).absolutePath() + QLatin1Char('/') + prefix +
+           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
+           QStringLiteral(".410");
 }
 
 } // namespace
@@ -157,10 +139,7 @@ bool TMainDemoEng::RestaurerBase()
     }
     // the restored file is made beside the database the program opens, under a new name
     const QString target = m_dm->localDatabasePath();
-    const QString restored =
-        QFileInfo(target).absolutePath() + QStringLiteral("/vq-restored-") +
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
-        QStringLiteral(".410");
+    const QString restored = stampedBeside(target, QStringLiteral("vq-restored-"));
     QDir().mkpath(QFileInfo(target).absolutePath());
     const fb::ConnectParams params = DatabaseIni::toConnectParams(m_dm->connectionParams());
     try {
@@ -174,9 +153,7 @@ bool TMainDemoEng::RestaurerBase()
             QLatin1Char('\n') + e.text());
         return false;
     }
-    const QString kept = QFileInfo(target).absolutePath() + QStringLiteral("/vq-before-restore-") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
-                         QStringLiteral(".410");
+    const QString kept = stampedBeside(target, QStringLiteral("vq-before-restore-"));
     if (!Dialogs::confirm(
             tr("The back-up was restored to %1.\nOpen it now in place of the "
                "database in use? That database is kept as %2.")

@@ -1,14 +1,14 @@
 #include "Progress.h"
 
 #include "OutputTexts.h"
+#include "ProgressBox.h"
 
 #include <QApplication>
 #include <QPointer>
-#include <QProgressDialog>
 
 namespace {
-// A window-modal progress dialog; without a widget application (a console tool) it shows
-// nothing and never stops the work.
+// A modal progress box with a Cancel button; without a widget application (a console
+// tool) it shows nothing and never stops the work.
 class DialogProgress : public ProgressHandler
 {
 public:
@@ -16,42 +16,29 @@ public:
     {
         end();
         if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-        m_dlg = new QProgressDialog(label, outtext::cancel(), 0, 0, QApplication::activeWindow());
-        m_dlg->setWindowModality(Qt::ApplicationModal);
-        m_dlg->setMinimumDuration(0);
-        m_dlg->setAutoClose(false);
-        m_dlg->setAutoReset(false);
-        m_scale = 1;
-        setRange(total);
-        m_dlg->show();
+        m_box = new ProgressBox(label, outtext::cancel(), QApplication::activeWindow());
+        m_box->setWindowModality(Qt::ApplicationModal);
+        m_box->setTotal(total);
+        m_box->show();
         QCoreApplication::processEvents();
     }
     bool update(qint64 done, qint64 total) override
     {
-        if (!m_dlg) return true;
-        setRange(total);
-        if (total > 0) m_dlg->setValue(int(qMin(done, total) / m_scale));
-        // the dialog's own Cancel button and the window's repaint need the event loop
+        if (!m_box) return true;
+        m_box->setTotal(total);
+        m_box->setDone(done);
+        // the box's own Cancel button and the window's repaint need the event loop
         QCoreApplication::processEvents();
-        return !m_dlg->wasCanceled();
+        return !m_box->wasCanceled();
     }
     void end() override
     {
-        delete m_dlg;
-        m_dlg = nullptr;
+        delete m_box;
+        m_box = nullptr;
     }
 
 private:
-    void setRange(qint64 total)
-    {
-        // a progress bar counts in int: scale very large totals down
-        m_scale = 1;
-        while (total / m_scale > 1'000'000'000)
-            m_scale *= 10;
-        m_dlg->setRange(0, int(total / m_scale));
-    }
-    QPointer<QProgressDialog> m_dlg;
-    qint64 m_scale = 1;
+    QPointer<ProgressBox> m_box;
 };
 
 DialogProgress g_default;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
@@ -174,6 +175,67 @@ private slots:
             0);
         QCOMPARE(reentrant, ui);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+    // A call shown in a box: the box is up before the call's first line, modal to its window,
+    // and shows each line the call says; Cancel reaches the call, which stops; an error of
+    // the call reaches the caller; the box is gone once the call has ended.
+    void boxedCallShowsItsLinesAndHearsCancel()
+    {
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        BusyRunner::Box spec;
+        spec.label = QStringLiteral("Backing up the database...");
+        spec.cancelText = QStringLiteral("Stop");
+        spec.objectName = QStringLiteral("dlgBusy");
+        spec.parent = &window;
+        auto box = [&] { return window.findChild<QProgressDialog*>(QStringLiteral("dlgBusy")); };
+
+        std::atomic<bool> firstLineSeen{false};
+        QStringList seen;
+        Qt::WindowModality modality = Qt::NonModal;
+        QTimer tick;
+        tick.setInterval(10);
+        connect(&tick, &QTimer::timeout, this, [&] {
+            QProgressDialog* b = box();
+            if (!b || !b->isVisible()) return;
+            modality = b->windowModality();
+            if (seen.isEmpty() || seen.last() != b->labelText()) seen << b->labelText();
+            if (seen.size() == 1) firstLineSeen = true;
+            if (b->labelText() == QStringLiteral("step 2")) {
+                auto* stop = b->findChild<QPushButton*>();
+                if (stop && stop->text() == QStringLiteral("Stop"))
+                    QTest::mouseClick(stop, Qt::LeftButton);
+            }
+        });
+        tick.start();
+        QThread* callThread = nullptr;
+        bool stopped = false;
+        BusyRunner::run(spec, [&](BusyRunner::Task& task) {
+            callThread = QThread::currentThread();
+            for (int i = 0; i < 500 && !firstLineSeen; ++i)
+                QThread::msleep(10);
+            task.say(QStringLiteral("step 1"));
+            QThread::msleep(50);
+            task.say(QStringLiteral("step 2"));
+            for (int i = 0; i < 500 && !stopped; ++i) {
+                stopped = task.cancelled();
+                QThread::msleep(10);
+            }
+        });
+        tick.stop();
+        QVERIFY(callThread != QThread::currentThread());
+        QVERIFY(stopped);
+        QVERIFY(!seen.isEmpty());
+        QCOMPARE(seen.first(), spec.label);
+        QVERIFY2(seen.contains(QStringLiteral("step 2")), qPrintable(seen.join(u'|')));
+        QCOMPARE(modality, Qt::WindowModal);
+        QCOMPARE(box(), nullptr);
+
+        QVERIFY_THROWS_EXCEPTION(fb::Error, BusyRunner::run(spec, [](BusyRunner::Task&) {
+                                     throw fb::Error(QStringLiteral("no space left"));
+                                 }));
+        QCOMPARE(box(), nullptr);
     }
 };
 

@@ -545,6 +545,48 @@ private slots:
         QVERIFY(f.editor->pageCount() >= 1);
         QVERIFY(f.editor->pageCount() <= portraitPages);
     }
+    // "Other colour..." asks the dialog seam, offering the text's colour: the colour picked
+    // colours what is typed next and is stored; a cancelled dialog leaves the text as it was.
+    void otherColourComesFromTheColourDialog_data()
+    {
+        QTest::addColumn<QColor>("picked");
+        QTest::addRow("picked") << QColor(0x12, 0x34, 0x56);
+        QTest::addRow("cancelled") << QColor();
+    }
+    void otherColourComesFromTheColourDialog()
+    {
+        QFETCH(QColor, picked);
+        PlanForm f;
+        struct ColourAnswer : PdfPreview
+        {
+            QColor answer;
+            QList<QColor> offered;
+            QColor colour(const QColor& initial, const QString&) override
+            {
+                offered << initial;
+                return answer;
+            }
+        } dlg;
+        dlg.answer = picked;
+        f.type(u"Plan "_s);
+        auto* menu = f.editor->findChild<QMenu*>(u"PopMenuColor"_s);
+        QVERIFY(menu);
+        QAction* other = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == u"Other colour..."_s) other = a;
+        QVERIFY(other);
+        const QColor before = f.edit()->textColor();
+        other->trigger();
+        QCOMPARE(dlg.offered, QList<QColor>{before});
+        f.type(u"words"_s);
+        f.click("nbPost");
+        QVERIFY2(dlg.shown.isEmpty(), qPrintable(dlg.shown.join(u'\n')));
+
+        const auto doc = loaded(f.stored());
+        const QBrush plain = formatOf(doc.get(), u"Plan"_s).foreground();
+        QCOMPARE(formatOf(doc.get(), u"words"_s).foreground(),
+                 picked.isValid() ? QBrush(picked) : plain);
+    }
 };
 
 QTEST_MAIN(TstRichText)

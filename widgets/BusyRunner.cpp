@@ -1,10 +1,11 @@
 #include "BusyRunner.h"
 
+#include "ProgressBox.h"
 #include "dataset/Dataset.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPointer>
-#include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -73,48 +74,39 @@ private:
     std::thread m_thread;
 };
 
-QProgressDialog* makeIndicator()
+ProgressBox* makeIndicator()
 {
-    auto* box = new QProgressDialog(QApplication::activeWindow());
+    auto* box = new ProgressBox(QCoreApplication::translate("BusyRunner", "Loading…"), QString(),
+                                QApplication::activeWindow());
     box->setWindowModality(Qt::NonModal);
-    box->setCancelButton(nullptr);
-    box->setRange(0, 0); // a busy bar: the length of the wait is not known
-    box->setLabelText(QCoreApplication::translate("BusyRunner", "Loading…"));
     box->setWindowTitle(QApplication::applicationName());
     return box;
 }
-} // namespace
 
-void run(const std::function<void()>& call, int indicatorDelayMs)
+// The worker for a call made here, or none when the call runs directly: no widget
+// application, another thread, a call already under way, or no thread to be had.
+Worker* workerFor()
 {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!app || QThread::currentThread() != app->thread() || running) {
-        call();
-        return;
-    }
-
-    Worker* worker = nullptr;
+    if (!app || QThread::currentThread() != app->thread() || running) return nullptr;
     try {
-        worker = &Worker::instance();
+        return &Worker::instance();
     } catch (const std::system_error&) {
-        call(); // no thread to be had: the call waits here, as without the runner
-        return;
+        return nullptr; // the call waits here, as without the runner
     }
+}
 
+// Runs `call` on the worker while this thread turns its event loop (`flags`) until the call
+// has ended; the call's exception is thrown again here.
+void runOnWorker(Worker& worker, const std::function<void()>& call,
+                 QEventLoop::ProcessEventsFlags flags)
+{
     QObject waker; // the worker's last word wakes this thread's event loop
     std::atomic<bool> done{false};
     std::exception_ptr error;
-    QPointer<QProgressDialog> indicator;
-    QTimer later;
-    later.setSingleShot(true);
-    QObject::connect(&later, &QTimer::timeout, [&] {
-        indicator = makeIndicator();
-        indicator->show();
-    });
-
     std::promise<void> ended;
     std::future<void> workerDone = ended.get_future();
-    worker->post([&] {
+    worker.post([&] {
         try {
             call();
         } catch (...) {
@@ -125,32 +117,110 @@ void run(const std::function<void()>& call, int indicatorDelayMs)
             &waker, [] {}, Qt::QueuedConnection);
         ended.set_value(); // the last thing it touches here
     });
-    // whatever happens here, the worker is done with this call before anything it uses goes away
-    struct Finish
     {
-        std::future<void>& workerDone;
-        QTimer& later;
-        QPointer<QProgressDialog>& indicator;
-        ~Finish()
+        // whatever happens here, the worker is done with this call before anything it uses
+        // goes away
+        struct Finish
         {
-            workerDone.wait();
+            std::future<void>& workerDone;
+            ~Finish() { workerDone.wait(); }
+        } finish{workerDone};
+        while (!done.load())
+            QCoreApplication::processEvents(flags | QEventLoop::WaitForMoreEvents);
+    }
+    if (error) std::rethrow_exception(error);
+}
+
+// A call's view of its box: lines go to the box on its own thread, Cancel is kept for the
+// call to read.
+class BoxTask : public Task
+{
+public:
+    explicit BoxTask(ProgressBox* box)
+        : m_box(box), m_cancel(QObject::connect(box, &QProgressDialog::canceled, box,
+                                                [this] { m_cancelled = true; }))
+    {
+    }
+    ~BoxTask() override { QObject::disconnect(m_cancel); }
+    void say(const QString& line) override
+    {
+        ProgressBox* box = m_box;
+        QMetaObject::invokeMethod(
+            box, [box, line] { box->setLabelText(line); }, Qt::QueuedConnection);
+    }
+    bool cancelled() const override { return m_cancelled.load(); }
+
+private:
+    ProgressBox* m_box; // outlives the call
+    std::atomic<bool> m_cancelled{false};
+    QMetaObject::Connection m_cancel;
+};
+
+// Where no box can be shown: lines go nowhere, nobody cancels.
+class SilentTask : public Task
+{
+public:
+    void say(const QString&) override {}
+    bool cancelled() const override { return false; }
+};
+} // namespace
+
+void run(const std::function<void()>& call, int indicatorDelayMs)
+{
+    Worker* worker = workerFor();
+    if (!worker) {
+        call();
+        return;
+    }
+    QPointer<ProgressBox> indicator;
+    QTimer later;
+    later.setSingleShot(true);
+    QObject::connect(&later, &QTimer::timeout, [&] {
+        indicator = makeIndicator();
+        indicator->show();
+    });
+    struct Restore
+    {
+        QTimer& later;
+        QPointer<ProgressBox>& indicator;
+        ~Restore()
+        {
             later.stop();
             delete indicator.data();
             QApplication::restoreOverrideCursor();
             running = false;
         }
-    };
-    {
-        Finish finish{workerDone, later, indicator};
-        running = true;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        later.start(indicatorDelayMs);
-        // keyboard and mouse events stay queued: nobody acts on a list half opened
-        while (!done.load())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                            QEventLoop::WaitForMoreEvents);
+    } restore{later, indicator};
+    running = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    later.start(indicatorDelayMs);
+    // keyboard and mouse events stay queued: nobody acts on a list half opened
+    runOnWorker(*worker, call, QEventLoop::ExcludeUserInputEvents);
+}
+
+void run(const Box& spec, const std::function<void(Task&)>& call)
+{
+    Worker* worker = workerFor();
+    if (!worker) {
+        SilentTask task;
+        call(task);
+        return;
     }
-    if (error) std::rethrow_exception(error);
+    ProgressBox box(spec.label, spec.cancelText,
+                    spec.parent ? spec.parent : QApplication::activeWindow());
+    box.setObjectName(spec.objectName);
+    box.setWindowModality(Qt::WindowModal);
+    if (spec.minimumWidth > 0) box.setMinimumWidth(spec.minimumWidth);
+    BoxTask task(&box);
+    box.show();
+    struct Restore
+    {
+        ~Restore() { running = false; }
+    } restore;
+    running = true;
+    // the box is modal: input reaches it (its Cancel button) and nothing else of the window
+    runOnWorker(
+        *worker, [&] { call(task); }, QEventLoop::AllEvents);
 }
 
 void install(int indicatorDelayMs)

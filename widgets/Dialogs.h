@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -39,6 +40,13 @@ public:
     {
         (void)text, (void)caption, (void)choices;
         return -1;
+    }
+    // A colour picked in the colour dialog, starting from `initial`; an invalid colour when
+    // cancelled (and where no dialog can be shown).
+    virtual QColor colour(const QColor& initial, const QString& caption)
+    {
+        (void)initial, (void)caption;
+        return QColor();
     }
     // The print dialog of a document of `pageCount` pages: the printer, the page range (all
     // pages or from page to page), the number of copies and collate, set on the printer.

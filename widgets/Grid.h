@@ -103,6 +103,11 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    void buildLayout();
+    void buildModels();
+    void setUpView();
+    void connectView();
+    void installDelegate(); // the in-place editors (GridEdit.cpp)
     void bind();
     void applyColumns();
     void syncFromDataset(int row);

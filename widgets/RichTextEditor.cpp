@@ -8,7 +8,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QBuffer>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -145,17 +144,32 @@ RichTextEditor::RichTextEditor(QWidget* parent)
     showParagraph();
 }
 
+QAction* RichTextEditor::toolAction(const char* name, const QString& text, const char* icon,
+                                    bool checkable)
+{
+    auto* a = m_toolBar->addAction(QIcon::fromTheme(QString::fromLatin1(icon)), text);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setToolTip(text);
+    a->setCheckable(checkable);
+    return a;
+}
+
 void RichTextEditor::buildToolBar()
 {
-    auto action = [this](const char* name, const QString& text, const char* icon,
-                         bool checkable = false) {
-        auto* a = m_toolBar->addAction(QIcon::fromTheme(QString::fromLatin1(icon)), text);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setToolTip(text);
-        a->setCheckable(checkable);
-        return a;
-    };
+    buildFontTools();
+    buildColourMenu();
+    m_toolBar->addSeparator();
+    buildAlignTools();
+    m_toolBar->addSeparator();
+    buildListTools();
+    m_toolBar->addSeparator();
+    buildTableMenu();
+    connect(toolAction("AcImage", tt(QT_TR_NOOP("Insert a picture")), "insert-image"),
+            &QAction::triggered, this, [this] { insertImage(); });
+}
 
+void RichTextEditor::buildFontTools()
+{
     m_font = new QFontComboBox(m_toolBar);
     m_font->setObjectName(QStringLiteral("cboFont"));
     m_font->setToolTip(tt(QT_TR_NOOP("Font")));
@@ -181,29 +195,33 @@ void RichTextEditor::buildToolBar()
     });
 
     m_toolBar->addSeparator();
-    m_bold = action("AcBold", tt(QT_TR_NOOP("Bold")), "format-text-bold", true);
+    m_bold = toolAction("AcBold", tt(QT_TR_NOOP("Bold")), "format-text-bold", true);
     m_bold->setShortcut(QKeySequence::Bold);
     connect(m_bold, &QAction::triggered, this, [this](bool on) {
         QTextCharFormat f;
         f.setFontWeight(on ? QFont::Bold : QFont::Normal);
         mergeFormat(f);
     });
-    m_italic = action("AcItalic", tt(QT_TR_NOOP("Italic")), "format-text-italic", true);
+    m_italic = toolAction("AcItalic", tt(QT_TR_NOOP("Italic")), "format-text-italic", true);
     m_italic->setShortcut(QKeySequence::Italic);
     connect(m_italic, &QAction::triggered, this, [this](bool on) {
         QTextCharFormat f;
         f.setFontItalic(on);
         mergeFormat(f);
     });
-    m_underline = action("AcUnderline", tt(QT_TR_NOOP("Underline")), "format-text-underline", true);
+    m_underline =
+        toolAction("AcUnderline", tt(QT_TR_NOOP("Underline")), "format-text-underline", true);
     m_underline->setShortcut(QKeySequence::Underline);
     connect(m_underline, &QAction::triggered, this, [this](bool on) {
         QTextCharFormat f;
         f.setFontUnderline(on);
         mergeFormat(f);
     });
+}
 
-    auto* colour = action("AcColor", tt(QT_TR_NOOP("Text colour")), "format-text-color");
+void RichTextEditor::buildColourMenu()
+{
+    auto* colour = toolAction("AcColor", tt(QT_TR_NOOP("Text colour")), "format-text-color");
     auto* colours = new QMenu(this);
     colours->setObjectName(QStringLiteral("PopMenuColor"));
     const QList<QPair<QColor, QString>> named = {
@@ -227,7 +245,7 @@ void RichTextEditor::buildToolBar()
     colours->addSeparator();
     connect(colours->addAction(tt(QT_TR_NOOP("Other colour..."))), &QAction::triggered, this,
             [this] {
-                const QColor c = QColorDialog::getColor(m_edit->textColor(), this);
+                const QColor c = Dialogs::handler().colour(m_edit->textColor(), QString());
                 if (!c.isValid()) return;
                 QTextCharFormat f;
                 f.setForeground(c);
@@ -236,12 +254,14 @@ void RichTextEditor::buildToolBar()
     colour->setMenu(colours);
     if (auto* b = qobject_cast<QToolButton*>(m_toolBar->widgetForAction(colour)))
         b->setPopupMode(QToolButton::InstantPopup);
+}
 
-    m_toolBar->addSeparator();
+void RichTextEditor::buildAlignTools()
+{
     auto* align = new QActionGroup(this);
     auto alignAction = [&](const char* name, const QString& text, const char* icon,
                            Qt::Alignment a) {
-        QAction* act = action(name, text, icon, true);
+        QAction* act = toolAction(name, text, icon, true);
         align->addAction(act);
         connect(act, &QAction::triggered, this, [this, a] {
             m_edit->setAlignment(a);
@@ -257,11 +277,13 @@ void RichTextEditor::buildToolBar()
                           Qt::AlignRight | Qt::AlignAbsolute);
     m_justify = alignAction("AcAlignJustify", tt(QT_TR_NOOP("Justify")), "format-justify-fill",
                             Qt::AlignJustify);
+}
 
-    m_toolBar->addSeparator();
+void RichTextEditor::buildListTools()
+{
     auto listAction = [&](const char* name, const QString& text, const char* icon,
                           QTextListFormat::Style style) {
-        connect(action(name, text, icon), &QAction::triggered, this, [this, style] {
+        connect(toolAction(name, text, icon), &QAction::triggered, this, [this, style] {
             QTextCursor c = m_edit->textCursor();
             c.beginEditBlock();
             if (QTextList* l = c.currentList(); l && l->format().style() == style) {
@@ -300,13 +322,15 @@ void RichTextEditor::buildToolBar()
         c.endEditBlock();
         m_ruler->update();
     };
-    connect(action("AcOutdent", tt(QT_TR_NOOP("Decrease indent")), "format-indent-less"),
+    connect(toolAction("AcOutdent", tt(QT_TR_NOOP("Decrease indent")), "format-indent-less"),
             &QAction::triggered, this, [indentBy] { indentBy(-1); });
-    connect(action("AcIndent", tt(QT_TR_NOOP("Increase indent")), "format-indent-more"),
+    connect(toolAction("AcIndent", tt(QT_TR_NOOP("Increase indent")), "format-indent-more"),
             &QAction::triggered, this, [indentBy] { indentBy(1); });
+}
 
-    m_toolBar->addSeparator();
-    auto* table = action("AcTable", tt(QT_TR_NOOP("Insert a table")), "insert-table");
+void RichTextEditor::buildTableMenu()
+{
+    auto* table = toolAction("AcTable", tt(QT_TR_NOOP("Insert a table")), "insert-table");
     auto* tableMenu = new QMenu(this);
     tableMenu->setObjectName(QStringLiteral("PopMenuTable"));
     auto* sizeBox = new QWidget(tableMenu);
@@ -354,9 +378,6 @@ void RichTextEditor::buildToolBar()
             [this] { insertTable(m_rows->value(), m_columns->value()); });
     if (auto* b = qobject_cast<QToolButton*>(m_toolBar->widgetForAction(table)))
         b->setPopupMode(QToolButton::MenuButtonPopup);
-
-    connect(action("AcImage", tt(QT_TR_NOOP("Insert a picture")), "insert-image"),
-            &QAction::triggered, this, [this] { insertImage(); });
 }
 
 void RichTextEditor::buildPopup()

@@ -81,7 +81,14 @@ protected:
     void changeEvent(QEvent* e) override; // the commands follow the language
 
 private:
+    QAction* toolAction(const char* name, const QString& text, const char* icon,
+                        bool checkable = false);
     void buildToolBar();
+    void buildFontTools();
+    void buildColourMenu();
+    void buildAlignTools();
+    void buildListTools();
+    void buildTableMenu();
     void buildPopup();
     // A command's text in the active language, remembered by its English source so that a
     // language switch can show it anew (tagSources, retranslate).

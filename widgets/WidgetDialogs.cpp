@@ -1,6 +1,7 @@
 #include "WidgetDialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -87,4 +88,9 @@ bool WidgetDialogs::printDialog(QPrinter* printer, int pageCount)
     dlg.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies |
                    QAbstractPrintDialog::PrintShowPageSize);
     return dlg.exec() == QDialog::Accepted;
+}
+
+QColor WidgetDialogs::colour(const QColor& initial, const QString& caption)
+{
+    return QColorDialog::getColor(initial, parentWindow(), caption);
 }

@@ -17,4 +17,5 @@ public:
     bool pageSetup(QPrinter* printer) override;
     int choose(const QString& text, const QString& caption, const QStringList& choices) override;
     bool printDialog(QPrinter* printer, int pageCount) override;
+    QColor colour(const QColor& initial, const QString& caption) override;
 };

@@ -249,6 +249,8 @@ private:
     void setState(State s);
     void buildFields();
     void prepareSelect();
+    bool openCursor(); // false: this dataset was deleted while its cursor opened
+    void loadFirstRows(bool lazyBlobs, quint64 keeper);
     void masterChanged();
     QVariant lookupValue(const Field& f, int row) const;
     QVariant dataValue(int row, int col) const;
@@ -256,6 +258,7 @@ private:
     void doInsert();
     void doUpdate();
     void copyMasterValues();
+    void startNewRow(bool atEnd);
     void checkDetailsBrowseMode();
     void saveMasterFirst();
     void checkMasterKey() const;
