@@ -41,6 +41,7 @@ ListSpec& PageLists::add(ListSpec spec)
             const QString periode = list->periode.texte();
             return periode.isEmpty() ? title : title + QLatin1Char(' ') + periode;
         });
+        if (list->picture) m_context.printer->setLinkPicture(link, list->picture);
     }
     return *list;
 }

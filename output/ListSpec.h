@@ -12,6 +12,8 @@
 #include <functional>
 
 class QAbstractButton;
+class QPainter;
+class QRectF;
 class QTabWidget;
 class QWidget;
 class Dataset;
@@ -63,6 +65,8 @@ struct ListSpec
     const char* titleContext = nullptr;
     const char* title = nullptr;
     std::function<QString()> titleOf;
+    // A picture printed on a page of its own after the list (the chart beside the grid).
+    std::function<void(QPainter&, const QRectF&)> picture;
     QList<QWidget*> outputs;
 
     // Set by PageLists::show(): the period last shown, and whether the list was ever shown.

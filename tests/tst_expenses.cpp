@@ -3,6 +3,7 @@
 #include "DateEdit.h"
 #include "DbControls.h"
 #include "DepensesPage.h"
+#include "ExpensesModule.h"
 #include "Grid.h"
 #include "Navigator.h"
 #include "PrintLinks.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLayout>
 #include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -389,6 +391,33 @@ private slots:
         for (int i = 0; i < fields.size(); ++i)
             QCOMPARE(ds->value(fields[i]).toString(), expected.value(i));
         QCOMPARE(p.shown("insFournisseursContact"), QStringLiteral("Rita Blais"));
+        QVERIFY(p.dlg.shown.isEmpty());
+    }
+
+    // Installed through the window's host, the page sits in the expenses panel and its lists
+    // go out through what the host hands it: Export gives the expenses grid to the host's
+    // exporter, and the program's own save dialog writes nothing.
+    void installedThroughTheHost()
+    {
+        Page p;
+        QWidget pnl;
+        QList<Grid*> exported;
+        ModuleHost host(
+            {p.dm.get(), TComponentPrinter::instance(), [&exported](Grid* g) { exported << g; }});
+        host.addPanel(slots::Depenses, &pnl);
+        ExpensesModule mod;
+        mod.install(host);
+        QVERIFY(mod.page && pnl.layout());
+        QCOMPARE(pnl.layout()->indexOf(mod.page), 0);
+        pnl.findChild<DateEdit*>(QStringLiteral("cboDateDebutDepenses"))
+            ->setDate(QDate(2026, 3, 9));
+        pnl.findChild<DateEdit*>(QStringLiteral("cboDateFinDepenses"))->setDate(QDate(2026, 3, 9));
+        pnl.findChild<QPushButton*>(QStringLiteral("btnAfficherDepenses"))->click();
+        QCOMPARE(Page::keys(p.dm->DepensesDS, "NoDepenses"), (QList<int>{2, 3}));
+        p.dlg.saveName = p.root.path() + QStringLiteral("/depenses.csv");
+        pnl.findChild<QPushButton*>(QStringLiteral("btnExporterDepenses"))->click();
+        QCOMPARE(exported, QList<Grid*>{pnl.findChild<Grid*>(QStringLiteral("GrilleDepenses"))});
+        QVERIFY(!QFile::exists(p.dlg.saveName));
         QVERIFY(p.dlg.shown.isEmpty());
     }
 };

@@ -11,6 +11,7 @@
 #include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QFile>
+#include <QLayout>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -510,6 +511,53 @@ private slots:
         p.find<QTabWidget>("PgChiffreAffaires")->setCurrentIndex(3);
         p.cliquer("btnImprimerCA");
         QCOMPARE(p.f.dlg.previews, 1);
+    }
+
+    // Installed through the window's host, each page sits in its panel and Export hands the
+    // grid of the list in view to the host's exporter.
+    void installedThroughTheHost_data()
+    {
+        QTest::addColumn<QString>("pg"); // the page control; none: the page's one list
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<QString>("grille");
+        QTest::addRow("room occupation")
+            << QString() << 0 << u"btnExporterOccupationSalles"_s << u"GrilleOccupationSalles"_s;
+        QTest::addRow("attendance by participant")
+            << u"PgFrequentation"_s << 1 << u"btnExporterFrequentation"_s
+            << u"GrilleFreqParParticipant"_s;
+        QTest::addRow("turnover by month")
+            << u"PgChiffreAffaires"_s << 4 << u"btnExporterCA"_s << u"GrilleCAParMois"_s;
+    }
+    void installedThroughTheHost()
+    {
+        QFETCH(QString, pg);
+        QFETCH(int, onglet);
+        QFETCH(QString, bouton);
+        QFETCH(QString, grille);
+        SeminarFixture f{centre()};
+        QWidget occupation, frequentation, rapports;
+        QList<Grid*> exported;
+        ModuleHost host(
+            {f.dm.get(), TComponentPrinter::instance(), [&exported](Grid* g) { exported << g; }});
+        host.addPanel(slots::Occupation, &occupation);
+        host.addPanel("pnlFrequentation", &frequentation);
+        host.addPanel(slots::RapportsFinanciers, &rapports);
+        StatistiquesModule mod;
+        mod.install(host);
+        const QList<QPair<QWidget*, QWidget*>> places{{&occupation, mod.occupation},
+                                                      {&frequentation, mod.frequentation},
+                                                      {&rapports, mod.chiffreAffaires}};
+        for (const auto& [panneau, page] : places)
+            QVERIFY(panneau->layout() && panneau->layout()->indexOf(page) == 0);
+        QWidget* page = nullptr;
+        for (const auto& pl : places)
+            if (pl.second->findChild<QPushButton*>(bouton)) page = pl.second;
+        QVERIFY(page);
+        if (!pg.isEmpty()) page->findChild<QTabWidget*>(pg)->setCurrentIndex(onglet);
+        QTest::mouseClick(page->findChild<QPushButton*>(bouton), Qt::LeftButton);
+        QCOMPARE(exported, QList<Grid*>{page->findChild<Grid*>(grille)});
+        QVERIFY(f.dlg.shown.isEmpty());
     }
 };
 

@@ -3,22 +3,22 @@
 #include "DateEdit.h"
 #include "DbControls.h"
 #include "Grid.h"
+#include "ListSpec.h"
 #include "OutputTexts.h"
 #include "PageBuilder.h"
-#include "PrintLinks.h"
 #include "TqzDM.h"
 
 #include <QPushButton>
 #include <tuple>
 
-namespace {
-const char* const kLienBon = "ImprimerGrilleDetailCommande";
+CommandesPage::CommandesPage(TqzDM* dm, QWidget* parent)
+    : CommandesPage(PageContext::standard(dm), parent)
+{
 }
 
-CommandesPage::CommandesPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
+CommandesPage::CommandesPage(const PageContext& context, QWidget* parent)
+    : QWidget(parent), dm(context.dm), m_listes(new PageLists(context, this))
 {
-    DataSource* src = dm->dataSource(QStringLiteral("dsCommandesDS"));
-    DataSource* lignes = dm->dataSource(QStringLiteral("dsDetailCommandeDS"));
     page::PageBuilder ui(this, "TabCommandes", 4);
     page::Panel bar = ui.row();
     std::tie(m_debut, m_fin) =
@@ -28,12 +28,23 @@ CommandesPage::CommandesPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(d
     m_btnImprimer = bar.button("btnImprimerBonCommande", QT_TR_NOOP("Print order form"));
 
     page::Panel split = ui.split(Qt::Horizontal);
-    m_liste = split.grid("GrilleListeCommandes", src, "NoCommande",
+    m_liste = split.grid("GrilleListeCommandes", dm->source(dm->CommandesDS), "NoCommande",
                          {{"NoCommande", QT_TR_NOOP("No.")},
                           {"DateCommande", QT_TR_NOOP("Date")},
                           {"Par", QT_TR_NOOP("By")},
                           {"DateSouhaitee", QT_TR_NOOP("Wished for")},
                           {"Fournisseur", QT_TR_NOOP("Supplier")}});
+    batirFiche(split);
+    split.setStretches({2, 3});
+    batirBon(ui.texts());
+    batirListes();
+}
+
+// The order with its remarks, and its lines under it.
+void CommandesPage::batirFiche(page::Panel& split)
+{
+    DataSource* src = dm->source(dm->CommandesDS);
+    DataSource* lignes = dm->source(dm->DetailCommandeDS);
     page::Panel record = split.column();
     m_ins = record.inspector(
         "insCommandes", src,
@@ -56,36 +67,51 @@ CommandesPage::CommandesPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(d
                             {"Quantite", QT_TR_NOOP("Quantity")}},
                            page::Access::Editable, 2);
     record.navigator("NavDetailCommande", lignes);
-    split.setStretches({2, 3});
-    // the order form: the lines with their amounts and the order's total, printed only
+}
+
+// The order form: the lines with their amounts and the order's total, printed only.
+void CommandesPage::batirBon(page::PageTexts& texts)
+{
     m_bon = new Grid(this);
     m_bon->setObjectName(QStringLiteral("GrilleBonCommande"));
     m_bon->hide();
     m_bon->setReadOnly(true);
-    m_bon->setDataSource(lignes);
+    m_bon->setDataSource(dm->source(dm->DetailCommandeDS));
     m_bon->setColumns({QStringLiteral("Description"), QStringLiteral("Prix"),
                        QStringLiteral("Quantite"), QStringLiteral("MontantLigne")});
     m_bon->setFooterSum(QStringLiteral("MontantLigne"));
-    ui.texts().add(QT_TR_NOOP("Description"), [this](const QString& t) {
-        m_bon->setColumnTitle(QStringLiteral("Description"), t);
-    });
-    ui.texts().add(QT_TR_NOOP("Price"),
-                   [this](const QString& t) { m_bon->setColumnTitle(QStringLiteral("Prix"), t); });
-    ui.texts().add(QT_TR_NOOP("Quantity"), [this](const QString& t) {
-        m_bon->setColumnTitle(QStringLiteral("Quantite"), t);
-    });
-    ui.texts().add(QT_TR_NOOP("Amount"), [this](const QString& t) {
-        m_bon->setColumnTitle(QStringLiteral("MontantLigne"), t);
-    });
+    const struct
+    {
+        const char* champ;
+        const char* titre;
+    } colonnes[] = {{"Description", QT_TR_NOOP("Description")},
+                    {"Prix", QT_TR_NOOP("Price")},
+                    {"Quantite", QT_TR_NOOP("Quantity")},
+                    {"MontantLigne", QT_TR_NOOP("Amount")}};
+    for (const auto& c : colonnes) {
+        const QString champ = QString::fromLatin1(c.champ);
+        texts.add(c.titre, [this, champ](const QString& t) { m_bon->setColumnTitle(champ, t); });
+    }
+}
 
-    connect(m_btnAfficher, &QPushButton::clicked, this,
-            &CommandesPage::btnAfficherListeCommandesClick);
-    connect(m_btnImprimer, &QPushButton::clicked, this,
-            &CommandesPage::btnImprimerBonCommandeClick);
+// The orders of a period (at least one of its dates given), and the current order's form.
+void CommandesPage::batirListes()
+{
+    ListSpec commandes;
+    commandes.grid = m_liste;
+    commandes.dataset = dm->CommandesDS;
+    commandes.select = QStringLiteral("SELECT * FROM \"tblCommandes\"");
+    commandes.from = m_debut;
+    commandes.to = m_fin;
+    commandes.dateColumn = QStringLiteral("DateCommande");
+    commandes.bornes = BornesPeriode::AuMoinsUne;
+    m_listes->bind(m_listes->add(std::move(commandes)), m_btnAfficher);
 
-    TComponentPrinter* printer = TComponentPrinter::instance();
-    printer->addLink(QString::fromLatin1(kLienBon), m_bon);
-    printer->setLinkTitle(QString::fromLatin1(kLienBon), [this] { return titreBonCommande(); });
+    ListSpec bon;
+    bon.grid = m_bon;
+    bon.printLink = "ImprimerGrilleDetailCommande";
+    bon.titleOf = [this] { return titreBonCommande(); };
+    m_listes->bind(m_listes->add(std::move(bon)), nullptr, m_btnImprimer);
 }
 
 QString CommandesPage::titreBonCommande() const
@@ -102,15 +128,4 @@ QString CommandesPage::titreBonCommande() const
     if (souhaitee.isValid())
         titre += QStringLiteral(" — ") + tr("wished for %1").arg(outtext::titleDate(souhaitee));
     return titre;
-}
-
-void CommandesPage::btnAfficherListeCommandesClick()
-{
-    AfficherPeriode(dm, dm->CommandesDS, QStringLiteral("SELECT * FROM \"tblCommandes\""),
-                    QStringLiteral("DateCommande"), m_debut, m_fin);
-}
-
-void CommandesPage::btnImprimerBonCommandeClick()
-{
-    ImprimerLien(QString::fromLatin1(kLienBon));
 }

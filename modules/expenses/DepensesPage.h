@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageContext.h"
+
 #include <QWidget>
 
 class TqzDM;
@@ -13,6 +15,7 @@ class DepensesPage : public QWidget
 {
     Q_OBJECT
 public:
+    DepensesPage(const PageContext& context, QWidget* parent = nullptr);
     explicit DepensesPage(TqzDM* dm, QWidget* parent = nullptr);
 
     SaisieDepenses* depenses() const { return m_depenses; }

@@ -1,22 +1,21 @@
 #include "FournisseursPage.h"
 
-#include "Catalogue.h"
-#include "Dialogs.h"
 #include "Grid.h"
+#include "ListSpec.h"
 #include "PageBuilder.h"
-#include "PrintLinks.h"
-#include "SaveEdits.h"
 #include "TqzDM.h"
 
 #include <QPushButton>
 
-namespace {
-const char* const kLienListe = "ImprimerGrilleListeFournisseurs";
+FournisseursPage::FournisseursPage(TqzDM* dm, QWidget* parent)
+    : FournisseursPage(PageContext::standard(dm), parent)
+{
 }
 
-FournisseursPage::FournisseursPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
+FournisseursPage::FournisseursPage(const PageContext& context, QWidget* parent)
+    : QWidget(parent), dm(context.dm), m_listes(new PageLists(context, this))
 {
-    DataSource* src = dm->dataSource(QStringLiteral("dsFournisseursDS"));
+    DataSource* src = dm->source(dm->FournisseursDS);
     page::PageBuilder ui(this, "TabFournisseurs", 4);
     page::Panel bar = ui.row();
     m_btnAfficher = bar.button("btnAfficherListeFournisseurs", QT_TR_NOOP("Show"));
@@ -50,32 +49,19 @@ FournisseursPage::FournisseursPage(TqzDM* dm, QWidget* parent) : QWidget(parent)
                           {"SiteWeb", QT_TR_NOOP("Web site")},
                           {"Contact", QT_TR_NOOP("Contact")}});
     split.setStretches({2, 5});
-
-    connect(m_btnAfficher, &QPushButton::clicked, this,
-            &FournisseursPage::btnAfficherListeFournisseursClick);
-    connect(m_btnImprimer, &QPushButton::clicked, this,
-            &FournisseursPage::btnImprimerListeFournisseursClick);
-
-    TComponentPrinter* printer = TComponentPrinter::instance();
-    printer->addLink(QString::fromLatin1(kLienListe), m_liste);
-    printer->setLinkTitle(QString::fromLatin1(kLienListe), [] { return tr("Suppliers"); });
+    batirListe();
 }
 
-void FournisseursPage::btnAfficherListeFournisseursClick()
+// Every supplier with every column: the material record's pick list may have left the names
+// alone in the shared dataset, so its whole query is set at each show.
+void FournisseursPage::batirListe()
 {
-    Dataset* ds = dm->FournisseursDS;
-    if (!saveEdits(ds)) return; // the supplier being edited is saved, or the list stays
-    try {
-        // the material record's pick list may have left the names alone in this dataset
-        dm->RemplacerSQL(ds, QStringLiteral("SELECT * FROM \"tblFournisseurs\""));
-        ds->open();
-    } catch (const fb::Error&) {
-        ds->discardEdits();
-        Dialogs::message(cat::strException);
-    }
-}
-
-void FournisseursPage::btnImprimerListeFournisseursClick()
-{
-    ImprimerLien(QString::fromLatin1(kLienListe));
+    ListSpec l;
+    l.grid = m_liste;
+    l.dataset = dm->FournisseursDS;
+    l.select = QStringLiteral("SELECT * FROM \"tblFournisseurs\"");
+    l.printLink = "ImprimerGrilleListeFournisseurs";
+    l.titleContext = staticMetaObject.className();
+    l.title = QT_TR_NOOP("Suppliers");
+    m_listes->bind(m_listes->add(std::move(l)), m_btnAfficher, m_btnImprimer);
 }

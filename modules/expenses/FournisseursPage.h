@@ -1,8 +1,11 @@
 #pragma once
 
+#include "PageContext.h"
+
 #include <QWidget>
 
 class Grid;
+class PageLists;
 class QPushButton;
 class TqzDM;
 
@@ -11,13 +14,14 @@ class FournisseursPage : public QWidget
 {
     Q_OBJECT
 public:
+    FournisseursPage(const PageContext& context, QWidget* parent = nullptr);
     explicit FournisseursPage(TqzDM* dm, QWidget* parent = nullptr);
 
-    void btnAfficherListeFournisseursClick();
-    void btnImprimerListeFournisseursClick();
-
 private:
+    void batirListe();
+
     TqzDM* dm;
+    PageLists* m_listes;
     QPushButton *m_btnAfficher, *m_btnImprimer;
     Grid* m_liste;
 };

@@ -3,9 +3,9 @@
 #include "DateEdit.h"
 #include "DbControls.h"
 #include "Grid.h"
+#include "ListSpec.h"
 #include "OutputTexts.h"
 #include "PageBuilder.h"
-#include "PrintLinks.h"
 #include "TqzDM.h"
 
 #include <QLocale>
@@ -13,8 +13,6 @@
 #include <tuple>
 
 namespace {
-const char* const kLienListe = "ImprimerGrilleListeDepenses";
-
 // A number as typed in the active language (or with a decimal point); empty: null.
 QVariant nombreSaisi(const QString& text)
 {
@@ -27,9 +25,14 @@ QVariant nombreSaisi(const QString& text)
 }
 } // namespace
 
-SaisieDepenses::SaisieDepenses(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
+SaisieDepenses::SaisieDepenses(TqzDM* dm, QWidget* parent)
+    : SaisieDepenses(PageContext::standard(dm), parent)
 {
-    DataSource* src = dm->dataSource(QStringLiteral("dsDepensesDS"));
+}
+
+SaisieDepenses::SaisieDepenses(const PageContext& context, QWidget* parent)
+    : QWidget(parent), dm(context.dm), m_listes(new PageLists(context, this))
+{
     page::PageBuilder ui(this, "TabSaisieDepenses", 4);
     page::Panel bar = ui.row();
     std::tie(m_debut, m_fin) = bar.period("lblDateDebutDepenses", "cboDateDebutDepenses",
@@ -40,6 +43,16 @@ SaisieDepenses::SaisieDepenses(TqzDM* dm, QWidget* parent) : QWidget(parent), dm
     m_btnExporter = bar.button("btnExporterDepenses", QT_TR_NOOP("Export"));
 
     page::Panel split = ui.split(Qt::Horizontal);
+    batirFiche(split);
+    batirGrille(split);
+    split.setStretches({2, 5});
+    batirListe();
+}
+
+// The expense record; its taxes and total follow the amount and the rates as they are typed.
+void SaisieDepenses::batirFiche(page::Panel& split)
+{
+    DataSource* src = dm->source(dm->DepensesDS);
     page::Panel record = split.column();
     m_ins = record.inspector(
         "InsDepenses", src,
@@ -56,7 +69,23 @@ SaisieDepenses::SaisieDepenses(TqzDM* dm, QWidget* parent) : QWidget(parent), dm
          {"InsDepensesTotalTTC", "TotalTTC", QT_TR_NOOP("Total with taxes"),
           InspectorRow::Currency}});
     record.navigator("NavDepenses", src);
-    m_grille = split.grid("GrilleDepenses", src, "NoDepenses",
+
+    auto editor = [this](const char* row) {
+        return qobject_cast<DbEdit*>(m_ins->row(QString::fromLatin1(row))->editor());
+    };
+    m_montant = editor("InsDepensesMontantHT");
+    m_tauxA = editor("InsDepensesTauxTxA");
+    m_tauxB = editor("InsDepensesTauxTxB");
+    m_taxeA = editor("InsDepensesMontantTxA");
+    m_taxeB = editor("InsDepensesMontantTxB");
+    m_total = editor("InsDepensesTotalTTC");
+    for (DbEdit* e : {m_montant, m_tauxA, m_tauxB})
+        connect(e, &QLineEdit::textEdited, this, &SaisieDepenses::montrerTaxesSaisies);
+}
+
+void SaisieDepenses::batirGrille(page::Panel& split)
+{
+    m_grille = split.grid("GrilleDepenses", dm->source(dm->DepensesDS), "NoDepenses",
                           {{"NoDepenses", QT_TR_NOOP("No.")},
                            {"DateDepense", QT_TR_NOOP("Date")},
                            {"Categorie", QT_TR_NOOP("Category")},
@@ -70,28 +99,23 @@ SaisieDepenses::SaisieDepenses(TqzDM* dm, QWidget* parent) : QWidget(parent), dm
                            {"TotalTTC", QT_TR_NOOP("Total")}});
     for (const char* f : {"MontantHT", "MontantTaxesA", "MontantTaxesB", "TotalTTC"})
         m_grille->setFooterSum(QString::fromLatin1(f));
-    split.setStretches({2, 5});
+}
 
-    auto editor = [this](const char* row) {
-        return m_ins->findChild<DbEdit*>(QString::fromLatin1(row) + QStringLiteral("Editor"));
-    };
-    m_montant = editor("InsDepensesMontantHT");
-    m_tauxA = editor("InsDepensesTauxTxA");
-    m_tauxB = editor("InsDepensesTauxTxB");
-    m_taxeA = editor("InsDepensesMontantTxA");
-    m_taxeB = editor("InsDepensesMontantTxB");
-    m_total = editor("InsDepensesTotalTTC");
-    for (DbEdit* e : {m_montant, m_tauxA, m_tauxB})
-        connect(e, &QLineEdit::textEdited, this, &SaisieDepenses::montrerTaxesSaisies);
-
-    connect(m_btnAfficher, &QPushButton::clicked, this, &SaisieDepenses::btnAfficherDepensesClick);
-    connect(m_btnImprimer, &QPushButton::clicked, this,
-            &SaisieDepenses::btnImprimerListeDepensesClick);
-    connect(m_btnExporter, &QPushButton::clicked, this, &SaisieDepenses::btnExporterDepensesClick);
-
-    TComponentPrinter* printer = TComponentPrinter::instance();
-    printer->addLink(QString::fromLatin1(kLienListe), m_grille);
-    printer->setLinkTitle(QString::fromLatin1(kLienListe), [this] { return titreListeDepenses(); });
+// The expenses of a period, at least one of its dates given.
+void SaisieDepenses::batirListe()
+{
+    ListSpec l;
+    l.grid = m_grille;
+    l.dataset = dm->DepensesDS;
+    l.select = QStringLiteral("SELECT * FROM \"tblDepenses\"");
+    l.from = m_debut;
+    l.to = m_fin;
+    l.dateColumn = QStringLiteral("DateDepense");
+    l.bornes = BornesPeriode::AuMoinsUne;
+    l.printLink = "ImprimerGrilleListeDepenses";
+    l.titleOf = [this] { return titreListeDepenses(); };
+    m_liste = &m_listes->add(std::move(l));
+    m_listes->bind(*m_liste, m_btnAfficher, m_btnImprimer, m_btnExporter);
 }
 
 void SaisieDepenses::montrerTaxesSaisies()
@@ -111,27 +135,11 @@ void SaisieDepenses::montrerTaxesSaisies()
 
 QString SaisieDepenses::titreListeDepenses() const
 {
-    if (!m_listeAffichee) return tr("Expenses");
-    const QString debut = outtext::titleDate(m_periode.debut);
-    const QString fin = outtext::titleDate(m_periode.fin);
-    if (m_periode.debut.isNull()) return tr("Expenses until %1").arg(fin);
-    if (m_periode.fin.isNull()) return tr("Expenses from %1").arg(debut);
+    if (!m_liste || !m_liste->everShown) return tr("Expenses");
+    const Periode& periode = m_liste->periode;
+    const QString debut = outtext::titleDate(periode.debut);
+    const QString fin = outtext::titleDate(periode.fin);
+    if (periode.debut.isNull()) return tr("Expenses until %1").arg(fin);
+    if (periode.fin.isNull()) return tr("Expenses from %1").arg(debut);
     return tr("Expenses from %1 to %2").arg(debut, fin);
-}
-
-void SaisieDepenses::btnAfficherDepensesClick()
-{
-    if (AfficherPeriode(dm, dm->DepensesDS, QStringLiteral("SELECT * FROM \"tblDepenses\""),
-                        QStringLiteral("DateDepense"), m_debut, m_fin, &m_periode))
-        m_listeAffichee = true;
-}
-
-void SaisieDepenses::btnImprimerListeDepensesClick()
-{
-    ImprimerLien(QString::fromLatin1(kLienListe));
-}
-
-void SaisieDepenses::btnExporterDepensesClick()
-{
-    ExporterListe(m_grille);
 }

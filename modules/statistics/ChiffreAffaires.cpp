@@ -3,9 +3,9 @@
 #include "DateEdit.h"
 #include "GraphiqueGrille.h"
 #include "Grid.h"
+#include "ListeSeminaires.h"
 #include "PageBuilder.h"
-#include "PrintLinks.h"
-#include "TqzDM.h"
+#include "dataset/Dataset.h"
 
 #include <QEvent>
 #include <QLocale>
@@ -14,6 +14,20 @@
 #include <tuple>
 
 namespace {
+// The month of the seminar's first day with its year ("March 2026"), in the active language:
+// the month tab's groups, ordered by the first day.
+void ajouterMoisAnnee(Dataset* ds)
+{
+    ds->addCalcField(QStringLiteral("MoisAnnee"), fb::Column::Text);
+    ds->setCalcHandler([](Dataset& d, int row) {
+        const QDate debut = d.value(row, QStringLiteral("DateDebut")).toDate();
+        d.setCalc(QStringLiteral("MoisAnnee"),
+                  debut.isValid() ? QLocale().standaloneMonthName(debut.month()) +
+                                        QLatin1Char(' ') + QString::number(debut.year())
+                                  : QString());
+    });
+}
+
 // Each payment is one company's registration to one seminar: the lists carry the
 // registration's number ("NoEntreprise", not shown) so that two companies that paid the same
 // amount stay two rows.
@@ -25,6 +39,7 @@ struct Vue
     const char* ordre;   // what orders the groups (null: the key)
     const char* titre;
     const char* tri;
+    void (*preparer)(Dataset*) = nullptr; // calculated fields of the list
 };
 // Each row is one company's registration that has at least one participant, with its
 // seminar: the rows and the order of the DISTINCT over the class-list view these lists were
@@ -62,28 +77,19 @@ const Vue kVues[] = {
      "SELECT s.\"NoSeminaire\", s.\"DateDebut\", EXTRACT(MONTH FROM s.\"DateDebut\") AS "
      "\"Mois\", s.\"TitreCours\", s.\"NomCours\", e.\"MontantPaye\", e.\"NoEntreprise\"",
      "MoisAnnee", "DateDebut", QT_TRANSLATE_NOOP("ChiffreAffaires", "Turnover by month"),
-     kOrdreInscriptions},
+     kOrdreInscriptions, ajouterMoisAnnee},
 };
 constexpr int kOnglets = int(sizeof kVues / sizeof kVues[0]);
 const QString kMontant = QStringLiteral("MontantPaye");
-
-// The month of the seminar's first day with its year ("March 2026"), in the active language:
-// the month tab's groups, ordered by the first day.
-void ajouterMoisAnnee(Dataset* ds)
-{
-    ds->addCalcField(QStringLiteral("MoisAnnee"), fb::Column::Text);
-    ds->setCalcHandler([](Dataset& d, int row) {
-        const QDate debut = d.value(row, QStringLiteral("DateDebut")).toDate();
-        d.setCalc(QStringLiteral("MoisAnnee"),
-                  debut.isValid() ? QLocale().standaloneMonthName(debut.month()) +
-                                        QLatin1Char(' ') + QString::number(debut.year())
-                                  : QString());
-    });
-}
 } // namespace
 
 ChiffreAffaires::ChiffreAffaires(TqzDM* dm, QWidget* parent)
-    : QWidget(parent), dm(dm), m_periodes(kOnglets)
+    : ChiffreAffaires(PageContext::standard(dm), parent)
+{
+}
+
+ChiffreAffaires::ChiffreAffaires(const PageContext& context, QWidget* parent)
+    : QWidget(parent), m_listes(new PageLists(context, this))
 {
     page::PageBuilder ui(this, "ChiffreAffaires", 4);
     page::Panel bar = ui.row();
@@ -96,116 +102,102 @@ ChiffreAffaires::ChiffreAffaires(TqzDM* dm, QWidget* parent)
 
     page::Tabs pg = ui.tabs("PgChiffreAffaires");
     m_pg = pg.widget();
-    page::Panel t0 = pg.tab("TabParEntreprise", QT_TR_NOOP("By company"), 4).split(Qt::Horizontal);
-    m_grilles << t0.grid("GrilleCAParEntreprise", nullptr, "NoSeminaire",
-                         {{"NoSeminaire", QT_TR_NOOP("Seminar")},
-                          {"NomCours", QT_TR_NOOP("Course")},
-                          {"TitreCours", QT_TR_NOOP("Title")},
-                          {"NomEntreprise", QT_TR_NOOP("Company")},
-                          {"MontantPaye", QT_TR_NOOP("Amount paid")}});
-    page::Panel t1 = pg.tab("TabParCours", QT_TR_NOOP("By course"), 4).split(Qt::Horizontal);
-    m_grilles << t1.grid("GrilleCAParCours", nullptr, "NoSeminaire",
-                         {{"NoSeminaire", QT_TR_NOOP("Seminar")},
-                          {"NomCours", QT_TR_NOOP("Course")},
-                          {"TitreCours", QT_TR_NOOP("Title")},
-                          {"DateDebut", QT_TR_NOOP("Start")},
-                          {"MontantPaye", QT_TR_NOOP("Amount paid")}});
-    page::Panel t2 = pg.tab("TabSeminaire", QT_TR_NOOP("By seminar"), 4).split(Qt::Horizontal);
-    m_grilles << t2.grid("GrilleCAParSeminaire", nullptr, "NoSeminaire",
-                         {{"NoSeminaire", QT_TR_NOOP("Seminar")},
-                          {"NomCours", QT_TR_NOOP("Course")},
-                          {"TitreCours", QT_TR_NOOP("Title")},
-                          {"MontantPaye", QT_TR_NOOP("Amount paid")}});
-    page::Panel t3 =
-        pg.tab("TabTypeSession", QT_TR_NOOP("By session type"), 4).split(Qt::Horizontal);
-    m_grilles << t3.grid("GrilleCAParTypeCours", nullptr, "NoSeminaire",
-                         {{"NoSeminaire", QT_TR_NOOP("Seminar")},
-                          {"TypeSession", QT_TR_NOOP("Session type")},
-                          {"NomCours", QT_TR_NOOP("Course")},
-                          {"MontantPaye", QT_TR_NOOP("Amount paid")}});
-    page::Panel t4 = pg.tab("TabMois", QT_TR_NOOP("By month"), 4).split(Qt::Horizontal);
-    m_grilles << t4.grid("GrilleCAParMois", nullptr, "NoSeminaire",
-                         {{"NoSeminaire", QT_TR_NOOP("Seminar")},
-                          {"NomCours", QT_TR_NOOP("Course")},
-                          {"TitreCours", QT_TR_NOOP("Title")},
-                          {"MontantPaye", QT_TR_NOOP("Turnover")},
-                          {"DateDebut", QT_TR_NOOP("Start")},
-                          {"Mois", QT_TR_NOOP("Month")}});
-    page::Panel* tabs[] = {&t0, &t1, &t2, &t3, &t4};
-
+    batirOnglets(pg);
     // the month tab's groups, named in the print
     Grid* parMois = m_grilles[4];
     ui.texts().add(QT_TR_NOOP("Month"), [parMois](const QString& t) {
         parMois->setColumnTitle(QStringLiteral("MoisAnnee"), t);
     });
-
-    TComponentPrinter* printer = TComponentPrinter::instance();
-    for (int i = 0; i < kOnglets; ++i) {
-        Grid* g = m_grilles[i];
-        g->setGroupField(QString::fromLatin1(kVues[i].cle));
-        if (kVues[i].ordre) g->setGroupOrderField(QString::fromLatin1(kVues[i].ordre));
-        g->setGroupSum(kMontant);
-        g->setFooterSum(kMontant);
-        g->setFilterVisible(true);
-        auto* graphique = new GraphiqueCA(g, kMontant, tabs[i]->widget());
-        tabs[i]->add(graphique);
-        tabs[i]->setStretches({3, 2});
-        m_graphiques << graphique;
-
-        const QString lien = QString::fromLatin1(kVues[i].lien);
-        printer->addLink(lien, g);
-        printer->setLinkTitle(lien, [this, i] {
-            const QString titre = tr(kVues[i].titre);
-            const QString periode = m_periodes[i].texte();
-            return periode.isEmpty() ? titre : titre + QLatin1Char(' ') + periode;
-        });
-        printer->setLinkPicture(
-            lien, [graphique](QPainter& p, const QRectF& r) { graphique->imprimer(p, r); });
-    }
-
-    connect(afficher, &QPushButton::clicked, this, &ChiffreAffaires::btnAfficherCAClick);
-    connect(imprimer, &QPushButton::clicked, this, &ChiffreAffaires::btnImprimerCAClick);
-    connect(exporter, &QPushButton::clicked, this, &ChiffreAffaires::btnExporterCAClick);
+    batirListes();
+    m_listes->bindTabs(m_pg, afficher, imprimer, exporter);
 }
 
-void ChiffreAffaires::btnAfficherCAClick()
+void ChiffreAffaires::batirOnglets(page::Tabs& pg)
 {
-    const int i = m_pg->currentIndex();
-    if (i < 0 || i >= kOnglets) return;
-    PeriodeStatistiques periode;
-    if (!periode.lire(m_debut, m_fin)) return; // every grid keeps what it showed
-    const auto preparer =
-        i == 4 ? std::function<void(Dataset*)>(ajouterMoisAnnee) : std::function<void(Dataset*)>();
-    if (AfficherSurRequete(dm, m_grilles[i],
-                           QString::fromLatin1(kVues[i].requete) + QLatin1String(kDepuis), periode,
-                           preparer, QString::fromLatin1(kAvecParticipant),
-                           QString::fromLatin1(kVues[i].tri)))
-        m_periodes[i] = periode;
+    onglet(pg, "TabParEntreprise", QT_TR_NOOP("By company"), "GrilleCAParEntreprise",
+           {{"NoSeminaire", QT_TR_NOOP("Seminar")},
+            {"NomCours", QT_TR_NOOP("Course")},
+            {"TitreCours", QT_TR_NOOP("Title")},
+            {"NomEntreprise", QT_TR_NOOP("Company")},
+            {"MontantPaye", QT_TR_NOOP("Amount paid")}});
+    onglet(pg, "TabParCours", QT_TR_NOOP("By course"), "GrilleCAParCours",
+           {{"NoSeminaire", QT_TR_NOOP("Seminar")},
+            {"NomCours", QT_TR_NOOP("Course")},
+            {"TitreCours", QT_TR_NOOP("Title")},
+            {"DateDebut", QT_TR_NOOP("Start")},
+            {"MontantPaye", QT_TR_NOOP("Amount paid")}});
+    onglet(pg, "TabSeminaire", QT_TR_NOOP("By seminar"), "GrilleCAParSeminaire",
+           {{"NoSeminaire", QT_TR_NOOP("Seminar")},
+            {"NomCours", QT_TR_NOOP("Course")},
+            {"TitreCours", QT_TR_NOOP("Title")},
+            {"MontantPaye", QT_TR_NOOP("Amount paid")}});
+    onglet(pg, "TabTypeSession", QT_TR_NOOP("By session type"), "GrilleCAParTypeCours",
+           {{"NoSeminaire", QT_TR_NOOP("Seminar")},
+            {"TypeSession", QT_TR_NOOP("Session type")},
+            {"NomCours", QT_TR_NOOP("Course")},
+            {"MontantPaye", QT_TR_NOOP("Amount paid")}});
+    onglet(pg, "TabMois", QT_TR_NOOP("By month"), "GrilleCAParMois",
+           {{"NoSeminaire", QT_TR_NOOP("Seminar")},
+            {"NomCours", QT_TR_NOOP("Course")},
+            {"TitreCours", QT_TR_NOOP("Title")},
+            {"MontantPaye", QT_TR_NOOP("Turnover")},
+            {"DateDebut", QT_TR_NOOP("Start")},
+            {"Mois", QT_TR_NOOP("Month")}});
+}
+
+// The next tab: its grid grouped by the key of its list, with the group sums and the total of
+// the amounts, and the bars of the groups beside it.
+void ChiffreAffaires::onglet(page::Tabs& pg, const char* nom, const char* titre, const char* grille,
+                             std::initializer_list<page::Column> colonnes)
+{
+    const Vue& v = kVues[m_grilles.size()];
+    page::Panel t = pg.tab(nom, titre, 4).split(Qt::Horizontal);
+    Grid* g = t.grid(grille, nullptr, "NoSeminaire", colonnes);
+    g->setGroupField(QString::fromLatin1(v.cle));
+    if (v.ordre) g->setGroupOrderField(QString::fromLatin1(v.ordre));
+    g->setGroupSum(kMontant);
+    g->setFooterSum(kMontant);
+    g->setFilterVisible(true);
+    auto* graphique = new GraphiqueCA(g, kMontant, t.widget());
+    t.add(graphique);
+    t.setStretches({3, 2});
+    m_grilles << g;
+    m_graphiques << graphique;
+}
+
+// Tab i shows list i: the paying registrations of the period's seminars; its print is the
+// grouped list, then the chart.
+void ChiffreAffaires::batirListes()
+{
+    for (int i = 0; i < kOnglets; ++i) {
+        const Vue& v = kVues[i];
+        ListSpec l = listeParPremierJour(m_grilles[i], m_debut, m_fin);
+        l.select = QString::fromLatin1(v.requete) + QLatin1String(kDepuis);
+        l.condition = QString::fromLatin1(kAvecParticipant);
+        l.order = QString::fromLatin1(v.tri);
+        if (v.preparer) l.prepare = v.preparer;
+        l.printLink = v.lien;
+        l.titleContext = "ChiffreAffaires";
+        l.title = v.titre;
+        GraphiqueCA* graphique = m_graphiques[i];
+        l.picture = [graphique](QPainter& p, const QRectF& r) { graphique->imprimer(p, r); };
+        m_listes->add(std::move(l));
+    }
 }
 
 void ChiffreAffaires::changeEvent(QEvent* e)
 {
-    Dataset* mois = m_grilles[4]->dataset();
+    Grid* parMois = m_grilles.value(4);
+    Dataset* mois = parMois ? parMois->dataset() : nullptr;
     if (e->type() == QEvent::LocaleChange && mois && mois->isActive()) {
         // the month names are calculated as the rows are read: read them again, all of them
+        // (a list that cannot be read again keeps the rows it has)
         try {
             mois->refresh();
         } catch (const fb::Error&) {
             mois->discardEdits();
         }
-        m_grilles[4]->fetchAllRows();
+        parMois->fetchAllRows();
     }
     QWidget::changeEvent(e);
-}
-
-void ChiffreAffaires::btnImprimerCAClick()
-{
-    const int i = m_pg->currentIndex();
-    if (i >= 0 && i < kOnglets) ImprimerLien(QString::fromLatin1(kVues[i].lien));
-}
-
-void ChiffreAffaires::btnExporterCAClick()
-{
-    const int i = m_pg->currentIndex();
-    if (i >= 0 && i < kOnglets) ExporterListe(m_grilles[i]);
 }

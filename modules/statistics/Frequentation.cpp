@@ -2,9 +2,8 @@
 
 #include "DateEdit.h"
 #include "Grid.h"
+#include "ListeSeminaires.h"
 #include "PageBuilder.h"
-#include "PrintLinks.h"
-#include "TqzDM.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -45,7 +44,12 @@ constexpr int kOnglets = int(sizeof kVues / sizeof kVues[0]);
 } // namespace
 
 Frequentation::Frequentation(TqzDM* dm, QWidget* parent)
-    : QWidget(parent), dm(dm), m_periodes(kOnglets)
+    : Frequentation(PageContext::standard(dm), parent)
+{
+}
+
+Frequentation::Frequentation(const PageContext& context, QWidget* parent)
+    : QWidget(parent), m_listes(new PageLists(context, this))
 {
     page::PageBuilder ui(this, "Frequentation", 4);
     page::Panel bar = ui.row();
@@ -58,6 +62,13 @@ Frequentation::Frequentation(TqzDM* dm, QWidget* parent)
 
     page::Tabs pg = ui.tabs("PgFrequentation");
     m_pg = pg.widget();
+    batirOnglets(pg);
+    batirListes();
+    m_listes->bindTabs(m_pg, afficher, imprimer, exporter);
+}
+
+void Frequentation::batirOnglets(page::Tabs& pg)
+{
     m_grilles << pg.tab("TabFreqParEntreprise", QT_TR_NOOP("By company"), 4)
                      .grid("GrilleFreqParEntreprise", nullptr, "NoSeminaire",
                            {{"NoSeminaire", QT_TR_NOOP("Seminar")},
@@ -81,45 +92,22 @@ Frequentation::Frequentation(TqzDM* dm, QWidget* parent)
                             {"DateDebut", QT_TR_NOOP("Start")},
                             {"DureeEnHres", QT_TR_NOOP("Hours")},
                             {"DureeEnJours", QT_TR_NOOP("Days")}});
+}
 
-    TComponentPrinter* printer = TComponentPrinter::instance();
+// Tab i shows list i: its own query over the period, grouped by its key.
+void Frequentation::batirListes()
+{
     for (int i = 0; i < kOnglets; ++i) {
-        m_grilles[i]->setGroupField(QString::fromLatin1(kVues[i].cle));
+        const Vue& v = kVues[i];
+        m_grilles[i]->setGroupField(QString::fromLatin1(v.cle));
         m_grilles[i]->setFilterVisible(true);
-        const QString lien = QString::fromLatin1(kVues[i].lien);
-        printer->addLink(lien, m_grilles[i]);
-        printer->setLinkTitle(lien, [this, i] {
-            const QString titre = tr(kVues[i].titre);
-            const QString periode = m_periodes[i].texte();
-            return periode.isEmpty() ? titre : titre + QLatin1Char(' ') + periode;
-        });
+        ListSpec l = listeParPremierJour(m_grilles[i], m_debut, m_fin);
+        l.select = QString::fromLatin1(v.requete);
+        l.condition = QString::fromLatin1(v.condition);
+        l.order = QString::fromLatin1(v.tri);
+        l.printLink = v.lien;
+        l.titleContext = "Frequentation";
+        l.title = v.titre;
+        m_listes->add(std::move(l));
     }
-
-    connect(afficher, &QPushButton::clicked, this, &Frequentation::btnAfficherFrequentationClick);
-    connect(imprimer, &QPushButton::clicked, this, &Frequentation::btnImprimerFrequentationClick);
-    connect(exporter, &QPushButton::clicked, this, &Frequentation::btnExporterFrequentationClick);
-}
-
-void Frequentation::btnAfficherFrequentationClick()
-{
-    const int i = m_pg->currentIndex();
-    if (i < 0 || i >= kOnglets) return;
-    PeriodeStatistiques periode;
-    if (!periode.lire(m_debut, m_fin)) return; // every grid keeps what it showed
-    if (AfficherSurRequete(dm, m_grilles[i], QString::fromLatin1(kVues[i].requete), periode, {},
-                           QString::fromLatin1(kVues[i].condition),
-                           QString::fromLatin1(kVues[i].tri)))
-        m_periodes[i] = periode;
-}
-
-void Frequentation::btnImprimerFrequentationClick()
-{
-    const int i = m_pg->currentIndex();
-    if (i >= 0 && i < kOnglets) ImprimerLien(QString::fromLatin1(kVues[i].lien));
-}
-
-void Frequentation::btnExporterFrequentationClick()
-{
-    const int i = m_pg->currentIndex();
-    if (i >= 0 && i < kOnglets) ExporterListe(m_grilles[i]);
 }

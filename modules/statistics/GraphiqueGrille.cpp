@@ -107,32 +107,7 @@ void GraphiqueCA::remplir(QChart* chart)
         m_valeurs << e.sums.value(somme);
     }
     if (m_categories.isEmpty()) return;
-    if (m_categories.size() > MaxBarres) {
-        // thousands of bars draw slowly and read as nothing: the biggest, and the rest as one
-        QVector<int> rang(m_valeurs.size());
-        for (int i = 0; i < rang.size(); ++i)
-            rang[i] = i;
-        std::stable_sort(rang.begin(), rang.end(),
-                         [this](int a, int b) { return m_valeurs[a] > m_valeurs[b]; });
-        QVector<bool> garde(m_valeurs.size(), false);
-        for (int k = 0; k < MaxBarres - 1; ++k)
-            garde[rang[k]] = true;
-        QStringList categories;
-        QVector<double> valeurs;
-        double autres = 0;
-        for (int i = 0; i < m_valeurs.size(); ++i) {
-            if (garde[i]) {
-                categories << m_categories[i];
-                valeurs << m_valeurs[i];
-            } else {
-                autres += m_valeurs[i];
-            }
-        }
-        categories << tr("%n others", nullptr, int(m_valeurs.size()) - (MaxBarres - 1));
-        valeurs << autres;
-        m_categories = categories;
-        m_valeurs = valeurs;
-    }
+    if (m_categories.size() > MaxBarres) replier();
     // the first group on top, as in the grid
     QStringList categories = m_categories;
     QVector<double> valeurs = m_valeurs;
@@ -158,6 +133,35 @@ void GraphiqueCA::remplir(QChart* chart)
     axeMontants->applyNiceNumbers();
     chart->addAxis(axeMontants, Qt::AlignBottom);
     serie->attachAxis(axeMontants);
+}
+
+// Thousands of bars draw slowly and read as nothing: the biggest groups keep their bar, in the
+// grid's order, and the others share the last one.
+void GraphiqueCA::replier()
+{
+    QVector<int> rang(m_valeurs.size());
+    for (int i = 0; i < rang.size(); ++i)
+        rang[i] = i;
+    std::stable_sort(rang.begin(), rang.end(),
+                     [this](int a, int b) { return m_valeurs[a] > m_valeurs[b]; });
+    QVector<bool> garde(m_valeurs.size(), false);
+    for (int k = 0; k < MaxBarres - 1; ++k)
+        garde[rang[k]] = true;
+    QStringList categories;
+    QVector<double> valeurs;
+    double autres = 0;
+    for (int i = 0; i < m_valeurs.size(); ++i) {
+        if (garde[i]) {
+            categories << m_categories[i];
+            valeurs << m_valeurs[i];
+        } else {
+            autres += m_valeurs[i];
+        }
+    }
+    categories << tr("%n others", nullptr, int(m_valeurs.size()) - (MaxBarres - 1));
+    valeurs << autres;
+    m_categories = categories;
+    m_valeurs = valeurs;
 }
 
 // --- rooms by day

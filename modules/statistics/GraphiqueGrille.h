@@ -57,6 +57,8 @@ protected:
     GraphiqueGrille* nouveau() const override { return new GraphiqueCA(grid(), m_montant); }
 
 private:
+    void replier();
+
     QString m_montant;
     QStringList m_categories;
     QVector<double> m_valeurs;

@@ -1,26 +1,24 @@
 #include "OccupationSalles.h"
 
-#include "Catalogue.h"
 #include "DateEdit.h"
-#include "Dialogs.h"
 #include "GraphiqueGrille.h"
 #include "Grid.h"
+#include "ListSpec.h"
 #include "PageBuilder.h"
-#include "PrintLinks.h"
-#include "SaveEdits.h"
 #include "TqzDM.h"
 
 #include <QComboBox>
 #include <QPushButton>
 #include <tuple>
 
-namespace {
-const char* const kLien = "ImprimerGrilleListeOccupation";
+OccupationSalles::OccupationSalles(TqzDM* dm, QWidget* parent)
+    : OccupationSalles(PageContext::standard(dm), parent)
+{
 }
 
-OccupationSalles::OccupationSalles(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
+OccupationSalles::OccupationSalles(const PageContext& context, QWidget* parent)
+    : QWidget(parent), dm(context.dm), m_listes(new PageLists(context, this))
 {
-    DataSource* src = dm->dataSource(QStringLiteral("dsSemDatesSallesDS"));
     page::PageBuilder ui(this, "OccupationSalles", 4);
     page::Panel bar = ui.row();
     std::tie(m_debut, m_fin) = bar.period("lblDateDebutOccupation", "cboDateDebutOccupation",
@@ -28,17 +26,31 @@ OccupationSalles::OccupationSalles(TqzDM* dm, QWidget* parent) : QWidget(parent)
     QPushButton* afficher = bar.button("btnAfficherOccupation", QT_TR_NOOP("Show"));
     QPushButton* imprimer = bar.button("btnImprimerOccupation", QT_TR_NOOP("Print"));
     QPushButton* exporter = bar.button("btnExporterOccupationSalles", QT_TR_NOOP("Export"));
+    batirGrouper(bar);
+    bar.stretch();
+    batirGrille(ui);
+    batirListe(afficher, imprimer, exporter);
+}
+
+// "Group by": none, room or day.
+void OccupationSalles::batirGrouper(page::Panel& bar)
+{
     bar.label(QT_TR_NOOP("Group by"), "lblGrouperOccupation");
     m_grouper = bar.add<QComboBox>("cboGrouperOccupation");
     for (int i = 0; i < 3; ++i)
         m_grouper->addItem(QString());
-    ui.texts().add(QT_TR_NOOP("None"), [this](const QString& t) { m_grouper->setItemText(0, t); });
-    ui.texts().add(QT_TR_NOOP("Room"), [this](const QString& t) { m_grouper->setItemText(1, t); });
-    ui.texts().add(QT_TR_NOOP("Day"), [this](const QString& t) { m_grouper->setItemText(2, t); });
-    bar.stretch();
+    page::PageTexts& texts = bar.texts();
+    texts.add(QT_TR_NOOP("None"), [this](const QString& t) { m_grouper->setItemText(0, t); });
+    texts.add(QT_TR_NOOP("Room"), [this](const QString& t) { m_grouper->setItemText(1, t); });
+    texts.add(QT_TR_NOOP("Day"), [this](const QString& t) { m_grouper->setItemText(2, t); });
+    connect(m_grouper, &QComboBox::currentIndexChanged, this,
+            &OccupationSalles::cboGrouperOccupationChange);
+}
 
-    page::Panel split = ui.split(Qt::Vertical); // the timeline is wide: under the list
-    m_grille = split.grid("GrilleOccupationSalles", src, "NoSeminaire",
+void OccupationSalles::batirGrille(page::Panel& page)
+{
+    page::Panel split = page.split(Qt::Vertical); // the timeline is wide: under the list
+    m_grille = split.grid("GrilleOccupationSalles", dm->source(dm->SemDatesSallesDS), "NoSeminaire",
                           {{"NoSeminaire", QT_TR_NOOP("Seminar")},
                            {"CodeCours", QT_TR_NOOP("Code")},
                            {"NomCours", QT_TR_NOOP("Course")},
@@ -62,55 +74,34 @@ OccupationSalles::OccupationSalles(TqzDM* dm, QWidget* parent) : QWidget(parent)
     m_graphique = new GraphiqueOccupation(m_grille, split.widget());
     split.add(m_graphique);
     split.setStretches({3, 2});
+}
 
-    connect(afficher, &QPushButton::clicked, this, &OccupationSalles::btnAfficherOccupationClick);
-    connect(imprimer, &QPushButton::clicked, this, &OccupationSalles::btnImprimerOccupationClick);
-    connect(exporter, &QPushButton::clicked, this,
-            &OccupationSalles::btnExporterOccupationSallesClick);
-    connect(m_grouper, &QComboBox::currentIndexChanged, this,
-            &OccupationSalles::cboGrouperOccupationChange);
-
-    TComponentPrinter* printer = TComponentPrinter::instance();
-    printer->addLink(QString::fromLatin1(kLien), m_grille);
-    printer->setLinkTitle(QString::fromLatin1(kLien), [this] {
-        const QString periode = m_periode.texte();
+// The seminar dates of the period's seminars. The dataset is shared with the seminar-status
+// tab and the instructors' page: the whole query is set at each show, and the list shows
+// whatever query last ran on it until then.
+void OccupationSalles::batirListe(QPushButton* afficher, QPushButton* imprimer,
+                                  QPushButton* exporter)
+{
+    ListSpec l;
+    l.grid = m_grille;
+    l.dataset = dm->SemDatesSallesDS;
+    l.select = QStringLiteral("SELECT * FROM \"VueSeminairesDatesSalles\"");
+    l.from = m_debut;
+    l.to = m_fin;
+    l.dateColumn = QStringLiteral("DateDebut");
+    l.midnight = true;
+    // grouped, every row is read so that each group holds all its dates
+    l.shown = [this] {
+        if (!m_grille->groupField().isEmpty()) m_grille->fetchAllRows();
+    };
+    l.printLink = "ImprimerGrilleListeOccupation";
+    l.titleOf = [this] {
+        const QString periode = m_liste->periode.texte();
         return periode.isEmpty() ? tr("Room allocation") : tr("Room allocation %1").arg(periode);
-    });
-    printer->setLinkPicture(QString::fromLatin1(kLien),
-                            [this](QPainter& p, const QRectF& r) { m_graphique->imprimer(p, r); });
-}
-
-void OccupationSalles::btnAfficherOccupationClick()
-{
-    PeriodeStatistiques periode;
-    if (!periode.lire(m_debut, m_fin)) return; // the list keeps what it showed
-    // the dataset is shared with the seminar-status tab and the instructors' page: the whole
-    // query is set each time
-    Dataset* ds = dm->SemDatesSallesDS;
-    const QString sqlSelect = QStringLiteral("SELECT * FROM \"VueSeminairesDatesSalles\"");
-    const QString sqlWhere = periode.clause();
-    if (!saveEdits(ds)) return;
-    try {
-        dm->RemplacerSQL(ds, sqlSelect, sqlWhere.isEmpty() ? QString() : sqlWhere);
-        periode.poserParametres(ds);
-        ds->open();
-    } catch (const fb::Error&) {
-        ds->discardEdits();
-        Dialogs::message(cat::strException);
-        return;
-    }
-    m_periode = periode;
-    if (!m_grille->groupField().isEmpty()) m_grille->fetchAllRows();
-}
-
-void OccupationSalles::btnImprimerOccupationClick()
-{
-    ImprimerLien(QString::fromLatin1(kLien));
-}
-
-void OccupationSalles::btnExporterOccupationSallesClick()
-{
-    ExporterListe(m_grille);
+    };
+    l.picture = [this](QPainter& p, const QRectF& r) { m_graphique->imprimer(p, r); };
+    m_liste = &m_listes->add(std::move(l));
+    m_listes->bind(*m_liste, afficher, imprimer, exporter);
 }
 
 void OccupationSalles::cboGrouperOccupationChange(int index)

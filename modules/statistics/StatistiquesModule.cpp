@@ -4,25 +4,28 @@
 #include "Frequentation.h"
 #include "OccupationSalles.h"
 
-#include <QLayout>
-#include <QVBoxLayout>
+namespace {
+// The attendance panel's name: slots::Frequentation reads as the page's class here (Qt's
+// `slots` keyword is an empty macro, so the host's panel names are at global scope).
+const char kPanneauFrequentation[] = "pnlFrequentation";
+} // namespace
 
-static QLayout* layoutOf(QWidget* w)
+void StatistiquesModule::install(ModuleHost& host)
 {
-    if (!w->layout()) {
-        auto* l = new QVBoxLayout(w);
-        l->setContentsMargins(0, 0, 0, 0);
-    }
-    return w->layout();
+    occupation = new OccupationSalles(host.context(), host.panel(slots::Occupation));
+    host.place(slots::Occupation, occupation);
+    frequentation = new ::Frequentation(host.context(), host.panel(kPanneauFrequentation));
+    host.place(kPanneauFrequentation, frequentation);
+    chiffreAffaires = new ChiffreAffaires(host.context(), host.panel(slots::RapportsFinanciers));
+    host.place(slots::RapportsFinanciers, chiffreAffaires);
 }
 
 void StatistiquesModule::install(TqzDM* dm, QWidget* pnlOccupation, QWidget* pnlFrequentation,
                                  QWidget* pnlRapportsFinanciers)
 {
-    occupation = new OccupationSalles(dm, pnlOccupation);
-    layoutOf(pnlOccupation)->addWidget(occupation);
-    frequentation = new Frequentation(dm, pnlFrequentation);
-    layoutOf(pnlFrequentation)->addWidget(frequentation);
-    chiffreAffaires = new ChiffreAffaires(dm, pnlRapportsFinanciers);
-    layoutOf(pnlRapportsFinanciers)->addWidget(chiffreAffaires);
+    ModuleHost host(PageContext::standard(dm));
+    host.addPanel(slots::Occupation, pnlOccupation);
+    host.addPanel(kPanneauFrequentation, pnlFrequentation);
+    host.addPanel(slots::RapportsFinanciers, pnlRapportsFinanciers);
+    install(host);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModuleHost.h"
+
 class ChiffreAffaires;
 class Frequentation;
 class OccupationSalles;
@@ -8,12 +10,17 @@ class TqzDM;
 
 // Puts the statistics pages into the main window's content panels: room occupation,
 // attendance and financial reports. The pages belong to their panels.
-struct StatistiquesModule
+class StatistiquesModule : public Module
 {
+public:
     OccupationSalles* occupation = nullptr;
-    Frequentation* frequentation = nullptr;
+    // "::": the host's panel name slots::Frequentation is also seen as ::Frequentation (Qt's
+    // `slots` keyword is an empty macro), which makes the bare class name ambiguous.
+    ::Frequentation* frequentation = nullptr;
     ChiffreAffaires* chiffreAffaires = nullptr;
 
+    void install(ModuleHost& host) override;
+    // The same over these three panels, with the program's printer and exporter.
     void install(TqzDM* dm, QWidget* pnlOccupation, QWidget* pnlFrequentation,
                  QWidget* pnlRapportsFinanciers);
 };
