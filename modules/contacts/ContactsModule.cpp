@@ -1,6 +1,7 @@
 #include "ContactsModule.h"
 
 #include "ContactsPage.h"
+#include "ModuleHost.h"
 #include "SupportTechnique.h"
 
 void ContactsModule::install(ModuleHost& host)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModuleHost.h"
+#include "Module.h"
 
 class QWidget;
 class ContactsPage;

@@ -2,6 +2,7 @@
 
 #include "AbsencesParticipants.h"
 #include "FormateursPage.h"
+#include "ModuleHost.h"
 #include "PersonnelPage.h"
 
 #include <QTabWidget>
