@@ -101,6 +101,10 @@ bool PageLists::openOwn(ListSpec& list, const Periode& periode)
         Dialogs::message(cat::strException);
         return false;
     }
+    if (list.adopt) {
+        list.adopt(source);
+        return true;
+    }
     if (!list.keyField.isEmpty()) list.grid->setKeyField(list.keyField);
     list.grid->setDataSource(source); // the grid adopts it; the former list goes
     return true;

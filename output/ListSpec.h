@@ -36,6 +36,9 @@ struct ListSpec
     QString condition; // a condition of the list's own, joined to the period's
     QString order;     // the ORDER BY line
     QString keyField;  // the grid's key on a query of its own
+    // A query of its own whose rows are not shown in a grid (a box's choices): its new data
+    // source, without a parent, is handed over here to be adopted, in place of the grid's.
+    std::function<void(DataSource*)> adopt;
 
     // The period the list is narrowed to, from two pickers: the column it filters, the names
     // of its two parameters, whether a date is required and whether the column is a

@@ -95,9 +95,15 @@ bool ModuleHost::placeIn(const char* panelName, const QString& name, QWidget* pa
 QTabWidget* ModuleHost::sharedTabs(const char* panelName, const QString& objectName)
 {
     if (auto* tabs = qobject_cast<QTabWidget*>(offered(panelName, objectName))) return tabs;
+    QWidget* p = panel(panelName);
+    // one of that name a module installed without a host made in the panel: offered from now on
+    if (auto* made = p ? p->findChild<QTabWidget*>(objectName) : nullptr) {
+        offer(panelName, objectName, made);
+        return made;
+    }
     auto* tabs = new QTabWidget;
     tabs->setObjectName(objectName);
-    if (QWidget* p = panel(panelName)) {
+    if (p) {
         tabs->setParent(p);
         layoutOf(p)->addWidget(tabs);
         offer(panelName, objectName, tabs);

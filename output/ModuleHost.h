@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Module.h"
 #include "PageContext.h"
 
 #include <QList>
@@ -53,7 +54,8 @@ public:
     // Puts `page` into the offered place's layout; false when there is none.
     bool placeIn(const char* panelName, const QString& name, QWidget* page);
     // A tab control several modules add tabs to, offered in the panel under its objectName:
-    // the one offered, or a new one placed in the panel.
+    // the one offered, else one of that name already within the panel (then offered), else a
+    // new one placed in the panel.
     QTabWidget* sharedTabs(const char* panelName, const QString& objectName);
     // Adds `page` as a tab of `tabs` at `index` (< 0: last), captioned `caption` translated in
     // `context`, now and after every language switch.
@@ -68,12 +70,4 @@ private:
     PageContext m_context;
     QList<QPair<QString, QWidget*>> m_panels;
     const SeminaireCourant* m_seminaire = nullptr;
-};
-
-// A module: puts its pages into the host's panels and offers what other modules use.
-class Module
-{
-public:
-    virtual ~Module() = default;
-    virtual void install(ModuleHost& host) = 0;
 };

@@ -2,6 +2,7 @@
 #include "ContactsPage.h"
 #include "Grid.h"
 #include "LookupBox.h"
+#include "ModuleHost.h"
 #include "Navigator.h"
 #include "PrintLinks.h"
 #include "SeminaireDates.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -232,6 +234,29 @@ private slots:
         p.critere()->setCurrentIndex(ensuite);
         QCOMPARE(p.liste(), liste);
         QCOMPARE(p.valeurs()->findText(QStringLiteral("Léa Petit")), -1);
+    }
+
+    // What the module offers stays on its panel: a module installed later, through another
+    // host over the same panels, puts the contact's letter into the contact's own tab.
+    void correspondenceTabIsOfferedToModulesInstalledLater()
+    {
+        SeminarFixture f{centre()};
+        QWidget pnlContacts, pnlSupport;
+        ContactsModule mod;
+        {
+            ModuleHost host(PageContext::standard(f.dm.get()));
+            host.addPanel(slots::Contacts, &pnlContacts);
+            host.addPanel(slots::Support, &pnlSupport);
+            mod.install(host);
+        }
+        QVERIFY(pnlContacts.isAncestorOf(mod.contacts));
+        QVERIFY(pnlSupport.isAncestorOf(mod.support));
+        ModuleHost later(PageContext::standard(f.dm.get()));
+        later.addPanel(slots::Contacts, &pnlContacts);
+        auto* lettre = new QLabel;
+        QVERIFY(later.placeIn(slots::Contacts, QStringLiteral("TabCorrespondanceContact"), lettre));
+        QCOMPARE(lettre->parentWidget(),
+                 pnlContacts.findChild<QWidget*>(QStringLiteral("TabCorrespondanceContact")));
     }
 
     void showingTheListAfterASearchBringsEveryContactBack()

@@ -7,8 +7,10 @@
 #include "GridModels.h"
 #include "ListesEmployes.h"
 #include "LookupBox.h"
+#include "ModuleHost.h"
 #include "Navigator.h"
 #include "PersonnelPage.h"
+#include "RechercheParticipants.h"
 #include "RecordInspector.h"
 #include "SeminaireCourant.h"
 #include "SeminaireDates.h"
@@ -16,6 +18,7 @@
 #include "SeminairesPage.h"
 #include "SeminarFixture.h"
 #include "StaffModule.h"
+#include "StatutSeminaires.h"
 #include <QToolButton>
 
 #include <QCheckBox>
@@ -441,6 +444,53 @@ private slots:
         pg->setCurrentIndex((pg->currentIndex() + 1) % pg->count());
         QVERIFY(ds->isActive());
         QCOMPARE(ds->rowCount(), 0);
+    }
+
+    // The instructors' tab control is one, whichever module is installed first: it sits in
+    // the consultation page (the one page of PgFormateurs) with the tabs of both modules, and
+    // the employee's correspondence tab is offered to the letters.
+    void instructorsTabsAreSharedWhicheverModuleComesFirst_data()
+    {
+        QTest::addColumn<bool>("staffFirst");
+        QTest::addRow("seminars first") << false;
+        QTest::addRow("staff first, without a current seminar") << true;
+    }
+    void instructorsTabsAreSharedWhicheverModuleComesFirst()
+    {
+        QFETCH(bool, staffFirst);
+        SeminarFixture f{centre()};
+        QWidget pnlSeminaires, pnlFormateurs, pnlPersonnel;
+        SeminairesModule seminaires;
+        StaffModule staff;
+        ModuleHost host(PageContext::standard(f.dm.get()));
+        host.addPanel(slots::Personnel, &pnlPersonnel);
+        host.addPanel(slots::Formateurs, &pnlFormateurs);
+        if (staffFirst) staff.install(host);
+        seminaires.install(f.dm.get(), &pnlSeminaires, &pnlFormateurs);
+        if (!staffFirst) {
+            host.setSeminaireCourant(seminaires.page->courant());
+            staff.install(host);
+        }
+        const auto tabs =
+            pnlFormateurs.findChildren<QTabWidget*>(QStringLiteral("PgHresFormateurs"));
+        QCOMPARE(tabs.size(), 1);
+        QTabWidget* pg = tabs.first();
+        QVERIFY(staff.formateurs->isAncestorOf(pg));
+        auto* pgFormateurs = pnlFormateurs.findChild<QTabWidget*>(QStringLiteral("PgFormateurs"));
+        QVERIFY(pgFormateurs);
+        QCOMPARE(pgFormateurs->count(), 1);
+        QCOMPARE(pgFormateurs->widget(0), staff.formateurs);
+        QCOMPARE(pgFormateurs->tabText(0), QStringLiteral("Consultation"));
+        for (QWidget* w : {static_cast<QWidget*>(seminaires.statut),
+                           static_cast<QWidget*>(seminaires.participants),
+                           static_cast<QWidget*>(staff.absencesParticipants)})
+            QVERIFY(pg->indexOf(w) >= 0);
+        QCOMPARE(pg->tabText(pg->indexOf(staff.absencesParticipants)),
+                 QStringLiteral("Participants' absences"));
+        QCOMPARE(host.offered(slots::Personnel, QStringLiteral("TabCorrespondance1")),
+                 pnlPersonnel.findChild<QWidget*>(QStringLiteral("TabCorrespondance1")));
+        QVERIFY(host.offered(slots::Personnel, QStringLiteral("TabCorrespondance1")));
+        QVERIFY(f.dlg.shown.isEmpty());
     }
 
     void participantAbsencesFollowTheDatePicked()

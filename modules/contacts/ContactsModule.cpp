@@ -1,24 +1,23 @@
 #include "ContactsModule.h"
 
 #include "ContactsPage.h"
+#include "ModuleHost.h"
 #include "SupportTechnique.h"
 
-#include <QLayout>
-#include <QVBoxLayout>
-
-static QLayout* layoutOf(QWidget* w)
+void ContactsModule::install(ModuleHost& host)
 {
-    if (!w->layout()) {
-        auto* l = new QVBoxLayout(w);
-        l->setContentsMargins(0, 0, 0, 0);
-    }
-    return w->layout();
+    contacts = new ContactsPage(host.context(), host.panel(slots::Contacts));
+    host.place(slots::Contacts, contacts);
+    host.offer(slots::Contacts, QStringLiteral("TabCorrespondanceContact"),
+               contacts->correspondance());
+    support = new SupportTechnique(host.context(), host.panel(slots::Support));
+    host.place(slots::Support, support);
 }
 
 void ContactsModule::install(TqzDM* dm, QWidget* pnlContacts, QWidget* pnlSupport)
 {
-    contacts = new ContactsPage(dm, pnlContacts);
-    layoutOf(pnlContacts)->addWidget(contacts);
-    support = new SupportTechnique(dm, pnlSupport);
-    layoutOf(pnlSupport)->addWidget(support);
+    ModuleHost host(PageContext::standard(dm));
+    host.addPanel(slots::Contacts, pnlContacts);
+    host.addPanel(slots::Support, pnlSupport);
+    install(host);
 }

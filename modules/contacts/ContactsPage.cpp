@@ -1,14 +1,11 @@
 #include "ContactsPage.h"
 
-#include "Catalogue.h"
 #include "DbControls.h"
-#include "Dialogs.h"
 #include "Grid.h"
+#include "ListSpec.h"
 #include "LookupBox.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
-#include "PrintLinks.h"
-#include "SaveEdits.h"
 #include "TqzDM.h"
 
 #include <QEvent>
@@ -18,23 +15,64 @@
 #include <QTabWidget>
 
 namespace {
-const char* const kLienAppelsContact = "ImprimerGrilleAppelsContact";
-const char* const kLienListeContacts = "ImprimerGrilleListeContacts";
-const char* const kLienTousAppels = "ImprimerGrilleTousAppels";
+// A contact is searched by one of two columns: the values listed to choose from, and the
+// contacts of the value chosen.
+struct CritereRecherche
+{
+    const char* colonne;
+    const char* valeurs;
+    const char* condition;
+};
+const CritereRecherche kCriteres[2] = {
+    {"NomComplet", "SELECT DISTINCT \"NomComplet\" FROM \"tblContacts\"",
+     "\"NomComplet\" = :NomComplet"},
+    {"TelContact", "SELECT DISTINCT \"TelContact\" FROM \"tblContacts\"",
+     "\"TelContact\" = :TelContact"},
+};
 
+ListSpec liste(Grid* grille, const char* lien, const char* titre = nullptr)
+{
+    ListSpec l;
+    l.grid = grille;
+    l.printLink = lien;
+    l.titleContext = "ContactsPage";
+    l.title = titre;
+    return l;
+}
 } // namespace
 
-ContactsPage::ContactsPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
+ContactsPage::ContactsPage(TqzDM* dm, QWidget* parent)
+    : ContactsPage(PageContext::standard(dm), parent)
 {
-    DataSource* contacts = dm->dataSource(QStringLiteral("dsContactsDS"));
-    DataSource* appels = dm->dataSource(QStringLiteral("dsAppelsDS"));
-    DataSource* suivi = dm->dataSource(QStringLiteral("dsSuiviDS"));
+}
+
+ContactsPage::ContactsPage(const PageContext& context, QWidget* parent)
+    : QWidget(parent), dm(context.dm), m_lists(new PageLists(context, this))
+{
+    m_choix = new Dataset(dm->qzDatabase(), this);
+    m_srcChoix = new DataSource(m_choix, this);
 
     page::PageBuilder ui(this, "ContactsPage", 0);
     page::Tabs pg = ui.tabs("PgContacts");
     m_pg = pg.widget();
+    batirContact(pg);
+    batirListe(pg);
+    batirTousAppels(pg);
 
-    // --- one contact, its calls and their follow-ups
+    // --- the contact's letter
+    m_correspondance = new QFrame;
+    m_correspondance->setObjectName(QStringLiteral("TabCorrespondanceContact"));
+    pg.tab(m_correspondance, QT_TR_NOOP("Correspondence"));
+
+    declarerRecherche();
+    connecter();
+    retranslateUi();
+    PgSuiviChange(m_pgSuivi->currentIndex());
+}
+
+// One contact, found by a criterion, with its calls and their follow-ups.
+void ContactsPage::batirContact(page::Tabs& pg)
+{
     page::Panel tab = pg.tab("TabContact", QT_TR_NOOP("Contact"), 4);
     page::Panel bar = tab.row();
     bar.label(QT_TR_NOOP("Search by"));
@@ -45,6 +83,16 @@ ContactsPage::ContactsPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
     m_valeurs->setMinimumContentsLength(30);
     bar.stretch();
     page::Panel split = tab.split(Qt::Vertical);
+    batirFiche(split);
+    page::Panel detail = split.split(Qt::Horizontal);
+    batirAppels(detail);
+    batirSuivi(detail);
+    split.setStretches({1, 1});
+}
+
+void ContactsPage::batirFiche(page::Panel& split)
+{
+    DataSource* contacts = dm->source(dm->ContactsDS);
     page::Panel fiche = split.column();
     fiche.inspector(
         "InsContacts", contacts,
@@ -66,23 +114,41 @@ ContactsPage::ContactsPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
          {"InsContactsEstClient", "EstClient", QT_TR_NOOP("Customer"), InspectorRow::CheckBox},
          {"InsContactsReferePar", "ReferePar", QT_TR_NOOP("Referred by")}});
     fiche.navigator("NavContacts", contacts);
+}
 
-    page::Panel detail = split.split(Qt::Horizontal);
+// The contact's calls, printed under the contact's name.
+void ContactsPage::batirAppels(page::Panel& detail)
+{
+    DataSource* appels = dm->source(dm->AppelsDS);
     page::Panel colAppels = detail.column();
     colAppels.label(QT_TR_NOOP("Calls"));
-    m_appels = colAppels.grid("GrilleAppels", appels, "NoAppel",
-                              {{"NoAppel", QT_TR_NOOP("Call")},
-                               {"NoContact", QT_TR_NOOP("Contact")},
-                               {"DateAppel", QT_TR_NOOP("Date")},
-                               {"AppelRecuPar", QT_TR_NOOP("Taken by")},
-                               {"FaireSuivreA", QT_TR_NOOP("Passed on to")},
-                               {"MotifAppel", QT_TR_NOOP("Reason")}},
-                              page::Access::Editable);
+    Grid* grille = colAppels.grid("GrilleAppels", appels, "NoAppel",
+                                  {{"NoAppel", QT_TR_NOOP("Call")},
+                                   {"NoContact", QT_TR_NOOP("Contact")},
+                                   {"DateAppel", QT_TR_NOOP("Date")},
+                                   {"AppelRecuPar", QT_TR_NOOP("Taken by")},
+                                   {"FaireSuivreA", QT_TR_NOOP("Passed on to")},
+                                   {"MotifAppel", QT_TR_NOOP("Reason")}},
+                                  page::Access::Editable);
     page::Panel barAppels = colAppels.row();
     barAppels.navigator("NavAppels", appels);
-    QPushButton* imprimerAppels = barAppels.button("btnImprimerListeAppels", QT_TR_NOOP("Print"));
+    QPushButton* imprimer = barAppels.button("btnImprimerListeAppels", QT_TR_NOOP("Print"));
     barAppels.stretch();
 
+    ListSpec l = liste(grille, "ImprimerGrilleAppelsContact");
+    l.titleOf = [this] {
+        const QString nom = dm->ContactsDS->isActive()
+                                ? dm->ContactsDS->value(QStringLiteral("NomComplet")).toString()
+                                : QString();
+        return nom.isEmpty() ? tr("Calls") : tr("Calls of %1").arg(nom);
+    };
+    m_lists->bind(m_lists->add(std::move(l)), nullptr, imprimer);
+}
+
+// The follow-up being entered, and the list of the call's follow-ups.
+void ContactsPage::batirSuivi(page::Panel& detail)
+{
+    DataSource* suivi = dm->source(dm->SuiviDS);
     page::Panel colSuivi = detail.column();
     page::Tabs pgSuivi = colSuivi.tabs("PgSuivi");
     m_pgSuivi = pgSuivi.widget();
@@ -111,34 +177,45 @@ ContactsPage::ContactsPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
                          {"SuiviEffectue", QT_TR_NOOP("Done")}});
     m_suivi->setColumnCheckBox(QStringLiteral("SuiviEffectue"));
     m_navSuivi = colSuivi.navigator("NavSuivi", suivi);
-    split.setStretches({1, 1});
+}
 
-    // --- the list of contacts
-    page::Panel liste = pg.tab("TabListeContacts", QT_TR_NOOP("Contacts list"), 4);
-    page::Panel barListe = liste.row();
-    QPushButton* afficherListe = barListe.button("btnAfficherListeContacts", QT_TR_NOOP("Show"));
-    QPushButton* imprimerListe = barListe.button("btnImprimerListeContacts", QT_TR_NOOP("Print"));
-    QPushButton* exporterListe = barListe.button("btnExporterContacts", QT_TR_NOOP("Export"));
+// The list of contacts.
+void ContactsPage::batirListe(page::Tabs& pg)
+{
+    DataSource* contacts = dm->source(dm->ContactsDS);
+    page::Panel onglet = pg.tab("TabListeContacts", QT_TR_NOOP("Contacts list"), 4);
+    page::Panel barListe = onglet.row();
+    QPushButton* afficher = barListe.button("btnAfficherListeContacts", QT_TR_NOOP("Show"));
+    QPushButton* imprimer = barListe.button("btnImprimerListeContacts", QT_TR_NOOP("Print"));
+    QPushButton* exporter = barListe.button("btnExporterContacts", QT_TR_NOOP("Export"));
     barListe.stretch();
-    m_liste = liste.grid("GrilleListeContacts", contacts, "NoContact",
-                         {{"NoContact", QT_TR_NOOP("Contact")},
-                          {"NomContact", QT_TR_NOOP("Last name")},
-                          {"PrenomContact", QT_TR_NOOP("First name")},
-                          {"Entreprise", QT_TR_NOOP("Company")},
-                          {"TelContact", QT_TR_NOOP("Telephone")},
-                          {"ReferePar", QT_TR_NOOP("Referred by")},
-                          {"EstClient", QT_TR_NOOP("Customer")},
-                          {"CellContact", QT_TR_NOOP("Mobile")},
-                          {"EmailContact", QT_TR_NOOP("E-mail")}});
+    m_liste = onglet.grid("GrilleListeContacts", contacts, "NoContact",
+                          {{"NoContact", QT_TR_NOOP("Contact")},
+                           {"NomContact", QT_TR_NOOP("Last name")},
+                           {"PrenomContact", QT_TR_NOOP("First name")},
+                           {"Entreprise", QT_TR_NOOP("Company")},
+                           {"TelContact", QT_TR_NOOP("Telephone")},
+                           {"ReferePar", QT_TR_NOOP("Referred by")},
+                           {"EstClient", QT_TR_NOOP("Customer")},
+                           {"CellContact", QT_TR_NOOP("Mobile")},
+                           {"EmailContact", QT_TR_NOOP("E-mail")}});
     m_liste->setColumnCheckBox(QStringLiteral("EstClient"));
 
-    // --- every call, each Show on a query of its own
+    ListSpec l = liste(m_liste, "ImprimerGrilleListeContacts", QT_TR_NOOP("Contacts"));
+    l.dataset = dm->ContactsDS;
+    l.select = QStringLiteral("SELECT * FROM \"tblContacts\"");
+    m_lists->bind(m_lists->add(std::move(l)), afficher, imprimer, exporter);
+}
+
+// Every call, each Show on a query of its own.
+void ContactsPage::batirTousAppels(page::Tabs& pg)
+{
     page::Panel tous = pg.tab("TabListeAppels", QT_TR_NOOP("All calls"), 4);
     page::Panel barTous = tous.row();
-    QPushButton* afficherTous = barTous.button("btnAfficherTousAppels", QT_TR_NOOP("Show"));
-    QPushButton* imprimerTous = barTous.button("btnImprimerTousAppels", QT_TR_NOOP("Print"));
+    QPushButton* afficher = barTous.button("btnAfficherTousAppels", QT_TR_NOOP("Show"));
+    QPushButton* imprimer = barTous.button("btnImprimerTousAppels", QT_TR_NOOP("Print"));
     barTous.stretch();
-    m_tousAppels = tous.grid("GrilleTousAppels", nullptr, "NoAppel",
+    Grid* grille = tous.grid("GrilleTousAppels", nullptr, "NoAppel",
                              {{"NoAppel", QT_TR_NOOP("Call")},
                               {"NoContact", QT_TR_NOOP("Contact")},
                               {"DateAppel", QT_TR_NOOP("Date")},
@@ -146,44 +223,38 @@ ContactsPage::ContactsPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
                               {"FaireSuivreA", QT_TR_NOOP("Passed on to")},
                               {"MotifAppel", QT_TR_NOOP("Reason")}});
 
-    // --- the contact's letter
-    auto* correspondance = new QFrame;
-    correspondance->setObjectName(QStringLiteral("TabCorrespondanceContact"));
-    pg.tab(correspondance, QT_TR_NOOP("Correspondence"));
+    ListSpec l = liste(grille, "ImprimerGrilleTousAppels", QT_TR_NOOP("All calls"));
+    l.select = QStringLiteral("SELECT * FROM \"tblAppels\"");
+    l.keyField = QStringLiteral("NoAppel");
+    m_lists->bind(m_lists->add(std::move(l)), afficher, imprimer);
+}
 
+// The contacts of the value chosen, by either criterion; without one, the contacts as listed.
+void ContactsPage::declarerRecherche()
+{
+    for (int i = 0; i < 2; ++i) {
+        ListSpec l;
+        l.dataset = dm->ContactsDS;
+        l.select = QStringLiteral("SELECT * FROM \"tblContacts\"");
+        l.condition = QString::fromLatin1(kCriteres[i].condition);
+        l.prepare = [this, colonne = QString::fromLatin1(kCriteres[i].colonne)](Dataset* ds) {
+            ds->setParam(colonne, m_valeurs->currentText());
+        };
+        m_recherche[i] = &m_lists->add(std::move(l));
+    }
+    ListSpec telle;
+    telle.dataset = dm->ContactsDS;
+    m_recherche[2] = &m_lists->add(std::move(telle));
+}
+
+void ContactsPage::connecter()
+{
     connect(m_critere, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &ContactsPage::cboCritereChange);
     connect(m_valeurs, &LookupBox::closeUp, this, &ContactsPage::cboValeursCloseUp);
-    connect(afficherListe, &QPushButton::clicked, this,
-            &ContactsPage::btnAfficherListeContactsClick);
     connect(m_liste, &Grid::doubleClicked, this, &ContactsPage::GrilleListeContactsDblClick);
-    connect(afficherTous, &QPushButton::clicked, this, &ContactsPage::btnAfficherTousAppelsClick);
     connect(m_pgSuivi, &QTabWidget::currentChanged, this, &ContactsPage::PgSuiviChange);
     connect(m_suivi, &Grid::doubleClicked, this, &ContactsPage::GrilleSuiviDblClick);
-    connect(imprimerAppels, &QPushButton::clicked, this,
-            [] { ImprimerLien(QString::fromLatin1(kLienAppelsContact)); });
-    connect(imprimerListe, &QPushButton::clicked, this,
-            [] { ImprimerLien(QString::fromLatin1(kLienListeContacts)); });
-    connect(exporterListe, &QPushButton::clicked, this, [this] { ExporterListe(m_liste); });
-    connect(imprimerTous, &QPushButton::clicked, this,
-            [] { ImprimerLien(QString::fromLatin1(kLienTousAppels)); });
-
-    TComponentPrinter* printer = TComponentPrinter::instance();
-    printer->addLink(QString::fromLatin1(kLienAppelsContact), m_appels);
-    printer->setLinkTitle(QString::fromLatin1(kLienAppelsContact), [this] {
-        const QString nom =
-            this->dm->ContactsDS->isActive()
-                ? this->dm->ContactsDS->value(QStringLiteral("NomComplet")).toString()
-                : QString();
-        return nom.isEmpty() ? tr("Calls") : tr("Calls of %1").arg(nom);
-    });
-    printer->addLink(QString::fromLatin1(kLienListeContacts), m_liste);
-    printer->setLinkTitle(QString::fromLatin1(kLienListeContacts), [] { return tr("Contacts"); });
-    printer->addLink(QString::fromLatin1(kLienTousAppels), m_tousAppels);
-    printer->setLinkTitle(QString::fromLatin1(kLienTousAppels), [] { return tr("All calls"); });
-
-    retranslateUi();
-    PgSuiviChange(m_pgSuivi->currentIndex());
 }
 
 void ContactsPage::retranslateUi()
@@ -210,18 +281,13 @@ void ContactsPage::cboCritereChange()
     // the old list goes first: no value of the other criterion can be chosen meanwhile
     m_valeurs->setItems({});
     const int critere = Critere();
-    const QString colonne = critere == 0   ? QStringLiteral("NomComplet")
-                            : critere == 1 ? QStringLiteral("TelContact")
-                                           : QString();
-    if (!colonne.isEmpty()) {
+    if (critere == 0 || critere == 1) {
+        const CritereRecherche& c = kCriteres[critere];
         try {
-            dm->NouvelleRequete();
-            // SQL identifiers only: the column is one of the two fixed criteria
-            dm->RemplacerSQL(
-                dm->MaRequete,
-                QStringLiteral("SELECT DISTINCT \"%1\" FROM \"tblContacts\"").arg(colonne));
-            dm->MaRequete->open();
-            m_valeurs->setListSource(dm->MaSource, colonne);
+            m_choix->close();
+            m_choix->setSql(QStringList{QString::fromLatin1(c.valeurs)});
+            m_choix->open();
+            m_valeurs->setListSource(m_srcChoix, QString::fromLatin1(c.colonne));
             m_valeurs->setCurrentIndex(-1);
         } catch (const fb::Error&) {
             // the box stays without a list
@@ -233,57 +299,14 @@ void ContactsPage::cboCritereChange()
 void ContactsPage::cboValeursCloseUp(bool withChoice)
 {
     if (!withChoice) return;
-    Dataset* ds = dm->ContactsDS;
     const int critere = Critere();
-    if (!saveEdits(ds)) return; // the contact being edited stays, with the reason shown
-    try {
-        if (critere == 0 || critere == 1) {
-            const QString colonne =
-                critere == 0 ? QStringLiteral("NomComplet") : QStringLiteral("TelContact");
-            // SQL identifiers only: one of the two fixed criteria; the value is a parameter
-            dm->RemplacerSQL(ds, QStringLiteral("SELECT * FROM \"tblContacts\""),
-                             QStringLiteral("WHERE \"%1\" = :%1").arg(colonne));
-            ds->setParam(colonne, m_valeurs->currentText());
-        }
-        ds->open();
-    } catch (const fb::Error&) {
-        ds->close();
-        Dialogs::message(cat::strException);
-    }
-}
-
-void ContactsPage::btnAfficherListeContactsClick()
-{
-    Dataset* ds = dm->ContactsDS;
-    // the contact being edited (or its details) is saved, or the list stays with the reason shown
-    if (!saveEdits(ds)) return;
-    try {
-        dm->RemplacerSQL(ds, QStringLiteral("SELECT * FROM \"tblContacts\""));
-        ds->open();
-    } catch (const fb::Error&) {
-        ds->discardEdits(); // nothing of it is being edited now: closing asks nothing more
-        Dialogs::message(cat::strException);
-    }
+    // the contact being edited is saved first, or stays with the reason shown
+    m_lists->show(*m_recherche[critere == 0 || critere == 1 ? critere : 2]);
 }
 
 void ContactsPage::GrilleListeContactsDblClick()
 {
     m_pg->setCurrentIndex(0);
-}
-
-void ContactsPage::btnAfficherTousAppelsClick()
-{
-    try {
-        dm->NouvelleRequete();
-        dm->RemplacerSQL(dm->MaRequete, QStringLiteral("SELECT * FROM \"tblAppels\""));
-        dm->MaRequete->open();
-    } catch (const fb::Error&) {
-        Dialogs::message(cat::strException); // the grid keeps its source
-        return;
-    }
-    // the grid adopts the new pair and lets the one it showed go
-    m_tousAppels->setKeyField(QStringLiteral("NoAppel"));
-    m_tousAppels->setDataSource(dm->MaSource);
 }
 
 void ContactsPage::PgSuiviChange(int index)

@@ -1,14 +1,11 @@
 #include "SupportTechnique.h"
 
-#include "Catalogue.h"
 #include "DbControls.h"
-#include "Dialogs.h"
 #include "Grid.h"
+#include "ListSpec.h"
 #include "LookupBox.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
-#include "PrintLinks.h"
-#include "SaveEdits.h"
 #include "TqzDM.h"
 
 #include <QAction>
@@ -16,24 +13,38 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace {
-const char* const kLienDemandes = "ImprimerGrilleListeDemandes";
-const char* const kLienInterventions = "ImprimerGrilleListeSupport";
-} // namespace
-
-SupportTechnique::SupportTechnique(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
+SupportTechnique::SupportTechnique(TqzDM* dm, QWidget* parent)
+    : SupportTechnique(PageContext::standard(dm), parent)
 {
-    DataSource* support = dm->dataSource(QStringLiteral("dsSupportDS"));
-    DataSource* detail = dm->dataSource(QStringLiteral("dsDetailSupportDS"));
-    DataSource* employes = dm->dataSource(QStringLiteral("dsFormateurDS"));
+}
 
+SupportTechnique::SupportTechnique(const PageContext& context, QWidget* parent)
+    : QWidget(parent), dm(context.dm), m_lists(new PageLists(context, this))
+{
     page::PageBuilder ui(this, "SupportTechnique", 0);
     page::Tabs pg = ui.tabs("PgSupport");
     page::Panel tab = pg.tab("TabSupportTechnique", QT_TR_NOOP("Technical support"), 4);
     page::Panel split = tab.split(Qt::Vertical);
-
-    // --- the request and the list of requests
     page::Panel haut = split.split(Qt::Horizontal);
+    batirDemandes(haut);
+    page::Panel bas = split.column();
+    batirInterventions(bas);
+
+    // the seminar dates narrow this shared list to a course's instructors: every employee again
+    ListSpec employes;
+    employes.dataset = dm->FormateurDS;
+    employes.select = QStringLiteral("SELECT DISTINCT \"NomComplet\" FROM \"VuePersonnel\"");
+    m_employes = &m_lists->add(std::move(employes));
+
+    connect(m_pgDetail, &QTabWidget::currentChanged, this,
+            &SupportTechnique::PgDetailSupportChange);
+    PgDetailSupportChange(m_pgDetail->currentIndex());
+}
+
+// The request and the list of requests.
+void SupportTechnique::batirDemandes(page::Panel& haut)
+{
+    DataSource* support = dm->source(dm->SupportDS);
     page::Panel demande = haut.column();
     demande.inspector(
         "insSupport", support,
@@ -53,20 +64,32 @@ SupportTechnique::SupportTechnique(TqzDM* dm, QWidget* parent) : QWidget(parent)
     QPushButton* imprimer = bar.button("btnImprimerListeDemande", QT_TR_NOOP("Print"));
     QPushButton* exporter = bar.button("btnExporterListeDemande", QT_TR_NOOP("Export"));
     bar.stretch();
-    m_demandes = liste.grid("GrilleListeDemande", support, "NoDemande",
-                            {{"NoDemande", QT_TR_NOOP("Request")},
-                             {"DateDemande", QT_TR_NOOP("Date")},
-                             {"NomDemandeur", QT_TR_NOOP("Last name")},
-                             {"PrenomDemandeur", QT_TR_NOOP("First name")},
-                             {"EntrepriseDemandeur", QT_TR_NOOP("Company")},
-                             {"CoursSuivi", QT_TR_NOOP("Course attended")},
-                             {"TelDemandeur", QT_TR_NOOP("Telephone")},
-                             {"PosteDemandeur", QT_TR_NOOP("Ext.")},
-                             {"EmailDemandeur", QT_TR_NOOP("E-mail")},
-                             {"PrisePar", QT_TR_NOOP("Taken by")}});
+    Grid* grille = liste.grid("GrilleListeDemande", support, "NoDemande",
+                              {{"NoDemande", QT_TR_NOOP("Request")},
+                               {"DateDemande", QT_TR_NOOP("Date")},
+                               {"NomDemandeur", QT_TR_NOOP("Last name")},
+                               {"PrenomDemandeur", QT_TR_NOOP("First name")},
+                               {"EntrepriseDemandeur", QT_TR_NOOP("Company")},
+                               {"CoursSuivi", QT_TR_NOOP("Course attended")},
+                               {"TelDemandeur", QT_TR_NOOP("Telephone")},
+                               {"PosteDemandeur", QT_TR_NOOP("Ext.")},
+                               {"EmailDemandeur", QT_TR_NOOP("E-mail")},
+                               {"PrisePar", QT_TR_NOOP("Taken by")}});
 
-    // --- the interventions of the current request
-    page::Panel bas = split.column();
+    ListSpec l;
+    l.grid = grille;
+    l.dataset = dm->SupportDS;
+    l.select = QStringLiteral("SELECT * FROM \"tblSupport\"");
+    l.printLink = "ImprimerGrilleListeDemandes";
+    l.titleContext = "SupportTechnique";
+    l.title = QT_TR_NOOP("Technical support requests");
+    m_lists->bind(m_lists->add(std::move(l)), afficher, imprimer, exporter);
+}
+
+// The interventions of the current request: the one being entered, and their list.
+void SupportTechnique::batirInterventions(page::Panel& bas)
+{
+    DataSource* detail = dm->source(dm->DetailSupportDS);
     page::Tabs pgDetail = bas.tabs("PgDetailSupport");
     m_pgDetail = pgDetail.widget();
     page::Panel entree = pgDetail.tab("TabDetailSupport", QT_TR_NOOP("Intervention"), 4);
@@ -74,90 +97,58 @@ SupportTechnique::SupportTechnique(TqzDM* dm, QWidget* parent) : QWidget(parent)
     form.field<DbDateEdit>(QT_TR_NOOP("Date"), "dbDateDemande", detail, "Date");
     form.field<DbEdit>(QT_TR_NOOP("Instructor"), "dbFormateur", detail, "Formateur");
     form.field<DbCheckBox>(QT_TR_NOOP("Resolved"), "dbResolu", detail, "Resolu");
-    m_par = form.add<LookupBox>(QT_TR_NOOP("Done by"), "dbPar");
-    m_par->setEditable(true);
-    m_par->setListSource(employes, QStringLiteral("NomComplet"));
-    m_par->setDataField(detail, QStringLiteral("Par"));
+    auto* par = form.add<LookupBox>(QT_TR_NOOP("Done by"), "dbPar");
+    par->setEditable(true);
+    par->setListSource(dm->source(dm->FormateurDS), QStringLiteral("NomComplet"));
+    par->setDataField(detail, QStringLiteral("Par"));
     page::Tabs notes = entree.tabs("PgNotesSupport");
     notes.tab("TabDetailIntervention", QT_TR_NOOP("What was done"))
         .field<DbMemo>("dbDetailSupport", detail, "DetailSupport");
     notes.tab("TabRapportSupport", QT_TR_NOOP("Report"))
         .field<DbMemo>("dbRapportSupport", detail, "Rapport");
-    m_interventions = pgDetail.tab("TabListeSupport", QT_TR_NOOP("Interventions"))
-                          .grid("GrilleListeSupport", detail, "NoDetail",
-                                {{"NoDetail", QT_TR_NOOP("Intervention")},
-                                 {"NoDemande", QT_TR_NOOP("Request")},
-                                 {"Date", QT_TR_NOOP("Date")},
-                                 {"Par", QT_TR_NOOP("Done by")},
-                                 {"Resolu", QT_TR_NOOP("Resolved")},
-                                 {"DetailSupport", QT_TR_NOOP("What was done")}});
-    m_interventions->setColumnCheckBox(QStringLiteral("Resolu"));
+    Grid* grille = pgDetail.tab("TabListeSupport", QT_TR_NOOP("Interventions"))
+                       .grid("GrilleListeSupport", detail, "NoDetail",
+                             {{"NoDetail", QT_TR_NOOP("Intervention")},
+                              {"NoDemande", QT_TR_NOOP("Request")},
+                              {"Date", QT_TR_NOOP("Date")},
+                              {"Par", QT_TR_NOOP("Done by")},
+                              {"Resolu", QT_TR_NOOP("Resolved")},
+                              {"DetailSupport", QT_TR_NOOP("What was done")}});
+    grille->setColumnCheckBox(QStringLiteral("Resolu"));
     m_navDetail = bas.navigator("NavDetailSupport", detail);
+    connect(par, &LookupBox::entered, this, &SupportTechnique::dbParEnter);
+    connect(grille, &Grid::doubleClicked, this, &SupportTechnique::GrilleListeSupportDblClick);
 
-    auto* menu = new QMenu(m_interventions);
-    menu->setObjectName(QStringLiteral("PopupMenu"));
-    QAction* imprimerInterventions = menu->addAction(QString());
-    imprimerInterventions->setObjectName(QStringLiteral("ImprimerInterventions"));
-    ui.texts().add(QT_TR_NOOP("Print interventions"), [imprimerInterventions](const QString& t) {
-        imprimerInterventions->setText(t);
-    });
-    m_interventions->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_interventions, &QWidget::customContextMenuRequested, menu,
-            [this, menu](const QPoint& p) { menu->popup(m_interventions->mapToGlobal(p)); });
-
-    connect(afficher, &QPushButton::clicked, this, &SupportTechnique::btnAfficherListeDemandeClick);
-    connect(imprimer, &QPushButton::clicked, this,
-            [] { ImprimerLien(QString::fromLatin1(kLienDemandes)); });
-    connect(exporter, &QPushButton::clicked, this, [this] { ExporterListe(m_demandes); });
-    connect(imprimerInterventions, &QAction::triggered, this,
-            [] { ImprimerLien(QString::fromLatin1(kLienInterventions)); });
-    connect(m_par, &LookupBox::entered, this, &SupportTechnique::dbParEnter);
-    connect(m_pgDetail, &QTabWidget::currentChanged, this,
-            &SupportTechnique::PgDetailSupportChange);
-    connect(m_interventions, &Grid::doubleClicked, this,
-            &SupportTechnique::GrilleListeSupportDblClick);
-
-    TComponentPrinter* printer = TComponentPrinter::instance();
-    printer->addLink(QString::fromLatin1(kLienDemandes), m_demandes);
-    printer->setLinkTitle(QString::fromLatin1(kLienDemandes),
-                          [] { return tr("Technical support requests"); });
-    printer->addLink(QString::fromLatin1(kLienInterventions), m_interventions);
-    printer->setLinkTitle(QString::fromLatin1(kLienInterventions), [this] {
-        Dataset* ds = this->dm->SupportDS;
+    ListSpec l;
+    l.grid = grille;
+    l.printLink = "ImprimerGrilleListeSupport";
+    l.titleOf = [this] {
+        Dataset* ds = dm->SupportDS;
         const QVariant no = ds->isActive() ? ds->value(QStringLiteral("NoDemande")) : QVariant();
         return no.isNull() ? tr("Interventions")
                            : tr("Interventions on request %1").arg(no.toString());
-    });
-
-    PgDetailSupportChange(m_pgDetail->currentIndex());
+    };
+    batirMenu(bas.texts(), grille, m_lists->add(std::move(l)));
 }
 
-void SupportTechnique::btnAfficherListeDemandeClick()
+// The interventions' context menu, which prints them.
+void SupportTechnique::batirMenu(page::PageTexts& texts, Grid* interventions, ListSpec& liste)
 {
-    Dataset* ds = dm->SupportDS;
-    // the request being edited (or its details) is saved, or the list stays with the reason shown
-    if (!saveEdits(ds)) return;
-    try {
-        dm->RemplacerSQL(ds, QStringLiteral("SELECT * FROM \"tblSupport\""));
-        ds->open();
-    } catch (const fb::Error&) {
-        ds->discardEdits(); // nothing of it is being edited now: closing asks nothing more
-        Dialogs::message(cat::strException);
-    }
+    auto* menu = new QMenu(interventions);
+    menu->setObjectName(QStringLiteral("PopupMenu"));
+    QAction* imprimer = menu->addAction(QString());
+    imprimer->setObjectName(QStringLiteral("ImprimerInterventions"));
+    texts.add(QT_TR_NOOP("Print interventions"),
+              [imprimer](const QString& t) { imprimer->setText(t); });
+    interventions->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(interventions, &QWidget::customContextMenuRequested, menu,
+            [interventions, menu](const QPoint& p) { menu->popup(interventions->mapToGlobal(p)); });
+    connect(imprimer, &QAction::triggered, this, [this, l = &liste] { m_lists->print(*l); });
 }
 
 void SupportTechnique::dbParEnter()
 {
-    // the seminar dates narrow this shared list to a course's instructors: every employee again
-    Dataset* ds = dm->FormateurDS;
-    try {
-        dm->RemplacerSQL(ds,
-                         QStringLiteral("SELECT DISTINCT \"NomComplet\" FROM \"VuePersonnel\""));
-        ds->open();
-    } catch (const fb::Error&) {
-        ds->close();
-        Dialogs::message(cat::strException);
-    }
+    m_lists->show(*m_employes);
 }
 
 void SupportTechnique::PgDetailSupportChange(int index)

@@ -3,12 +3,12 @@
 #include <QPointer>
 #include <QWidget>
 
-class Dataset;
-class DataSource;
-class Grid;
 class LookupBox;
+class PageLists;
 class SeminaireCourant;
 class TqzDM;
+struct ListSpec;
+struct PageContext;
 
 // Participants' absences (TabAbsencesParticipants): the dates of the current seminar, and
 // for the date picked the absences recorded, each a participant of the seminar's class list
@@ -17,25 +17,27 @@ class AbsencesParticipants : public QWidget
 {
     Q_OBJECT
 public:
+    // `seminaire` may be null (no seminar module): no seminar is then current.
+    AbsencesParticipants(const PageContext& context, const SeminaireCourant* seminaire,
+                         QWidget* parent = nullptr);
     AbsencesParticipants(TqzDM* dm, const SeminaireCourant* seminaire, QWidget* parent = nullptr);
 
     // Reads the dates and the class list of the current seminar again.
     void AfficherSeminaire();
 
-    void retranslateUi();
-
 protected:
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
 
 private:
+    void declarerListes();
+
     QPointer<TqzDM> dm;
     const SeminaireCourant* m_seminaire;
-    Dataset* m_dates;
-    DataSource* m_srcDates;
-    Grid* m_grilleDates;
-    Grid* m_grilleAbsences;
+    PageLists* m_lists;
     LookupBox* m_nom;
-    LookupBox* m_periode;
+    ListSpec* m_dates = nullptr;
+    ListSpec* m_absences = nullptr;
+    ListSpec* m_participants = nullptr;
+    int m_no = -1;        // the seminar shown
     bool m_aJour = false; // the dates shown are those of the current seminar
 };

@@ -1,30 +1,21 @@
 #pragma once
 
-#include <QDate>
-#include <QPointer>
 #include <QWidget>
 
-class DateEdit;
-class Grid;
-class QPushButton;
+struct PageContext;
+class PageLists;
 class TqzDM;
 
 // The time-sheet tab of an employee (TabFeuillesTemps): the sheet being edited, and the list
-// of every employee's sheets over a period.
+// of every employee's sheets dated in the period of the two pickers (either may be empty: no
+// bound on that side; both empty: every sheet).
 class FeuillesTemps : public QWidget
 {
     Q_OBJECT
 public:
+    FeuillesTemps(const PageContext& context, QWidget* parent = nullptr);
     explicit FeuillesTemps(TqzDM* dm, QWidget* parent = nullptr);
 
-    // Lists the sheets dated in the period of the two pickers (either may be empty: no bound
-    // on that side; both empty: every sheet). False when nothing was queried.
-    bool btnAfficherHresClick();
-
 private:
-    QPointer<TqzDM> dm;
-    DateEdit* m_debut;
-    DateEdit* m_fin;
-    Grid* m_grille;
-    QDate m_debutAffiche, m_finAffiche; // the period last listed
+    PageLists* m_lists;
 };

@@ -1,15 +1,17 @@
 #pragma once
 
-#include <QDate>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
-class DateEdit;
-class Grid;
-class QPushButton;
+class PageLists;
 class QTabWidget;
-class RecordInspector;
 class TqzDM;
+struct ListSpec;
+struct PageContext;
+namespace page {
+class Tabs;
+}
 
 // The instructors' consultation page (TabConsultationFormateurs): its page control
 // PgHresFormateurs, which the seminar module fills with its own tabs too, gets the
@@ -18,31 +20,30 @@ class FormateursPage : public QWidget
 {
     Q_OBJECT
 public:
-    // `pgHresFormateurs` is the page control made by the seminar module; it moves into this
-    // page.
+    // `pgHresFormateurs` is the tab control the modules share; it moves into this page.
+    FormateursPage(const PageContext& context, QTabWidget* pgHresFormateurs,
+                   QWidget* parent = nullptr);
     FormateursPage(TqzDM* dm, QTabWidget* pgHresFormateurs, QWidget* parent = nullptr);
 
     QTabWidget* pgHresFormateurs() const { return m_pg; }
 
     // --- handlers
-    void btnAfficherListeAbsencesClick();
-    void btnAfficherListeCompteRenduClick();
-    // The schedule and the hours: one period query, which fills the schedule tab when
-    // `caller` is its Show button and the hours tab otherwise. False when nothing was queried.
-    bool btnAfficherHoraireClick(QObject* caller);
-    void btnAfficherListeCompetencesClick();
+    // Another tab in front: the upcoming list keeps showing the seminar current there.
     void PgHresFormateursChange(int index);
 
-    void retranslateUi();
-
-protected:
-    void changeEvent(QEvent* e) override;
-
 private:
+    void batirAbsences(page::Tabs& pg);
+    void batirCompteRendu(page::Tabs& pg);
+    void batirHoraire(page::Tabs& pg);
+    void batirHres(page::Tabs& pg);
+    void batirCompetences(page::Tabs& pg);
+    void declarerSeminaireSuivi();
+    // The employee chosen by name in an absence brings the employee number along.
+    void insAbsencesCloseUp(const QString& row, bool withChoice);
+
     QPointer<TqzDM> dm;
+    PageLists* m_lists;
     QTabWidget* m_pg;
-    QPushButton* m_btnHoraire;
-    DateEdit *m_debutHoraire, *m_finHoraire, *m_debutHres, *m_finHres;
-    Grid *m_absences, *m_compteRendu, *m_horaire, *m_hres, *m_competences;
-    QDate m_periodeHoraire[2], m_periodeHres[2]; // the periods last listed
+    ListSpec* m_seminaireSuivi = nullptr;
+    QVariant m_noSeminaire; // the seminar the upcoming list is to keep showing
 };

@@ -1,11 +1,9 @@
 #include "ListesEmployes.h"
 
 #include "Catalogue.h"
-#include "Dialogs.h"
 #include "Grid.h"
+#include "ListSpec.h"
 #include "PageBuilder.h"
-#include "PrintLinks.h"
-#include "SaveEdits.h"
 #include "TqzDM.h"
 
 #include <QPushButton>
@@ -31,12 +29,26 @@ const Liste kListes[5] = {
     {"ImprimerGrilleListeAnniversaire", "la liste des anniversaires",
      QT_TRANSLATE_NOOP("ListesEmployes", "Birthdays")},
 };
-const int kAnniversaires = 4;
+
+ListSpec liste(int index, Grid* grille)
+{
+    ListSpec l;
+    l.grid = grille;
+    l.printLink = kListes[index].lien;
+    l.titleContext = "ListesEmployes";
+    l.title = kListes[index].titre;
+    return l;
+}
 } // namespace
 
-ListesEmployes::ListesEmployes(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
+ListesEmployes::ListesEmployes(TqzDM* dm, QWidget* parent)
+    : ListesEmployes(PageContext::standard(dm), parent)
 {
-    DataSource* personnel = dm->dataSource(QStringLiteral("dsPersonnelDS"));
+}
+
+ListesEmployes::ListesEmployes(const PageContext& context, QWidget* parent)
+    : QWidget(parent), m_lists(new PageLists(context, this))
+{
     page::PageBuilder ui(this, "TabListePersonnel", 4);
     page::Panel bar = ui.row();
     m_afficher = bar.button("btnAfficherListes", QT_TR_NOOP("Show"));
@@ -46,111 +58,81 @@ ListesEmployes::ListesEmployes(TqzDM* dm, QWidget* parent) : QWidget(parent), dm
 
     page::Tabs pg = ui.tabs("PgListesEmployes");
     m_pg = pg.widget();
-    m_grilles[0] = pg.tab("TabListesEmployes", QT_TR_NOOP("Employees"))
-                       .grid("GrilleEmployes", personnel, "NoMatricule",
-                             {{"NoMatricule", QT_TR_NOOP("No.")},
-                              {"NomComplet", QT_TR_NOOP("Full name")},
-                              {"Prenom", QT_TR_NOOP("First name")},
-                              {"Statut", QT_TR_NOOP("Status")},
-                              {"DateNaissance", QT_TR_NOOP("Date of birth")},
-                              {"NASSS", QT_TR_NOOP("Social insurance No.")},
-                              {"DateEmbauche", QT_TR_NOOP("Hired on")},
-                              {"DateFin", QT_TR_NOOP("Left on")},
-                              {"Actif", QT_TR_NOOP("Active")}});
-    m_grilles[0]->setColumnCheckBox(QStringLiteral("Actif"));
-    m_grilles[1] = pg.tab("TabTelephonique", QT_TR_NOOP("Telephone"))
-                       .grid("GrilleTel", personnel, "NoMatricule",
-                             {{"NoMatricule", QT_TR_NOOP("No.")},
-                              {"NomComplet", QT_TR_NOOP("Full name")},
-                              {"Telephone", QT_TR_NOOP("Telephone")},
-                              {"Cellulaire", QT_TR_NOOP("Mobile")},
-                              {"Email", QT_TR_NOOP("E-mail")}});
-    m_grilles[2] = pg.tab("TabSalaires", QT_TR_NOOP("Salaries"))
-                       .grid("GrilleSalaires", personnel, "NoMatricule",
-                             {{"NoMatricule", QT_TR_NOOP("No.")},
-                              {"NomComplet", QT_TR_NOOP("Full name")},
-                              {"TauxHoraire", QT_TR_NOOP("Hourly rate A")},
-                              {"TauxHoraireB", QT_TR_NOOP("Hourly rate B")},
-                              {"SalaireMensuel", QT_TR_NOOP("Monthly salary")},
-                              {"SalaireAnnuel", QT_TR_NOOP("Yearly salary")},
-                              {"DateEmbauche", QT_TR_NOOP("Hired on")}});
-    m_grilles[3] = pg.tab("TabListeAnnciennete", QT_TR_NOOP("Seniority"))
-                       .grid("GrilleAnciennete", personnel, "NoMatricule",
-                             {{"NoMatricule", QT_TR_NOOP("No.")},
-                              {"NomComplet", QT_TR_NOOP("Full name")},
-                              {"Statut", QT_TR_NOOP("Status")},
-                              {"DateEmbauche", QT_TR_NOOP("Hired on")},
-                              {"PosteOccupe", QT_TR_NOOP("Position")}});
-    // the birthdays come from a query of their own, bound when shown
-    m_grilles[kAnniversaires] =
-        pg.tab("TabAnniversaire", QT_TR_NOOP("Birthdays"))
-            .grid("GrilleAnniversaire", nullptr, nullptr,
-                  {{"Nom", QT_TR_NOOP("Name")}, {"Anniversaire", QT_TR_NOOP("Birthday")}});
+    batirListesPersonnel(pg);
+    batirAnniversaires(pg);
 
-    connect(m_afficher, &QPushButton::clicked, this, &ListesEmployes::btnAfficherListesClick);
-    connect(m_imprimer, &QPushButton::clicked, this, &ListesEmployes::btnImprimerListeClick);
-    connect(exporter, &QPushButton::clicked, this, &ListesEmployes::btnExporterListeEmployesClick);
-    connect(m_grilles[0], &Grid::doubleClicked, this, &ListesEmployes::employeChoisi);
+    connect(m_afficher, &QPushButton::clicked, this, &ListesEmployes::nommerListe);
+    m_lists->bindTabs(m_pg, m_afficher, m_imprimer, exporter);
+}
 
-    TComponentPrinter* printer = TComponentPrinter::instance();
-    for (int i = 0; i < 5; ++i) {
-        const QString nom = lien(i);
-        printer->addLink(nom, m_grilles[i]);
-        const char* titre = kListes[i].titre;
-        printer->setLinkTitle(nom, [titre] { return tr(titre); });
+// The four lists over the whole staff, each Show reading it again.
+void ListesEmployes::batirListesPersonnel(page::Tabs& pg)
+{
+    TqzDM* dm = m_lists->context().dm;
+    DataSource* personnel = dm->source(dm->PersonnelDS);
+    Grid* grilles[4];
+    grilles[0] = pg.tab("TabListesEmployes", QT_TR_NOOP("Employees"))
+                     .grid("GrilleEmployes", personnel, "NoMatricule",
+                           {{"NoMatricule", QT_TR_NOOP("No.")},
+                            {"NomComplet", QT_TR_NOOP("Full name")},
+                            {"Prenom", QT_TR_NOOP("First name")},
+                            {"Statut", QT_TR_NOOP("Status")},
+                            {"DateNaissance", QT_TR_NOOP("Date of birth")},
+                            {"NASSS", QT_TR_NOOP("Social insurance No.")},
+                            {"DateEmbauche", QT_TR_NOOP("Hired on")},
+                            {"DateFin", QT_TR_NOOP("Left on")},
+                            {"Actif", QT_TR_NOOP("Active")}});
+    grilles[0]->setColumnCheckBox(QStringLiteral("Actif"));
+    grilles[1] = pg.tab("TabTelephonique", QT_TR_NOOP("Telephone"))
+                     .grid("GrilleTel", personnel, "NoMatricule",
+                           {{"NoMatricule", QT_TR_NOOP("No.")},
+                            {"NomComplet", QT_TR_NOOP("Full name")},
+                            {"Telephone", QT_TR_NOOP("Telephone")},
+                            {"Cellulaire", QT_TR_NOOP("Mobile")},
+                            {"Email", QT_TR_NOOP("E-mail")}});
+    grilles[2] = pg.tab("TabSalaires", QT_TR_NOOP("Salaries"))
+                     .grid("GrilleSalaires", personnel, "NoMatricule",
+                           {{"NoMatricule", QT_TR_NOOP("No.")},
+                            {"NomComplet", QT_TR_NOOP("Full name")},
+                            {"TauxHoraire", QT_TR_NOOP("Hourly rate A")},
+                            {"TauxHoraireB", QT_TR_NOOP("Hourly rate B")},
+                            {"SalaireMensuel", QT_TR_NOOP("Monthly salary")},
+                            {"SalaireAnnuel", QT_TR_NOOP("Yearly salary")},
+                            {"DateEmbauche", QT_TR_NOOP("Hired on")}});
+    grilles[3] = pg.tab("TabListeAnnciennete", QT_TR_NOOP("Seniority"))
+                     .grid("GrilleAnciennete", personnel, "NoMatricule",
+                           {{"NoMatricule", QT_TR_NOOP("No.")},
+                            {"NomComplet", QT_TR_NOOP("Full name")},
+                            {"Statut", QT_TR_NOOP("Status")},
+                            {"DateEmbauche", QT_TR_NOOP("Hired on")},
+                            {"PosteOccupe", QT_TR_NOOP("Position")}});
+    connect(grilles[0], &Grid::doubleClicked, this, &ListesEmployes::employeChoisi);
+    for (int i = 0; i < 4; ++i) {
+        ListSpec l = liste(i, grilles[i]);
+        l.dataset = dm->PersonnelDS;
+        l.select = QStringLiteral("SELECT * FROM \"tblPersonnel\"");
+        m_lists->add(std::move(l));
     }
 }
 
-Grid* ListesEmployes::grille(int index) const
+// The birthdays, by month then day, from a query of their own.
+void ListesEmployes::batirAnniversaires(page::Tabs& pg)
 {
-    return index >= 0 && index < 5 ? m_grilles[index] : nullptr;
+    ListSpec l = liste(
+        4, pg.tab("TabAnniversaire", QT_TR_NOOP("Birthdays"))
+               .grid("GrilleAnniversaire", nullptr, nullptr,
+                     {{"Nom", QT_TR_NOOP("Name")}, {"Anniversaire", QT_TR_NOOP("Birthday")}}));
+    l.select =
+        QStringLiteral("SELECT \"Nom\", \"NomComplet\", \"Anniversaire\" FROM \"VueAnniversaire\"");
+    l.order = QStringLiteral("ORDER BY \"MoisNaissance\", \"JourNaissance\"");
+    m_lists->add(std::move(l));
 }
 
-QString ListesEmployes::lien(int index)
-{
-    return index >= 0 && index < 5 ? QString::fromLatin1(kListes[index].lien) : QString();
-}
-
-void ListesEmployes::btnAfficherListesClick()
+void ListesEmployes::nommerListe()
 {
     const int index = m_pg->currentIndex();
     if (index < 0 || index > 4) return;
     const QString nom = QString::fromUtf8(kListes[index].nom);
     m_afficher->setToolTip(cat::strAfficher + nom);
     m_imprimer->setToolTip(cat::strImprimer + nom);
-    if (index == kAnniversaires) {
-        try {
-            dm->NouvelleRequete();
-            dm->RemplacerSQL(
-                dm->MaRequete,
-                QStringLiteral(
-                    "SELECT \"Nom\", \"NomComplet\", \"Anniversaire\" FROM "
-                    "\"VueAnniversaire\" ORDER BY \"MoisNaissance\", \"JourNaissance\""));
-            dm->MaRequete->open();
-        } catch (const fb::Error&) {
-            Dialogs::message(cat::strException); // the grid keeps its list
-            return;
-        }
-        m_grilles[index]->setDataSource(dm->MaSource);
-        return;
-    }
-    Dataset* ds = dm->PersonnelDS;
-    if (!saveEdits(ds)) return; // the employee being edited stays, with the reason shown
-    try {
-        dm->RemplacerSQL(ds, QStringLiteral("SELECT * FROM \"tblPersonnel\""));
-        ds->open();
-    } catch (const fb::Error&) {
-        ds->discardEdits();
-        Dialogs::message(cat::strException);
-    }
-}
-
-void ListesEmployes::btnImprimerListeClick()
-{
-    ImprimerLien(lien(m_pg->currentIndex()));
-}
-
-void ListesEmployes::btnExporterListeEmployesClick()
-{
-    if (Grid* g = grille(m_pg->currentIndex())) ExporterListe(g);
 }

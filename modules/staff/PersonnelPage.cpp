@@ -3,14 +3,12 @@
 #include "FeuillesTemps.h"
 #include "ListesEmployes.h"
 
-#include "Catalogue.h"
 #include "DbControls.h"
-#include "Dialogs.h"
 #include "Grid.h"
+#include "ListSpec.h"
 #include "LookupBox.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
-#include "SaveEdits.h"
 #include "TqzDM.h"
 
 #include <QFrame>
@@ -59,16 +57,30 @@ const page::Row kProfessionnel[] = {
 };
 } // namespace
 
-PersonnelPage::PersonnelPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
+PersonnelPage::PersonnelPage(TqzDM* dm, QWidget* parent)
+    : PersonnelPage(PageContext::standard(dm), parent)
 {
-    DataSource* personnel = dm->dataSource(QStringLiteral("dsPersonnelDS"));
-    DataSource* competences = dm->dataSource(QStringLiteral("dsCompetencesDS"));
+}
 
+PersonnelPage::PersonnelPage(const PageContext& context, QWidget* parent)
+    : QWidget(parent), dm(context.dm), m_lists(new PageLists(context, this))
+{
     page::PageBuilder ui(this, "PersonnelPage", 0);
     page::Tabs pg = ui.tabs("PgPersonnel");
     m_pg = pg.widget();
+    batirEmploye(pg, context);
 
-    // --- one employee
+    // --- the staff lists
+    m_listes = new ListesEmployes(context);
+    pg.tab(m_listes, QT_TR_NOOP("Staff lists"));
+
+    declarerListes();
+    connecter();
+}
+
+// One employee: found by name, with the tabs of the employee's record.
+void PersonnelPage::batirEmploye(page::Tabs& pg, const PageContext& context)
+{
     page::Panel employes = pg.tab("TabEmployes", QT_TR_NOOP("Employees"), 4);
     page::Panel bar = employes.row();
     bar.label(QT_TR_NOOP("Employee"), "lblNomEmploye");
@@ -78,14 +90,31 @@ PersonnelPage::PersonnelPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(d
     page::Tabs pgEmployes = employes.tabs("PgEmployes");
     m_pgEmployes = pgEmployes.widget();
 
+    batirInformation(pgEmployes);
+    pgEmployes.tab("TabNotesEmploye", QT_TR_NOOP("Notes"), 4)
+        .field<DbMemo>("DBNotesEmployes", dm->source(dm->PersonnelDS), "Notes");
+
+    m_feuilles = new FeuillesTemps(context);
+    pgEmployes.tab(m_feuilles, QT_TR_NOOP("Time sheets"));
+
+    // the letters to the employee are written in their own tab (mail merge)
+    m_correspondance = new QFrame;
+    m_correspondance->setObjectName(QStringLiteral("TabCorrespondance1"));
+    pgEmployes.tab(m_correspondance, QT_TR_NOOP("Correspondence"));
+}
+
+// The employee's identity and professional data over the competencies.
+void PersonnelPage::batirInformation(page::Tabs& pgEmployes)
+{
+    DataSource* personnel = dm->source(dm->PersonnelDS);
+    DataSource* competences = dm->source(dm->CompetencesDS);
     page::Panel info = pgEmployes.tab("TabInfo", QT_TR_NOOP("Information"), 4);
     page::Panel parts = info.split(Qt::Vertical);
     page::Panel employe = parts.column();
     page::Panel fiche = employe.split(Qt::Horizontal);
-    m_identite =
-        fiche.inspector("InsEmploye", personnel, std::begin(kIdentite), std::end(kIdentite));
-    m_pro = fiche.inspector("insInfoProfessionnelles", personnel, std::begin(kProfessionnel),
-                            std::end(kProfessionnel));
+    fiche.inspector("InsEmploye", personnel, std::begin(kIdentite), std::end(kIdentite));
+    fiche.inspector("insInfoProfessionnelles", personnel, std::begin(kProfessionnel),
+                    std::end(kProfessionnel));
     employe.navigator("NavPersonnel", personnel);
     page::Panel comp = parts.column();
     comp.label(QT_TR_NOOP("Competencies"));
@@ -99,22 +128,52 @@ PersonnelPage::PersonnelPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(d
                               page::Access::Editable);
     comp.navigator("NavCompetences", competences);
     parts.setStretches({3, 2});
+}
 
-    pgEmployes.tab("TabNotesEmploye", QT_TR_NOOP("Notes"), 4)
-        .field<DbMemo>("DBNotesEmployes", personnel, "Notes");
+void PersonnelPage::declarerListes()
+{
+    // the search box lists every employee's full name, one entry each (namesakes included)
+    ListSpec noms;
+    noms.select = QStringLiteral("SELECT \"NomComplet\" FROM \"tblPersonnel\"");
+    noms.adopt = [this](DataSource* src) {
+        const QString shown = m_nom->currentText();
+        m_nom->setListSource(src, QStringLiteral("NomComplet"));
+        m_nom->setCurrentIndex(m_nom->findText(shown));
+    };
+    m_noms = &m_lists->add(std::move(noms));
 
-    m_feuilles = new FeuillesTemps(dm);
-    pgEmployes.tab(m_feuilles, QT_TR_NOOP("Time sheets"));
+    ListSpec employe;
+    employe.dataset = dm->PersonnelDS;
+    employe.select = QStringLiteral("SELECT * FROM \"tblPersonnel\"");
+    employe.condition = QStringLiteral("\"NomComplet\" = :NomComplet");
+    employe.prepare = [this](Dataset* ds) {
+        ds->setParam(QStringLiteral("NomComplet"), m_nom->currentText());
+    };
+    m_employe = &m_lists->add(std::move(employe));
 
-    // the letters to the employee are written in their own tab (mail merge)
-    auto* correspondance = new QFrame;
-    correspondance->setObjectName(QStringLiteral("TabCorrespondance1"));
-    pgEmployes.tab(correspondance, QT_TR_NOOP("Correspondence"));
+    ListSpec cours;
+    cours.dataset = dm->lkListeCoursDS;
+    cours.select = QStringLiteral("SELECT DISTINCT \"NomCours\" FROM \"VueListeCours\"");
+    m_cours = &m_lists->add(std::move(cours));
 
-    // --- the staff lists
-    m_listes = new ListesEmployes(dm);
-    pg.tab(m_listes, QT_TR_NOOP("Staff lists"));
+    // a competency's title is one of its course's; once chosen, every row shows its own again
+    ListSpec titres;
+    titres.dataset = dm->lkTitreCoursDS;
+    titres.select = QStringLiteral("SELECT DISTINCT \"TitreCours\" FROM \"VueListeCours\"");
+    m_titres = &m_lists->add(titres);
+    titres.condition = QStringLiteral("\"NomCours\" = :NomCours");
+    titres.prepare = [this](Dataset* ds) {
+        Dataset* competences = dm->CompetencesDS;
+        ds->setParam(QStringLiteral("NomCours"),
+                     competences->isActive() && competences->currentRow() >= 0
+                         ? competences->value(QStringLiteral("Competence"))
+                         : QVariant());
+    };
+    m_titresDuCours = &m_lists->add(std::move(titres));
+}
 
+void PersonnelPage::connecter()
+{
     connect(m_nom, &LookupBox::entered, this, &PersonnelPage::cboNomEmployeEnter);
     connect(m_nom, &LookupBox::closeUp, this, &PersonnelPage::cboNomEmployeCloseUp);
     connect(m_listes, &ListesEmployes::employeChoisi, this, &PersonnelPage::GrilleEmployesDblClick);
@@ -131,34 +190,12 @@ PersonnelPage::PersonnelPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(d
 
 void PersonnelPage::cboNomEmployeEnter()
 {
-    try {
-        dm->NouvelleRequete();
-        dm->RemplacerSQL(dm->MaRequete,
-                         QStringLiteral("SELECT \"NomComplet\" FROM \"tblPersonnel\""));
-        dm->MaRequete->open();
-    } catch (const fb::Error&) {
-        Dialogs::message(cat::strException); // the box keeps its previous list
-        return;
-    }
-    const QString shown = m_nom->currentText();
-    m_nom->setListSource(dm->MaSource, QStringLiteral("NomComplet"));
-    m_nom->setCurrentIndex(m_nom->findText(shown));
+    m_lists->show(*m_noms); // failing, the box keeps its previous list
 }
 
 void PersonnelPage::cboNomEmployeCloseUp(bool withChoice)
 {
-    if (!withChoice) return;
-    Dataset* ds = dm->PersonnelDS;
-    if (!saveEdits(ds)) return; // the employee being edited stays, with the reason shown
-    try {
-        dm->RemplacerSQL(ds, QStringLiteral("SELECT * FROM \"tblPersonnel\""),
-                         QStringLiteral("WHERE \"NomComplet\" = :NomComplet"));
-        ds->setParam(QStringLiteral("NomComplet"), m_nom->currentText());
-        ds->open();
-    } catch (const fb::Error&) {
-        ds->discardEdits();
-        Dialogs::message(cat::strException);
-    }
+    if (withChoice) m_lists->show(*m_employe);
 }
 
 void PersonnelPage::GrilleEmployesDblClick()
@@ -169,40 +206,15 @@ void PersonnelPage::GrilleEmployesDblClick()
 
 void PersonnelPage::GrilleCompetencesCompetenceEditButtonClick()
 {
-    try {
-        dm->RemplacerSQL(dm->lkListeCoursDS,
-                         QStringLiteral("SELECT DISTINCT \"NomCours\" FROM \"VueListeCours\""));
-        dm->lkListeCoursDS->open();
-    } catch (const fb::Error&) {
-        Dialogs::message(cat::strException);
-    }
+    m_lists->show(*m_cours);
 }
 
 void PersonnelPage::GrilleCompetencesTitreCoursEditButtonClick()
 {
-    Dataset* competences = dm->CompetencesDS;
-    const QVariant cours = competences->isActive() && competences->currentRow() >= 0
-                               ? competences->value(QStringLiteral("Competence"))
-                               : QVariant();
-    try {
-        dm->RemplacerSQL(dm->lkTitreCoursDS,
-                         QStringLiteral("SELECT DISTINCT \"TitreCours\" FROM \"VueListeCours\""),
-                         QStringLiteral("WHERE \"NomCours\" = :NomCours"));
-        dm->lkTitreCoursDS->setParam(QStringLiteral("NomCours"), cours);
-        dm->lkTitreCoursDS->open();
-    } catch (const fb::Error&) {
-        Dialogs::message(cat::strException);
-    }
+    m_lists->show(*m_titresDuCours);
 }
 
 void PersonnelPage::GrilleCompetencesTitreCoursCloseUp(bool withChoice)
 {
-    if (!withChoice) return; // the narrowed list stays
-    try {
-        dm->RemplacerSQL(dm->lkTitreCoursDS,
-                         QStringLiteral("SELECT DISTINCT \"TitreCours\" FROM \"VueListeCours\""));
-        dm->lkTitreCoursDS->open();
-    } catch (const fb::Error&) {
-        Dialogs::message(cat::strException);
-    }
+    if (withChoice) m_lists->show(*m_titres); // without a choice the narrowed list stays
 }

@@ -7,10 +7,14 @@ class FeuillesTemps;
 class Grid;
 class ListesEmployes;
 class LookupBox;
-class Navigator;
+class PageLists;
 class QTabWidget;
-class RecordInspector;
 class TqzDM;
+struct ListSpec;
+struct PageContext;
+namespace page {
+class Tabs;
+}
 
 // The personnel page (page control PgPersonnel): an employee found by full name with the
 // identity and professional data, competencies, notes, time sheets and correspondence tabs,
@@ -19,10 +23,13 @@ class PersonnelPage : public QWidget
 {
     Q_OBJECT
 public:
+    PersonnelPage(const PageContext& context, QWidget* parent = nullptr);
     explicit PersonnelPage(TqzDM* dm, QWidget* parent = nullptr);
 
     FeuillesTemps* feuillesTemps() const { return m_feuilles; }
     ListesEmployes* listes() const { return m_listes; }
+    // The employee's correspondence tab, which the letters fill.
+    QWidget* correspondance() const { return m_correspondance; }
 
     // --- handlers
     void cboNomEmployeEnter();
@@ -34,13 +41,25 @@ public:
     void GrilleCompetencesTitreCoursCloseUp(bool withChoice);
 
 private:
+    void batirEmploye(page::Tabs& pg, const PageContext& context);
+    void batirInformation(page::Tabs& pgEmployes);
+    void declarerListes();
+    void connecter();
+
     QPointer<TqzDM> dm;
+    PageLists* m_lists;
     QTabWidget* m_pg;
     QTabWidget* m_pgEmployes;
     LookupBox* m_nom;
-    RecordInspector* m_identite;
-    RecordInspector* m_pro;
     Grid* m_competences;
     FeuillesTemps* m_feuilles;
     ListesEmployes* m_listes;
+    QWidget* m_correspondance;
+    // the names of the search box; the employees of the name chosen; the courses, and the
+    // titles of the competency's course or of every course, a competency's cells choose from
+    ListSpec* m_noms = nullptr;
+    ListSpec* m_employe = nullptr;
+    ListSpec* m_cours = nullptr;
+    ListSpec* m_titresDuCours = nullptr;
+    ListSpec* m_titres = nullptr;
 };

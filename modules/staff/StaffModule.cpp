@@ -2,40 +2,36 @@
 
 #include "AbsencesParticipants.h"
 #include "FormateursPage.h"
+#include "ModuleHost.h"
 #include "PersonnelPage.h"
 
-#include <QLayout>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
-static QLayout* layoutOf(QWidget* w)
+void StaffModule::install(ModuleHost& host)
 {
-    if (!w->layout()) {
-        auto* l = new QVBoxLayout(w);
-        l->setContentsMargins(0, 0, 0, 0);
-    }
-    return w->layout();
+    personnel = new PersonnelPage(host.context(), host.panel(slots::Personnel));
+    host.place(slots::Personnel, personnel);
+    host.offer(slots::Personnel, QStringLiteral("TabCorrespondance1"), personnel->correspondance());
+
+    QTabWidget* pgHres = host.sharedTabs(slots::Formateurs, QStringLiteral("PgHresFormateurs"));
+    auto* pgFormateurs = new QTabWidget(host.panel(slots::Formateurs));
+    pgFormateurs->setObjectName(QStringLiteral("PgFormateurs"));
+    pgFormateurs->setTabBarAutoHide(true); // one page: no tab to choose
+    host.place(slots::Formateurs, pgFormateurs);
+    formateurs = new FormateursPage(host.context(), pgHres);
+    ModuleHost::addTab(pgFormateurs, formateurs, "FormateursPage",
+                       QT_TRANSLATE_NOOP("FormateursPage", "Consultation"));
+    absencesParticipants = new AbsencesParticipants(host.context(), host.seminaireCourant());
+    ModuleHost::addTab(pgHres, absencesParticipants, "AbsencesParticipants",
+                       QT_TRANSLATE_NOOP("AbsencesParticipants", "Participants' absences"));
 }
 
 void StaffModule::install(TqzDM* dm, QWidget* pnlPersonnel, QWidget* pnlFormateurs,
                           const SeminaireCourant* seminaire)
 {
-    personnel = new PersonnelPage(dm, pnlPersonnel);
-    layoutOf(pnlPersonnel)->addWidget(personnel);
-
-    auto* pgHres = pnlFormateurs->findChild<QTabWidget*>(QStringLiteral("PgHresFormateurs"));
-    if (!pgHres) {
-        pgHres = new QTabWidget;
-        pgHres->setObjectName(QStringLiteral("PgHresFormateurs"));
-    }
-    auto* pgFormateurs = new QTabWidget(pnlFormateurs);
-    pgFormateurs->setObjectName(QStringLiteral("PgFormateurs"));
-    pgFormateurs->setTabBarAutoHide(true); // one page: no tab to choose
-    layoutOf(pnlFormateurs)->addWidget(pgFormateurs);
-    formateurs = new FormateursPage(dm, pgHres);
-    pgFormateurs->addTab(formateurs, QString());
-    formateurs->retranslateUi();
-    absencesParticipants = new AbsencesParticipants(dm, seminaire);
-    pgHres->addTab(absencesParticipants, QString());
-    absencesParticipants->retranslateUi();
+    ModuleHost host(PageContext::standard(dm));
+    host.addPanel(slots::Personnel, pnlPersonnel);
+    host.addPanel(slots::Formateurs, pnlFormateurs);
+    host.setSeminaireCourant(seminaire);
+    install(host);
 }

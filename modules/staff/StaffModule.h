@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Module.h"
+
 class AbsencesParticipants;
 class FormateursPage;
 class PersonnelPage;
@@ -7,15 +9,17 @@ class QWidget;
 class SeminaireCourant;
 class TqzDM;
 
-// Puts the staff module into the main window: the personnel page into the personnel content
-// panel, and the instructors' tabs into the page control PgHresFormateurs that the seminar
-// module made in the instructors' panel (made here when missing), within PgFormateurs.
-struct StaffModule
+// Puts the staff module into the main window: the personnel page into the personnel panel
+// (offering its correspondence tab TabCorrespondance1), and in the instructors' panel the
+// page control PgFormateurs whose one page holds the tab control PgHresFormateurs the modules
+// share, with the instructors' tabs and the participants' absences.
+struct StaffModule : Module
 {
     PersonnelPage* personnel = nullptr;
     FormateursPage* formateurs = nullptr;
     AbsencesParticipants* absencesParticipants = nullptr;
 
+    void install(ModuleHost& host) override;
     void install(TqzDM* dm, QWidget* pnlPersonnel, QWidget* pnlFormateurs,
                  const SeminaireCourant* seminaire);
 };
