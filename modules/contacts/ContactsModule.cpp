@@ -1,6 +1,7 @@
 #include "ContactsModule.h"
 
 #include "ContactsPage.h"
+#include "ModuleHost.h"
 #include "SupportTechnique.h"
 
 #include <QLayout>
@@ -19,6 +20,11 @@ void ContactsModule::install(TqzDM* dm, QWidget* pnlContacts, QWidget* pnlSuppor
 {
     contacts = new ContactsPage(dm, pnlContacts);
     layoutOf(pnlContacts)->addWidget(contacts);
+    // the place the contact page offers the contact letter
+    ModuleHost host(PageContext::standard(dm));
+    host.addPanel(slots::Contacts, pnlContacts);
+    host.offer(slots::Contacts, QStringLiteral("TabCorrespondanceContact"),
+               contacts->findChild<QWidget*>(QStringLiteral("TabCorrespondanceContact")));
     support = new SupportTechnique(dm, pnlSupport);
     layoutOf(pnlSupport)->addWidget(support);
 }

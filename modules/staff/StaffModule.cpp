@@ -2,6 +2,7 @@
 
 #include "AbsencesParticipants.h"
 #include "FormateursPage.h"
+#include "ModuleHost.h"
 #include "PersonnelPage.h"
 
 #include <QLayout>
@@ -22,6 +23,11 @@ void StaffModule::install(TqzDM* dm, QWidget* pnlPersonnel, QWidget* pnlFormateu
 {
     personnel = new PersonnelPage(dm, pnlPersonnel);
     layoutOf(pnlPersonnel)->addWidget(personnel);
+    // the place the employee page offers the employee letters
+    ModuleHost host(PageContext::standard(dm));
+    host.addPanel(slots::Personnel, pnlPersonnel);
+    host.offer(slots::Personnel, QStringLiteral("TabCorrespondance1"),
+               personnel->findChild<QWidget*>(QStringLiteral("TabCorrespondance1")));
 
     auto* pgHres = pnlFormateurs->findChild<QTabWidget*>(QStringLiteral("PgHresFormateurs"));
     if (!pgHres) {
