@@ -1,5 +1,6 @@
 #include "AdministrationModule.h"
 
+#include "ModuleHost.h"
 #include "TablesUtilitaires.h"
 
 #include <QTabWidget>

@@ -3,6 +3,7 @@
 #include "AttestationPage.h"
 #include "LettresPages.h"
 #include "ModelesPage.h"
+#include "ModuleHost.h"
 
 #include <QTabWidget>
 

@@ -3,6 +3,7 @@
 #include "CataloguePage.h"
 #include "EquipementPage.h"
 #include "MaterielPage.h"
+#include "ModuleHost.h"
 #include "PageBuilder.h"
 #include "PlansCoursPage.h"
 #include "SallesPage.h"

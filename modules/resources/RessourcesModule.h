@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ModuleHost.h"
+#include "Module.h"
+#include "PageContext.h"
 
 #include <QPointer>
 #include <QWidget>
