@@ -84,6 +84,13 @@ QWidget* ModuleHost::offered(const char* panelName, const QString& name) const
     return p ? p->property(offerKey(name).constData()).value<QPointer<QWidget>>().data() : nullptr;
 }
 
+void ModuleHost::offerNamed(const char* panelName, const QString& name)
+{
+    QWidget* p = panel(panelName);
+    if (!p || offered(panelName, name)) return;
+    if (auto* w = p->findChild<QWidget*>(name)) offer(panelName, name, w);
+}
+
 bool ModuleHost::placeIn(const char* panelName, const QString& name, QWidget* page)
 {
     QWidget* place = offered(panelName, name);

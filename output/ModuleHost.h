@@ -51,6 +51,10 @@ public:
     // that name, or nullptr when no page offered it (its module is not installed).
     void offer(const char* panelName, const QString& name, QWidget* place);
     QWidget* offered(const char* panelName, const QString& name) const;
+    // For panels made before their pages offered their places (the panels a module's
+    // install(dm, panels...) is handed): offers the panel's widget of that objectName, when it
+    // has one and nothing is offered under that name yet.
+    void offerNamed(const char* panelName, const QString& name);
     // Puts `page` into the offered place's layout; false when there is none.
     bool placeIn(const char* panelName, const QString& name, QWidget* page);
     // A tab control several modules add tabs to, offered in the panel under its objectName:

@@ -10,6 +10,7 @@
 #include "LettresPages.h"
 #include "LookupBox.h"
 #include "ModelesPage.h"
+#include "ModuleHost.h"
 #include "Navigator.h"
 #include "RichTextEditor.h"
 #include "SeminairesModule.h"
@@ -1102,6 +1103,58 @@ private slots:
                 found = found || p->findChild<QToolBar*>(QString::fromLatin1(bar));
             QVERIFY2(found, bar);
         }
+    }
+
+    // Through one host the letters go into the places the pages offer, whatever those are
+    // named, and nowhere a page offered none (a frame of the right name is not enough); the
+    // settings panel keeps one page control, the configuration first and the templates after
+    // it, whichever module comes first.
+    void hostPutsTheLettersInTheOfferedPlaces_data()
+    {
+        QTest::addColumn<bool>("administrationFirst");
+        QTest::addRow("administration first") << true;
+        QTest::addRow("templates first") << false;
+    }
+    void hostPutsTheLettersInTheOfferedPlaces()
+    {
+        QFETCH(bool, administrationFirst);
+        SeminarFixture f{centre()};
+        QWidget pnlSeminaires, pnlContacts, pnlPersonnel, pnlParametres;
+        ModuleHost host(PageContext::standard(f.dm.get()));
+        host.addPanel(slots::Seminaires, &pnlSeminaires);
+        host.addPanel(slots::Contacts, &pnlContacts);
+        host.addPanel(slots::Personnel, &pnlPersonnel);
+        host.addPanel(slots::Parametres, &pnlParametres);
+        auto* certificats = new QWidget(&pnlSeminaires);
+        auto* confirmation = new QWidget(&pnlSeminaires);
+        auto* lettres = new QWidget(&pnlPersonnel);
+        host.offer(slots::Seminaires, QStringLiteral("TabAttestationFormation"), certificats);
+        host.offer(slots::Seminaires, QStringLiteral("TabConfirmationCours"), confirmation);
+        host.offer(slots::Personnel, QStringLiteral("TabCorrespondance1"), lettres);
+        auto* sansOffre = new QWidget(&pnlContacts);
+        sansOffre->setObjectName(QStringLiteral("TabCorrespondanceContact"));
+
+        AdministrationModule admin;
+        CorrespondanceModule mod;
+        if (administrationFirst) admin.install(host);
+        mod.install(host);
+        if (!administrationFirst) admin.install(host);
+
+        QVERIFY(mod.attestation && mod.confirmation && mod.personnel);
+        QCOMPARE(mod.attestation->parentWidget(), certificats);
+        QCOMPARE(mod.confirmation->parentWidget(), confirmation);
+        QCOMPARE(mod.personnel->parentWidget(), lettres);
+        QVERIFY(!mod.contact);
+        QVERIFY(!sansOffre->findChild<CorrespondanceContact*>());
+        const auto pgs =
+            pnlParametres.findChildren<QTabWidget*>(QStringLiteral("PgAdministration"));
+        QCOMPARE(pgs.size(), 1);
+        QTabWidget* pg = pgs.first();
+        QCOMPARE(pg->count(), 2);
+        QCOMPARE(pg->widget(0)->objectName(), QStringLiteral("TabConfiguration"));
+        QCOMPARE(pg->widget(1)->objectName(), QStringLiteral("TabModeles"));
+        QCOMPARE(pg->tabText(0), QStringLiteral("Configuration"));
+        QCOMPARE(pg->tabText(1), QStringLiteral("Templates"));
     }
 };
 

@@ -570,6 +570,26 @@ private slots:
         QCOMPARE(dlgs.previews, 0);
     }
 
+    // A period that ends before it starts is refused as such, rather than printed as a
+    // report of nothing.
+    void periodEndingBeforeItStartsIsRefused_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addRow("attendance sheet") << int(TfrmPrintReport::FeuillePresence);
+        QTest::addRow("course confirmation") << int(TfrmPrintReport::ConfirmationCours);
+        QTest::addRow("training schedule") << int(TfrmPrintReport::HoraireFormation);
+    }
+    void periodEndingBeforeItStartsIsRefused()
+    {
+        QFETCH(int, kind);
+        RecordingDialogs dlgs;
+        Fixture f(&dlgs);
+        f.choose(kind, QDate(2026, 3, 31), QDate(2026, 3, 1));
+        f.print();
+        QCOMPARE(dlgs.shown, QStringList{cat::strDateInvalide});
+        QCOMPARE(dlgs.previews, 0);
+    }
+
     // A period query that fails says so and prints nothing, not an empty sheet.
     void failingPeriodQueryPrintsNothing()
     {

@@ -5,9 +5,9 @@
 #include "RecordInspector.h"
 #include "TqzDM.h"
 
-InfoCentrePage::InfoCentrePage(TqzDM* dm, QWidget* parent) : QWidget(parent)
+InfoCentrePage::InfoCentrePage(const PageContext& context, QWidget* parent) : QWidget(parent)
 {
-    DataSource* src = dm->dataSource(QStringLiteral("dsCFormationDS"));
+    DataSource* src = context.dm->source(context.dm->CFormationDS);
     page::PageBuilder ui(this, "TabInfoCentre", 4);
     page::Panel sides = ui.row(1); // identity and settings side by side, as wide as each other
     insInfoCentre = sides.inspector(

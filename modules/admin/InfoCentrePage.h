@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageContext.h"
+
 #include <QWidget>
 
 class Navigator;
@@ -12,7 +14,11 @@ class InfoCentrePage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit InfoCentrePage(TqzDM* dm, QWidget* parent = nullptr);
+    InfoCentrePage(const PageContext& context, QWidget* parent = nullptr);
+    explicit InfoCentrePage(TqzDM* dm, QWidget* parent = nullptr)
+        : InfoCentrePage(PageContext::standard(dm), parent)
+    {
+    }
 
     RecordInspector *insInfoCentre, *insParametres;
     Navigator* NavParam;

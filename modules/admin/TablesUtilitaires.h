@@ -1,9 +1,15 @@
 #pragma once
 
+#include "PageContext.h"
+
 #include <QWidget>
 
+class Dataset;
 class InfoCentrePage;
 class TqzDM;
+namespace page {
+class Tabs;
+}
 
 // The page control of the settings record and of the look-up tables whose names the other
 // modules offer in their pick lists. Every grid edits its table directly; its navigator
@@ -12,7 +18,16 @@ class TablesUtilitaires : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TablesUtilitaires(TqzDM* dm, QWidget* parent = nullptr);
+    TablesUtilitaires(const PageContext& context, QWidget* parent = nullptr);
+    explicit TablesUtilitaires(TqzDM* dm, QWidget* parent = nullptr)
+        : TablesUtilitaires(PageContext::standard(dm), parent)
+    {
+    }
 
     InfoCentrePage* infoCentre;
+
+private:
+    void batirCours(page::Tabs& pg);
+
+    TqzDM* dm;
 };

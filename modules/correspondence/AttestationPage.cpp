@@ -15,9 +15,10 @@
 #include <QPushButton>
 #include <QTextDocument>
 
-AttestationPage::AttestationPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
+AttestationPage::AttestationPage(const PageContext& context, QWidget* parent)
+    : QWidget(parent), dm(context.dm)
 {
-    DataSource* classe = dm->dataSource(QStringLiteral("dsVueSeminaireDS"));
+    DataSource* classe = dm->source(dm->VueSeminaireDS);
     page::PageBuilder ui(this, "AttestationPage", 2);
     m_attestation = new RichTextEditor(this);
     lettres::nommer(m_attestation, "Attestation", "WPTBAttestation", "PopMenuAttestation",
@@ -44,7 +45,11 @@ AttestationPage::AttestationPage(TqzDM* dm, QWidget* parent) : QWidget(parent), 
     gauche.setStretches({1, 2});
     split.add(m_attestation, 1);
     split.setStretches({1, 3});
+    relier();
+}
 
+void AttestationPage::relier()
+{
     connect(m_modele, &ModelePicker::closedUp, this, &AttestationPage::cboModeleAttestationCloseUp);
     connect(m_champs, &QListWidget::itemDoubleClicked, this, &AttestationPage::LstChampsDblClick);
     connect(m_participants, &Grid::doubleClicked, this,

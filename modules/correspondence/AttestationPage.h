@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageContext.h"
+
 #include <QVariant>
 #include <QWidget>
 
@@ -20,7 +22,11 @@ class AttestationPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit AttestationPage(TqzDM* dm, QWidget* parent = nullptr);
+    AttestationPage(const PageContext& context, QWidget* parent = nullptr);
+    explicit AttestationPage(TqzDM* dm, QWidget* parent = nullptr)
+        : AttestationPage(PageContext::standard(dm), parent)
+    {
+    }
 
     RichTextEditor* editeur() const { return m_attestation; }
 
@@ -37,6 +43,7 @@ public:
     void btnImprimerClasseAttestationClick();
 
 private:
+    void relier();
     // The value of a merge field for a row of the class list.
     QVariant valeur(int row, const QString& name) const;
 

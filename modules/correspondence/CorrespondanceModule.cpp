@@ -3,84 +3,55 @@
 #include "AttestationPage.h"
 #include "LettresPages.h"
 #include "ModelesPage.h"
+#include "ModuleHost.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QLayout>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace {
-QLayout* layoutOf(QWidget* w)
-{
-    if (!w->layout()) {
-        auto* l = new QVBoxLayout(w);
-        l->setContentsMargins(0, 0, 0, 0);
-    }
-    return w->layout();
-}
-
-QWidget* cadre(QWidget* panel, const char* name)
-{
-    return panel ? panel->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
-}
-
-// The tab's caption in the active language, now and after every language switch.
-class TitreOnglet : public QObject
-{
-public:
-    TitreOnglet(QTabWidget* tabs, QWidget* page) : QObject(page), m_tabs(tabs), m_page(page)
-    {
-        page->installEventFilter(this);
-        apply();
-    }
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (watched == m_page && e->type() == QEvent::LanguageChange) apply();
-        return false;
-    }
-
-private:
-    void apply()
-    {
-        const int i = m_tabs->indexOf(m_page);
-        if (i >= 0)
-            m_tabs->setTabText(i, QCoreApplication::translate("CorrespondanceModule", "Templates"));
-    }
-    QTabWidget* m_tabs;
-    QWidget* m_page;
-};
+const char* const kAttestation = "TabAttestationFormation";
+const char* const kConfirmation = "TabConfirmationCours";
+const char* const kContact = "TabCorrespondanceContact";
+const char* const kPersonnel = "TabCorrespondance1";
+const char* const kPgAdministration = "PgAdministration";
 } // namespace
+
+template <class Page>
+Page* CorrespondanceModule::placer(ModuleHost& host, const char* panel, const char* name)
+{
+    QWidget* place = host.offered(panel, QString::fromLatin1(name));
+    if (!place) return nullptr;
+    auto* page = new Page(host.context(), place);
+    host.placeIn(panel, QString::fromLatin1(name), page);
+    return page;
+}
+
+void CorrespondanceModule::install(ModuleHost& host)
+{
+    attestation = placer<AttestationPage>(host, slots::Seminaires, kAttestation);
+    confirmation = placer<ConfirmationCours>(host, slots::Seminaires, kConfirmation);
+    contact = placer<CorrespondanceContact>(host, slots::Contacts, kContact);
+    personnel = placer<CorrespondancePersonnel>(host, slots::Personnel, kPersonnel);
+    if (host.panel(slots::Parametres)) {
+        pgAdministration =
+            host.sharedTabs(slots::Parametres, QString::fromLatin1(kPgAdministration));
+        modeles = new ModelesPage(host.context(), pgAdministration);
+        ModuleHost::addTab(pgAdministration, modeles, "CorrespondanceModule",
+                           QT_TRANSLATE_NOOP("CorrespondanceModule", "Templates"));
+    }
+}
 
 void CorrespondanceModule::install(TqzDM* dm, QWidget* pnlSeminaires, QWidget* pnlContacts,
                                    QWidget* pnlPersonnel, QWidget* pnlParametres)
 {
-    if (QWidget* tab = cadre(pnlSeminaires, "TabAttestationFormation")) {
-        attestation = new AttestationPage(dm, tab);
-        layoutOf(tab)->addWidget(attestation);
-    }
-    if (QWidget* tab = cadre(pnlSeminaires, "TabConfirmationCours")) {
-        confirmation = new ConfirmationCours(dm, tab);
-        layoutOf(tab)->addWidget(confirmation);
-    }
-    if (QWidget* tab = cadre(pnlContacts, "TabCorrespondanceContact")) {
-        contact = new CorrespondanceContact(dm, tab);
-        layoutOf(tab)->addWidget(contact);
-    }
-    if (QWidget* tab = cadre(pnlPersonnel, "TabCorrespondance1")) {
-        personnel = new CorrespondancePersonnel(dm, tab);
-        layoutOf(tab)->addWidget(personnel);
-    }
-    if (pnlParametres) {
-        pgAdministration =
-            pnlParametres->findChild<QTabWidget*>(QStringLiteral("PgAdministration"));
-        if (!pgAdministration) {
-            pgAdministration = new QTabWidget(pnlParametres);
-            pgAdministration->setObjectName(QStringLiteral("PgAdministration"));
-            layoutOf(pnlParametres)->addWidget(pgAdministration);
-        }
-        modeles = new ModelesPage(dm, pgAdministration);
-        pgAdministration->addTab(modeles, QString());
-        new TitreOnglet(pgAdministration, modeles);
-    }
+    ModuleHost host(PageContext::standard(dm));
+    host.addPanel(slots::Seminaires, pnlSeminaires);
+    host.addPanel(slots::Contacts, pnlContacts);
+    host.addPanel(slots::Personnel, pnlPersonnel);
+    host.addPanel(slots::Parametres, pnlParametres);
+    host.offerNamed(slots::Seminaires, QString::fromLatin1(kAttestation));
+    host.offerNamed(slots::Seminaires, QString::fromLatin1(kConfirmation));
+    host.offerNamed(slots::Contacts, QString::fromLatin1(kContact));
+    host.offerNamed(slots::Personnel, QString::fromLatin1(kPersonnel));
+    host.offerNamed(slots::Parametres, QString::fromLatin1(kPgAdministration));
+    install(host);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Module.h"
+#include "PageContext.h"
+
 class AttestationPage;
 class ConfirmationCours;
 class CorrespondanceContact;
@@ -9,14 +12,15 @@ class QTabWidget;
 class QWidget;
 class TqzDM;
 
-// Puts the letters, certificates and templates into the pages of the other modules: the
-// certificates into TabAttestationFormation and the course confirmation into
+// Puts the letters, certificates and templates into the places the other modules' pages offer:
+// the certificates into TabAttestationFormation and the course confirmation into
 // TabConfirmationCours (seminar page), the contact letter into TabCorrespondanceContact, the
-// employee letters into TabCorrespondance1 (each where that frame exists), and the templates
-// tab TabModeles into the administration page control PgAdministration of the settings panel
-// (made there when missing).
-struct CorrespondanceModule
+// employee letters into TabCorrespondance1 (each where that place is offered), and the
+// templates tab TabModeles into the administration page control PgAdministration the settings
+// panel shares.
+class CorrespondanceModule : public Module
 {
+public:
     AttestationPage* attestation = nullptr;
     ConfirmationCours* confirmation = nullptr;
     CorrespondanceContact* contact = nullptr;
@@ -24,6 +28,12 @@ struct CorrespondanceModule
     ModelesPage* modeles = nullptr;
     QTabWidget* pgAdministration = nullptr;
 
+    void install(ModuleHost& host) override;
+    // The same into these panels alone, whose places may have been made there by name.
     void install(TqzDM* dm, QWidget* pnlSeminaires, QWidget* pnlContacts, QWidget* pnlPersonnel,
                  QWidget* pnlParametres);
+
+private:
+    // `page` made in the place offered under `name`, or nullptr when there is none.
+    template <class Page> Page* placer(ModuleHost& host, const char* panel, const char* name);
 };

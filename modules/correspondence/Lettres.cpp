@@ -123,7 +123,7 @@ int imprimer(const QList<const QTextDocument*>& docs, QPrinter* printer)
 ModelePicker::ModelePicker(TqzDM* dm, RichTextEditor* editor, QWidget* parent)
     : LookupBox(parent), dm(dm), m_editor(editor)
 {
-    setListSource(dm->dataSource(QStringLiteral("dsModelesDS")), QStringLiteral("NomModele"));
+    setListSource(dm->source(dm->ModelesDS), QStringLiteral("NomModele"));
     setMinimumContentsLength(24);
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int i) { m_row = i; });
     lettres::sansChoixParDefaut(this);

@@ -37,12 +37,12 @@ QString LettreBase::adresse(Dataset* ds, const QString& field)
 
 // --- course confirmation
 
-ConfirmationCours::ConfirmationCours(TqzDM* dm, QWidget* parent) : LettreBase(dm, parent)
+ConfirmationCours::ConfirmationCours(const PageContext& context, QWidget* parent)
+    : LettreBase(context.dm, parent)
 {
     page::PageBuilder ui(this, "ConfirmationCours", 2);
     m_editeur = new DbRichTextEditor(this);
-    m_editeur->bind(dm->dataSource(QStringLiteral("dsEntrepriseDS")),
-                    QStringLiteral("Correspondance"));
+    m_editeur->bind(dm->source(dm->EntrepriseDS), QStringLiteral("Correspondance"));
     lettres::nommer(m_editeur, "CorrespondanceEntreprise", "WPTBEntreprise",
                     "PopMenuCorrespondanceEntreprise", "optPreviewCorrespondanceEntreprise",
                     "optFormatCorrespondanceEntreprise");
@@ -67,12 +67,12 @@ void ConfirmationCours::btnConfirmationCoursClick()
 
 // --- contact letter
 
-CorrespondanceContact::CorrespondanceContact(TqzDM* dm, QWidget* parent) : LettreBase(dm, parent)
+CorrespondanceContact::CorrespondanceContact(const PageContext& context, QWidget* parent)
+    : LettreBase(context.dm, parent)
 {
     page::PageBuilder ui(this, "CorrespondanceContactPage", 2);
     m_editeur = new DbRichTextEditor(this);
-    m_editeur->bind(dm->dataSource(QStringLiteral("dsContactsDS")),
-                    QStringLiteral("Correspondance"));
+    m_editeur->bind(dm->source(dm->ContactsDS), QStringLiteral("Correspondance"));
     lettres::nommer(m_editeur, "CorrespondanceContact", "WPTBContacts",
                     "PopMenuCorrespondanceContact", "optPreviewCorrespondanceContact",
                     "optFormatCorrespondanceContact");
@@ -83,8 +83,7 @@ CorrespondanceContact::CorrespondanceContact(TqzDM* dm, QWidget* parent) : Lettr
     bar.add(m_modele);
     bar.label(QT_TR_NOOP("Course plan"), "lblPlansCours");
     m_plans = bar.add<LookupBox>("cboPlansCours");
-    m_plans->setListSource(dm->dataSource(QStringLiteral("dsPlansCoursDS")),
-                           QStringLiteral("CodePlanCours"));
+    m_plans->setListSource(dm->source(dm->PlansCoursDS), QStringLiteral("CodePlanCours"));
     bar.stretch();
     m_avis = bar.add<QLabel>("lblEnvoiMessageContact");
     m_avis->hide();
@@ -114,10 +113,10 @@ void CorrespondanceContact::cboPlansCoursCloseUp(bool withChoice)
 
 // --- employee letters
 
-CorrespondancePersonnel::CorrespondancePersonnel(TqzDM* dm, QWidget* parent)
-    : LettreBase(dm, parent)
+CorrespondancePersonnel::CorrespondancePersonnel(const PageContext& context, QWidget* parent)
+    : LettreBase(context.dm, parent)
 {
-    DataSource* src = dm->dataSource(QStringLiteral("dsCorresPersonnelDS"));
+    DataSource* src = dm->source(dm->CorresPersonnelDS);
     page::PageBuilder ui(this, "CorrespondancePersonnelPage", 2);
     page::Panel split = ui.split(Qt::Vertical);
     page::Panel haut = split.split(Qt::Horizontal);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageContext.h"
+
 #include <QWidget>
 
 class DataSource;
@@ -41,7 +43,11 @@ class ConfirmationCours : public LettreBase
 {
     Q_OBJECT
 public:
-    explicit ConfirmationCours(TqzDM* dm, QWidget* parent = nullptr);
+    ConfirmationCours(const PageContext& context, QWidget* parent = nullptr);
+    explicit ConfirmationCours(TqzDM* dm, QWidget* parent = nullptr)
+        : ConfirmationCours(PageContext::standard(dm), parent)
+    {
+    }
     void btnConfirmationCoursClick();
 };
 
@@ -50,7 +56,11 @@ class CorrespondanceContact : public LettreBase
 {
     Q_OBJECT
 public:
-    explicit CorrespondanceContact(TqzDM* dm, QWidget* parent = nullptr);
+    CorrespondanceContact(const PageContext& context, QWidget* parent = nullptr);
+    explicit CorrespondanceContact(TqzDM* dm, QWidget* parent = nullptr)
+        : CorrespondanceContact(PageContext::standard(dm), parent)
+    {
+    }
     void btnCorrespondanceContactClick();
     void cboPlansCoursCloseUp(bool withChoice);
 
@@ -65,7 +75,11 @@ class CorrespondancePersonnel : public LettreBase
 {
     Q_OBJECT
 public:
-    explicit CorrespondancePersonnel(TqzDM* dm, QWidget* parent = nullptr);
+    CorrespondancePersonnel(const PageContext& context, QWidget* parent = nullptr);
+    explicit CorrespondancePersonnel(TqzDM* dm, QWidget* parent = nullptr)
+        : CorrespondancePersonnel(PageContext::standard(dm), parent)
+    {
+    }
     void btnCorrespondancePersonnelClick();
 
 private:

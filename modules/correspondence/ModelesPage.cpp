@@ -5,18 +5,19 @@
 
 #include "DbControls.h"
 #include "Grid.h"
+#include "ListSpec.h"
 #include "PageBuilder.h"
 #include "RichTextEditor.h"
-#include "SaveEdits.h"
 #include "TqzDM.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
 
-ModelesPage::ModelesPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
+ModelesPage::ModelesPage(const PageContext& context, QWidget* parent)
+    : QWidget(parent), dm(context.dm), m_lists(new PageLists(context, this))
 {
-    DataSource* src = dm->dataSource(QStringLiteral("dsModelesDS"));
+    DataSource* src = dm->source(dm->ModelesDS);
     page::PageBuilder ui(this, "TabModeles", 4);
     page::Panel bar = ui.row();
     m_btnAfficher = bar.button("btnAfficherModele", QT_TR_NOOP("Show"));
@@ -47,35 +48,34 @@ ModelesPage::ModelesPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
     lettres::nommer(m_modele, "dbModele", "WPTBModele", "PopMenuModele", "optPreviewModele",
                     "optFormatModele");
     split.setStretches({2, 3});
+    batirMenu(ui.texts());
 
+    ListSpec modeles;
+    modeles.grid = m_grille;
+    modeles.dataset = dm->ModelesDS;
+    modeles.select = QStringLiteral("SELECT * FROM \"tblModeles\"");
+    m_lists->bind(m_lists->add(std::move(modeles)), m_btnAfficher);
+    connect(m_champs, &QListWidget::itemDoubleClicked, this, &ModelesPage::LstChampsModeleDblClick);
+}
+
+// The template editor's pop-up menu also inserts the date and the time.
+void ModelesPage::batirMenu(page::PageTexts& texts)
+{
     QMenu* menu = m_modele->popupMenu();
     menu->addSeparator();
     m_insertDate = menu->addAction(QString());
     m_insertDate->setObjectName(QStringLiteral("Insertdate1"));
     m_insertTime = menu->addAction(QString());
     m_insertTime->setObjectName(QStringLiteral("Inserttime1"));
-    ui.texts().add(QT_TR_NOOP("Insert date"),
-                   [this](const QString& t) { m_insertDate->setText(t); });
-    ui.texts().add(QT_TR_NOOP("Insert time"),
-                   [this](const QString& t) { m_insertTime->setText(t); });
-
-    connect(m_btnAfficher, &QPushButton::clicked, this, &ModelesPage::btnAfficherModeleClick);
+    texts.add(QT_TR_NOOP("Insert date"), [this](const QString& t) { m_insertDate->setText(t); });
+    texts.add(QT_TR_NOOP("Insert time"), [this](const QString& t) { m_insertTime->setText(t); });
     connect(m_insertDate, &QAction::triggered, this, &ModelesPage::Insertdate1Click);
     connect(m_insertTime, &QAction::triggered, this, &ModelesPage::Inserttime1Click);
-    connect(m_champs, &QListWidget::itemDoubleClicked, this, &ModelesPage::LstChampsModeleDblClick);
 }
 
 void ModelesPage::btnAfficherModeleClick()
 {
-    Dataset* ds = dm->ModelesDS;
-    if (!saveEdits(ds)) return; // the template being edited is saved, or the list stays
-    try {
-        dm->RemplacerSQL(ds, QStringLiteral("SELECT * FROM \"tblModeles\""));
-        ds->open();
-    } catch (const fb::Error&) {
-        // the list stays empty; the pickers show no template
-        ds->discardEdits();
-    }
+    m_lists->show(m_lists->at(0));
 }
 
 void ModelesPage::Insertdate1Click()

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "PageContext.h"
+
 #include <QWidget>
 
 class DbEdit;
 class DbRichTextEditor;
 class Grid;
 class ListeChamps;
+class PageLists;
 class QAction;
 class QPushButton;
 class TqzDM;
+namespace page {
+class PageTexts;
+}
 
 // The templates tab of the administration page (TabModeles): the templates in a grid with
 // their navigator, the current one's name, category and description, and its text in the
@@ -18,7 +24,11 @@ class ModelesPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ModelesPage(TqzDM* dm, QWidget* parent = nullptr);
+    ModelesPage(const PageContext& context, QWidget* parent = nullptr);
+    explicit ModelesPage(TqzDM* dm, QWidget* parent = nullptr)
+        : ModelesPage(PageContext::standard(dm), parent)
+    {
+    }
 
     DbRichTextEditor* editeur() const { return m_modele; }
 
@@ -30,10 +40,13 @@ public:
     void LstChampsModeleDblClick();
 
 private:
+    void batirMenu(page::PageTexts& texts);
+
     TqzDM* dm;
     QPushButton* m_btnAfficher;
     Grid* m_grille;
     DbRichTextEditor* m_modele;
     ListeChamps* m_champs;
     QAction *m_insertDate, *m_insertTime;
+    PageLists* m_lists;
 };

@@ -7,6 +7,8 @@
 #include "Report.h"
 #include "TqzDM.h"
 #include "TqzRptDM.h"
+#include "dataset/DataSource.h"
+#include "dataset/Dataset.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -39,7 +41,15 @@ TfrmPrintReport::TfrmPrintReport(TqzDM* dm, TqzRptDM* rptDm, QWidget* parent)
     setObjectName(QStringLiteral("frmPrintReport"));
     setModal(true);
     resize(560, 360);
+    batirActions();
+    batirBarre();
+    batirCriteres();
+    batirBoutons();
+    retranslateUi();
+}
 
+void TfrmPrintReport::batirActions()
+{
     auto action = [this](const char* name, void (TfrmPrintReport::*handler)()) {
         auto* a = new QAction(this);
         a->setObjectName(QString::fromLatin1(name));
@@ -56,8 +66,11 @@ TfrmPrintReport::TfrmPrintReport(TqzDM* dm, TqzRptDM* rptDm, QWidget* parent)
     AcListeClasse = action("AcListeClasse", &TfrmPrintReport::AcListeClasseExecute);
     AcOK = action("AcOK", &TfrmPrintReport::AcOKExecute);
     AcQuitter = action("AcQuitter", &TfrmPrintReport::AcQuitterExecute);
+}
 
-    // the side bar: one item per kind of report
+// The side bar: one item per kind of report.
+void TfrmPrintReport::batirBarre()
+{
     SideBarPrint = new QFrame(this);
     SideBarPrint->setObjectName(QStringLiteral("SideBarPrint"));
     SideBarPrint->setFrameShape(QFrame::StyledPanel);
@@ -82,7 +95,11 @@ TfrmPrintReport::TfrmPrintReport(TqzDM* dm, TqzRptDM* rptDm, QWidget* parent)
     }
     bar->addStretch(1);
     connect(m_items, &QButtonGroup::idClicked, this, &TfrmPrintReport::SideBarPrintItemClick);
+}
 
+// The period and the course code; the codes offered are read as the box is entered.
+void TfrmPrintReport::batirCriteres()
+{
     GrpCriteres = new QGroupBox(this);
     GrpCriteres->setObjectName(QStringLiteral("GrpCriteres"));
     cboDateDebut = new DateEdit(GrpCriteres);
@@ -92,6 +109,11 @@ TfrmPrintReport::TfrmPrintReport(TqzDM* dm, TqzRptDM* rptDm, QWidget* parent)
     cboCodeCours = new PickBox(GrpCriteres);
     cboCodeCours->setObjectName(QStringLiteral("cboCodeCours"));
     connect(cboCodeCours, &LookupBox::entered, this, &TfrmPrintReport::cboCodeCoursEnter);
+    if (dm) {
+        m_codesSource = new DataSource(nullptr, this);
+        m_codes = new Dataset(dm->qzDatabase(), m_codesSource);
+        m_codesSource->setDataset(m_codes);
+    }
     m_lblDebut = new QLabel(GrpCriteres);
     m_lblFin = new QLabel(GrpCriteres);
     m_lblCode = new QLabel(GrpCriteres);
@@ -99,7 +121,10 @@ TfrmPrintReport::TfrmPrintReport(TqzDM* dm, TqzRptDM* rptDm, QWidget* parent)
     form->addRow(m_lblDebut, cboDateDebut);
     form->addRow(m_lblFin, cboDateFin);
     form->addRow(m_lblCode, cboCodeCours);
+}
 
+void TfrmPrintReport::batirBoutons()
+{
     btnOK = new QPushButton(this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setEnabled(false);
@@ -119,7 +144,6 @@ TfrmPrintReport::TfrmPrintReport(TqzDM* dm, TqzRptDM* rptDm, QWidget* parent)
     auto* main = new QHBoxLayout(this);
     main->addWidget(SideBarPrint);
     main->addLayout(right, 1);
-    retranslateUi();
 }
 
 void TfrmPrintReport::retranslateUi()
@@ -265,93 +289,86 @@ void TfrmPrintReport::AcQuitterExecute()
     close();
 }
 
-void TfrmPrintReport::cboCodeCoursEnter()
+bool TfrmPrintReport::ouvrir(Dataset* ds, const QStringList& lines,
+                             const std::function<void(Dataset*)>& parametres)
 {
-    if (!dm) return;
-    const QDate from = cboDateDebut->date();
-    const QDate to = cboDateFin->date();
-    dm->NouvelleRequete();
-    Dataset* ds = dm->MaRequete;
-    DataSource* src = dm->MaSource;
     try {
-        if (m_kind == PlanCours) {
-            dm->RemplacerSQL(ds, QStringLiteral("Select \"CodeCours\" from \"tblPlanCours\""));
-        } else {
-            const QString select =
-                QStringLiteral("Select distinct \"CodeCours\" from \"VueSeminaires\"");
-            if (from.isValid() && to.isValid())
-                dm->RemplacerSQL(
-                    ds, select,
-                    QStringLiteral("WHERE \"DateDebut\" BETWEEN :\"DateDebut\" AND :\"DateFin\""));
-            else if (from.isValid())
-                dm->RemplacerSQL(ds, select,
-                                 QStringLiteral("WHERE \"DateDebut\" >= :\"DateDebut\""));
-            else if (to.isValid())
-                dm->RemplacerSQL(ds, select, QStringLiteral("WHERE \"DateDebut\" <= :\"DateFin\""));
-            else
-                dm->RemplacerSQL(ds, select); // no period: every seminar's code
-            if (from.isValid()) ds->setParam(QStringLiteral("DateDebut"), from);
-            if (to.isValid()) ds->setParam(QStringLiteral("DateFin"), to);
-        }
+        ds->close();
+        ds->setSql(lines);
+        if (parametres) parametres(ds);
         ds->open();
     } catch (const fb::Error&) {
+        ds->close();
         Dialogs::message(cat::strException);
-        return; // the list stays as it was
+        return false;
     }
-    cboCodeCours->setListSource(src, QStringLiteral("CodeCours"));
+    return true;
 }
 
-bool TfrmPrintReport::PrintPresenceTechConf(int kind)
+bool TfrmPrintReport::periodeChoisie(Periode* out)
 {
     if (cboDateDebut->isEmpty()) {
         Dialogs::message(cat::strPromptStartDate);
         cboDateDebut->setFocus();
         return false;
     }
+    // an end that reads as no date, or comes before the start, is refused rather than guessed
+    return lirePeriode(cboDateDebut, cboDateFin, out);
+}
+
+void TfrmPrintReport::cboCodeCoursEnter()
+{
+    if (!dm) return;
+    // the outline's codes are every plan's; otherwise those of the seminars starting in the
+    // period, every seminar's when no date is given
+    const Periode periode{cboDateDebut->date(), cboDateFin->date()};
+    const bool plans = m_kind == PlanCours;
+    QStringList sql{plans ? QStringLiteral("Select \"CodeCours\" from \"tblPlanCours\"")
+                          : QStringLiteral("Select distinct \"CodeCours\" from \"VueSeminaires\"")};
+    const QString where = periode.clause(QStringLiteral("DateDebut"));
+    if (!plans && !where.isEmpty()) sql << where;
+    if (!ouvrir(m_codes, sql, [&](Dataset* ds) {
+            if (!plans) periode.poserParametres(ds);
+        }))
+        return;
+    cboCodeCours->setListSource(m_codesSource, QStringLiteral("CodeCours"));
+}
+
+bool TfrmPrintReport::PrintPresenceTechConf(int kind)
+{
+    Periode periode;
+    if (!periodeChoisie(&periode)) return false;
     const bool presence = kind == 2, confirmation = kind == 4;
-    const QString line1 = presence ? QStringLiteral("Select * from \"VueSemDatesParticipants\"")
-                                   : QStringLiteral("Select * from \"VueSeminaires\"");
-    dm->NouvelleRequete();
-    Dataset* ds = dm->MaRequete;
-    DataSource* src = dm->MaSource;
-    const bool withEnd = !cboDateFin->isEmpty();
-    QString line2;
-    if (withEnd && presence)
-        line2 = QStringLiteral("WHERE \"DateDebut\" BETWEEN :\"DateDebut\" AND :\"DateFin\" "
-                               "ORDER BY \"NoSeminaire\", \"NomCompletParticipant\", "
+    const bool withEnd = periode.fin.isValid();
+    QString order;
+    if (presence && withEnd)
+        order = QStringLiteral("ORDER BY \"NoSeminaire\", \"NomCompletParticipant\", "
                                "\"DateSeminaire\"");
-    else if (withEnd)
-        line2 = QStringLiteral("WHERE \"DateDebut\" BETWEEN :\"DateDebut\" AND :\"DateFin\" "
-                               "ORDER BY \"DateDebut\", \"NoEntreprise\", \"NoSeminaire\"");
     else if (presence)
-        line2 = QStringLiteral("WHERE \"DateDebut\" >= :\"DateDebut\" ORDER BY \"DateDebut\", "
-                               "\"NoSeminaire\", \"NomCompletParticipant\", \"DateSeminaire\"");
-    else if (confirmation)
-        line2 = QStringLiteral("WHERE \"DateDebut\" >= :\"DateDebut\" ORDER BY \"DateDebut\", "
-                               "\"NoEntreprise\", \"NoSeminaire\"");
+        order = QStringLiteral("ORDER BY \"DateDebut\", \"NoSeminaire\", "
+                               "\"NomCompletParticipant\", \"DateSeminaire\"");
+    else if (withEnd || confirmation)
+        order = QStringLiteral("ORDER BY \"DateDebut\", \"NoEntreprise\", \"NoSeminaire\"");
     else
-        line2 = QStringLiteral("WHERE \"DateDebut\" >= :\"DateDebut\" ORDER BY \"NoEntreprise\", "
-                               "\"NoSeminaire\"");
-    bool ok = true;
-    try {
-        dm->RemplacerSQL(ds, line1, line2);
-        ds->setParam(QStringLiteral("DateDebut"), cboDateDebut->date());
-        if (withEnd) ds->setParam(QStringLiteral("DateFin"), cboDateFin->date());
-        ds->open();
-    } catch (const fb::Error&) {
-        Dialogs::message(cat::strException);
-        ok = false;
-    }
+        order = QStringLiteral("ORDER BY \"NoEntreprise\", \"NoSeminaire\"");
+    Dataset* ds = presence       ? rptDm->qrySemDatesParticipants
+                  : confirmation ? rptDm->qryConfirmation
+                                 : rptDm->qrySeminaire;
+    const QString select = presence ? QStringLiteral("Select * from \"VueSemDatesParticipants\"")
+                                    : QStringLiteral("Select * from \"VueSeminaires\"");
+    const bool ok =
+        ouvrir(ds, {select, periode.clause(QStringLiteral("DateDebut")) + QLatin1Char(' ') + order},
+               [&](Dataset* q) { periode.poserParametres(q); });
     rpt::Pipeline* pipeline = presence       ? rptDm->pplSemDatesParticipants
                               : confirmation ? rptDm->pplConfirmation
                                              : rptDm->pplSeminaire;
-    pipeline->setDataSource(src);
+    pipeline->setDataSource(rptDm->source(ds));
     TppParameterList* params = presence       ? rptDm->ppParameterList2
                                : confirmation ? rptDm->ppParameterList4
                                               : rptDm->ppParameterList3;
     params->clear();
-    params->setValue(QStringLiteral("DateDebut"), cboDateDebut->date());
-    params->setValue(QStringLiteral("DateFin"), cboDateFin->date());
+    params->setValue(QStringLiteral("DateDebut"), periode.debut);
+    params->setValue(QStringLiteral("DateFin"), periode.fin);
     // a failed query leaves an empty source: nothing is printed that would look like a
     // sheet with no one on it
     return ok;
@@ -359,48 +376,35 @@ bool TfrmPrintReport::PrintPresenceTechConf(int kind)
 
 bool TfrmPrintReport::prepareTrainingSheet()
 {
-    return prepareDays(rptDm->pplSemDatesSalles, rptDm->ppParameterList1);
+    return prepareDays(rptDm->qryFeuilleFormation, rptDm->pplSemDatesSalles,
+                       rptDm->ppParameterList1);
 }
 
 bool TfrmPrintReport::prepareSchedule()
 {
-    return prepareDays(rptDm->pplHoraire, rptDm->ppParameterList6);
+    return prepareDays(rptDm->qryHoraire, rptDm->pplHoraire, rptDm->ppParameterList6);
 }
 
-bool TfrmPrintReport::prepareDays(rpt::Pipeline* pipeline, TppParameterList* params)
+bool TfrmPrintReport::prepareDays(Dataset* ds, rpt::Pipeline* pipeline, TppParameterList* params)
 {
-    if (cboDateDebut->isEmpty()) {
-        Dialogs::message(cat::strPromptStartDate);
-        cboDateDebut->setFocus();
-        return false;
-    }
-    const bool withEnd = !cboDateFin->isEmpty();
+    Periode periode;
+    if (!periodeChoisie(&periode)) return false;
     const QString code = cboCodeCours->value().trimmed();
-    // SQL identifiers only: fixed conditions with parameter marks, the values go as parameters
-    QString where = QStringLiteral("WHERE \"DateDebut\" >= :\"DateDebut\"");
-    if (withEnd) where += QStringLiteral(" AND \"DateDebut\" <= :\"DateFin\"");
+    QString where = periode.clause(QStringLiteral("DateDebut"));
+    // SQL identifiers only: a fixed condition with its parameter mark, the code goes as a parameter
     if (!code.isEmpty()) where += QStringLiteral(" AND \"CodeCours\" = :\"CodeCours\"");
     // SQL identifiers only: the fixed order of the sheet
     where += QStringLiteral(" ORDER BY \"DateDebut\", \"NoSeminaire\", \"DateSeminaire\", "
                             "\"HreDebut\"");
-    dm->NouvelleRequete();
-    Dataset* ds = dm->MaRequete;
-    DataSource* src = dm->MaSource;
-    bool ok = true;
-    try {
-        dm->RemplacerSQL(ds, QStringLiteral("Select * from \"VueSeminairesDatesSalles\""), where);
-        ds->setParam(QStringLiteral("DateDebut"), cboDateDebut->date());
-        if (withEnd) ds->setParam(QStringLiteral("DateFin"), cboDateFin->date());
-        if (!code.isEmpty()) ds->setParam(QStringLiteral("CodeCours"), code);
-        ds->open();
-    } catch (const fb::Error&) {
-        Dialogs::message(cat::strException);
-        ok = false;
-    }
-    pipeline->setDataSource(src);
+    const bool ok = ouvrir(
+        ds, {QStringLiteral("Select * from \"VueSeminairesDatesSalles\""), where}, [&](Dataset* q) {
+            periode.poserParametres(q);
+            if (!code.isEmpty()) q->setParam(QStringLiteral("CodeCours"), code);
+        });
+    pipeline->setDataSource(rptDm->source(ds));
     params->clear();
-    params->setValue(QStringLiteral("DateDebut"), cboDateDebut->date());
-    params->setValue(QStringLiteral("DateFin"), cboDateFin->date());
+    params->setValue(QStringLiteral("DateDebut"), periode.debut);
+    params->setValue(QStringLiteral("DateFin"), periode.fin);
     params->setValue(QStringLiteral("CodeCours"), code);
     return ok;
 }
@@ -408,26 +412,16 @@ bool TfrmPrintReport::prepareDays(rpt::Pipeline* pipeline, TppParameterList* par
 bool TfrmPrintReport::prepareOutline()
 {
     const QString code = cboCodeCours->value().trimmed();
-    dm->NouvelleRequete();
-    Dataset* ds = dm->MaRequete;
-    DataSource* src = dm->MaSource;
-    bool ok = true;
-    try {
-        if (code.isEmpty()) {
-            dm->RemplacerSQL(ds, QStringLiteral("Select * from \"tblPlanCours\""),
-                             QStringLiteral("ORDER BY \"CodeCours\", \"NoPlanCours\""));
-        } else {
-            dm->RemplacerSQL(ds, QStringLiteral("Select * from \"tblPlanCours\""),
-                             QStringLiteral("WHERE \"CodeCours\" = :\"CodeCours\" "
-                                            "ORDER BY \"NoPlanCours\""));
-            ds->setParam(QStringLiteral("CodeCours"), code);
-        }
-        ds->open();
-    } catch (const fb::Error&) {
-        Dialogs::message(cat::strException);
-        ok = false;
-    }
-    rptDm->pplPlanCours->setDataSource(src);
+    const QStringList sql =
+        code.isEmpty() ? QStringList{QStringLiteral("Select * from \"tblPlanCours\""),
+                                     QStringLiteral("ORDER BY \"CodeCours\", \"NoPlanCours\"")}
+                       : QStringList{QStringLiteral("Select * from \"tblPlanCours\""),
+                                     QStringLiteral("WHERE \"CodeCours\" = :\"CodeCours\" "
+                                                    "ORDER BY \"NoPlanCours\"")};
+    const bool ok = ouvrir(rptDm->qryPlanCours, sql, [&](Dataset* q) {
+        if (!code.isEmpty()) q->setParam(QStringLiteral("CodeCours"), code);
+    });
+    rptDm->pplPlanCours->setDataSource(rptDm->source(rptDm->qryPlanCours));
     rptDm->ppParameterList5->clear();
     rptDm->ppParameterList5->setValue(QStringLiteral("CodeCours"), code);
     return ok;

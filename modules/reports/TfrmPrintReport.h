@@ -1,7 +1,13 @@
 #pragma once
 
+#include "dataset/Periode.h"
+
 #include <QDialog>
 
+#include <functional>
+
+class DataSource;
+class Dataset;
 class DateEdit;
 class LookupBox;
 class QAction;
@@ -82,19 +88,32 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void batirActions();
+    void batirBarre();
+    void batirCriteres();
+    void batirBoutons();
     void retranslateUi();
+    // Opens `ds` on `lines` with the parameters `parametres` sets; false, with the message
+    // shown, when it fails (the query is then closed: nothing from an earlier run is printed).
+    static bool ouvrir(Dataset* ds, const QStringList& lines,
+                       const std::function<void(Dataset*)>& parametres);
+    // The period of the pickers, the start required: false, with the prompt, when it is missing.
+    bool periodeChoisie(Periode* out);
     bool prepareTrainingSheet();
     bool prepareSchedule();
     // The dated days of the seminars starting in the period of the pickers (the start is
     // required), of the course code when one is given, for the pipeline of the training sheet
     // or of the schedule; the criteria go to the report's parameters.
-    bool prepareDays(rpt::Pipeline* pipeline, TppParameterList* params);
+    bool prepareDays(Dataset* ds, rpt::Pipeline* pipeline, TppParameterList* params);
     bool prepareOutline();
     // Shows the report in the print preview; a report with no row says so and prints nothing.
     void printReport(rpt::Report* report);
 
     TqzDM* dm;
     TqzRptDM* rptDm;
+    // The course codes the code box offers, read as the box is entered.
+    Dataset* m_codes = nullptr;
+    DataSource* m_codesSource = nullptr;
     int m_kind = -1;
     QButtonGroup* m_items;
     QLabel *m_lblDebut, *m_lblFin, *m_lblCode;

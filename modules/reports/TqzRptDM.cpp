@@ -19,6 +19,10 @@ constexpr qreal kLandscape = 277; // A4 landscape inside 10 mm margins
 
 QPointer<TqzRptDM> s_instance;
 
+// The attendance sheet's columns: company, participant, remarks, seven boxes, signature
+constexpr qreal kBox = 14;
+constexpr qreal xCompany = 0, xName = 42, xRemarks = 84, xBoxes = 134, xSign = xBoxes + 7 * kBox;
+
 Label* label(Band& b, const QRectF& r, const char* text, qreal points = 9, bool bold = false)
 {
     auto* l = b.add<Label>(r, QString::fromUtf8(text), kContext);
@@ -144,11 +148,17 @@ TqzRptDM::TqzRptDM(TqzDM* dm, QObject* parent) : QObject(parent), m_dm(dm)
     pplSemDatesSalles = pipeline("pplSemDatesSalles");
     pplPlanCours = pipeline("pplPlanCours");
     if (dm) {
-        m_horaire = dm->dataSource(QStringLiteral("dsVueHoraireDS"));
-        m_semDatesSalles = dm->dataSource(QStringLiteral("dsSemDatesSallesDS"));
+        m_horaire = dm->source(dm->VueHoraireDS);
+        m_semDatesSalles = dm->source(dm->SemDatesSallesDS);
         pplHoraire->setDataSource(m_horaire);
         pplSemDatesSalles->setDataSource(m_semDatesSalles);
     }
+    qrySeminaire = query(QStringLiteral("qrySeminaire"));
+    qrySemDatesParticipants = query(QStringLiteral("qrySemDatesParticipants"));
+    qryConfirmation = query(QStringLiteral("qryConfirmation"));
+    qryFeuilleFormation = query(QStringLiteral("qryFeuilleFormation"));
+    qryHoraire = query(QStringLiteral("qryHoraire"));
+    qryPlanCours = query(QStringLiteral("qryPlanCours"));
     auto params = [this](const char* name) {
         return new TppParameterList(QString::fromLatin1(name), this);
     };
@@ -175,16 +185,24 @@ TqzRptDM* TqzRptDM::instance()
     return s_instance;
 }
 
+Dataset* TqzRptDM::query(const QString& name)
+{
+    if (!m_dm) return nullptr;
+    auto* src = new DataSource(nullptr, this);
+    auto* ds = new Dataset(m_dm->qzDatabase(), src);
+    ds->setObjectName(name);
+    src->setDataset(ds);
+    m_sources.insert(ds, src);
+    return ds;
+}
+
 Pipeline* TqzRptDM::subPipeline(const QString& name, const QStringList& sql)
 {
     auto* p = new Pipeline(name, this);
-    if (!m_dm) return p;
-    auto* src = new DataSource(nullptr, this);
-    auto* ds = new Dataset(m_dm->qzDatabase(), src);
-    ds->setObjectName(name + QStringLiteral("DS"));
-    ds->setSql(sql);
-    src->setDataset(ds);
-    p->setDataSource(src);
+    if (Dataset* ds = query(name + QStringLiteral("DS"))) {
+        ds->setSql(sql);
+        p->setDataSource(source(ds));
+    }
     return p;
 }
 
@@ -262,7 +280,27 @@ void TqzRptDM::buildAttendanceSheet()
 
     Group& day = r->addGroup(QStringLiteral("NoDetail"));
     day.newPage = true;
-    Band& h = day.header;
+    attendanceDayHeader(day.header, w);
+    attendanceDetail(r->detail, w);
+
+    Band& f = day.footer;
+    f.height = 18;
+    f.add<Line>(QRectF(0, 0, w, 0), 0.3);
+    label(f, QRectF(0, 2, 60, 6), QT_TR_NOOP("Participants in class:"), 10, true);
+    auto* count = f.add<DBCalc>(QRectF(60, 2, 15, 6), DBCalc::Count, DBCalc::OwnGroup,
+                                QStringLiteral("NoParticipant"));
+    count->name = QStringLiteral("nbParticipants");
+    count->font.setPointSizeF(10);
+    count->font.setBold(true);
+    count->align = Qt::AlignLeft | Qt::AlignVCenter;
+    label(f, QRectF(150, 2, 60, 6), QT_TR_NOOP("Instructor's signature:"), 10);
+    f.add<Line>(QRectF(150, 15, 120, 0), 0.2);
+    pageFooter(r, w);
+}
+
+// The day's heading: its date, times, room and instructor, and the columns' headings.
+void TqzRptDM::attendanceDayHeader(Band& h, qreal w)
+{
     h.height = 27;
     text(
         h, QRectF(0, 1, 120, 7),
@@ -283,9 +321,6 @@ void TqzRptDM::buildAttendanceSheet()
                         QStringLiteral(", ")),
                  c.text(QStringLiteral("Formateur")));
     });
-    // columns: company, participant, remarks, seven boxes, signature (277 mm)
-    const qreal box = 14;
-    const qreal xCompany = 0, xName = 42, xRemarks = 84, xBoxes = 134, xSign = xBoxes + 7 * box;
     const qreal hy = 10;
     heading(h, QRectF(xCompany, hy, 42, 16), QT_TR_NOOP("Company"));
     heading(h, QRectF(xName, hy, 42, 16), QT_TR_NOOP("Participant"));
@@ -295,10 +330,13 @@ void TqzRptDM::buildAttendanceSheet()
                            QT_TR_NOOP("Early departure"), QT_TR_NOOP("Material received"),
                            QT_TR_NOOP("Absence recorded")};
     for (int i = 0; i < 7; ++i)
-        heading(h, QRectF(xBoxes + i * box, hy, box, 16), boxes[i], 6);
+        heading(h, QRectF(xBoxes + i * kBox, hy, kBox, 16), boxes[i], 6);
     heading(h, QRectF(xSign, hy, w - xSign, 16), QT_TR_NOOP("Signature"));
+}
 
-    Band& d = r->detail;
+// A participant's row, with room to sign.
+void TqzRptDM::attendanceDetail(Band& d, qreal w)
+{
     d.height = 12; // room to sign
     d.add<Line>(QRectF(0, 0, w, 0), 0.2);
     field(d, QRectF(xCompany, 0.5, 42, 11), QStringLiteral("Entreprise"), true, 9);
@@ -310,22 +348,8 @@ void TqzRptDM::buildAttendanceSheet()
         QStringLiteral("Confirme"),  QString(), QString(), QString(), QString(), QString(),
         QStringLiteral("NbAbsences")};
     for (int i = 0; i < 7; ++i)
-        d.add<CheckBox>(QRectF(xBoxes + i * box + 4.5, 3, 5, 5), ticked[i]);
+        d.add<CheckBox>(QRectF(xBoxes + i * kBox + 4.5, 3, 5, 5), ticked[i]);
     d.add<Shape>(QRectF(xSign + 2, 1, w - xSign - 4, 10), Shape::RoundRect)->width = 0.15;
-
-    Band& f = day.footer;
-    f.height = 18;
-    f.add<Line>(QRectF(0, 0, w, 0), 0.3);
-    label(f, QRectF(0, 2, 60, 6), QT_TR_NOOP("Participants in class:"), 10, true);
-    auto* count = f.add<DBCalc>(QRectF(60, 2, 15, 6), DBCalc::Count, DBCalc::OwnGroup,
-                                QStringLiteral("NoParticipant"));
-    count->name = QStringLiteral("nbParticipants");
-    count->font.setPointSizeF(10);
-    count->font.setBold(true);
-    count->align = Qt::AlignLeft | Qt::AlignVCenter;
-    label(f, QRectF(150, 2, 60, 6), QT_TR_NOOP("Instructor's signature:"), 10);
-    f.add<Line>(QRectF(150, 15, 120, 0), 0.2);
-    pageFooter(r, w);
 }
 
 // Technician's sheet: per seminar its data and the notes to the technician, then who comes
@@ -372,29 +396,7 @@ void TqzRptDM::buildTechnicianSheet()
 void TqzRptDM::buildConfirmation()
 {
     const qreal w = kPortrait;
-    m_datesSub = new Report(QStringLiteral("rptDatesConfirmation"), this);
-    m_datesSub->setPipeline(subPipeline(
-        QStringLiteral("pplDatesConfirmation"),
-        {QStringLiteral("SELECT * FROM \"VueSeminairesDatesSalles\""),
-         QStringLiteral("WHERE \"NoSeminaire\" = :NoSeminaire ORDER BY \"DateSeminaire\"")}));
-    {
-        Band& t = m_datesSub->title;
-        t.height = 6;
-        heading(t, QRectF(0, 0, 35, 6), QT_TR_NOOP("Date"));
-        heading(t, QRectF(35, 0, 35, 6), QT_TR_NOOP("Time"));
-        heading(t, QRectF(70, 0, 50, 6), QT_TR_NOOP("Room"));
-        heading(t, QRectF(120, 0, 70, 6), QT_TR_NOOP("Place"));
-        Band& d = m_datesSub->detail;
-        d.height = 5;
-        field(d, QRectF(0, 0, 35, 5), QStringLiteral("DateSeminaire"));
-        text(d, QRectF(35, 0, 35, 5), [](const Context& c) {
-            const QString times = joined(c.text(QStringLiteral("HreDebut")),
-                                         c.text(QStringLiteral("HreFin")), QStringLiteral(" - "));
-            return times.isEmpty() ? c.text(QStringLiteral("Horaire")) : times;
-        });
-        field(d, QRectF(70, 0, 50, 5), QStringLiteral("Salle"), true);
-        field(d, QRectF(120, 0, 70, 5), QStringLiteral("Lieu"), true);
-    }
+    buildConfirmationDates();
 
     Report* r = rptConfirmationCours = new Report(QStringLiteral("rptConfirmationCours"), this);
     r->setPipeline(pplConfirmation);
@@ -445,6 +447,32 @@ void TqzRptDM::buildConfirmation()
             .arg(c.text(QStringLiteral("MontantPaye")), c.text(QStringLiteral("SoldeRestant")));
     });
     pageFooter(r, w);
+}
+
+// The seminar's days in the confirmation: a sub-report of the seminar's dated days.
+void TqzRptDM::buildConfirmationDates()
+{
+    m_datesSub = new Report(QStringLiteral("rptDatesConfirmation"), this);
+    m_datesSub->setPipeline(subPipeline(
+        QStringLiteral("pplDatesConfirmation"),
+        {QStringLiteral("SELECT * FROM \"VueSeminairesDatesSalles\""),
+         QStringLiteral("WHERE \"NoSeminaire\" = :NoSeminaire ORDER BY \"DateSeminaire\"")}));
+    Band& t = m_datesSub->title;
+    t.height = 6;
+    heading(t, QRectF(0, 0, 35, 6), QT_TR_NOOP("Date"));
+    heading(t, QRectF(35, 0, 35, 6), QT_TR_NOOP("Time"));
+    heading(t, QRectF(70, 0, 50, 6), QT_TR_NOOP("Room"));
+    heading(t, QRectF(120, 0, 70, 6), QT_TR_NOOP("Place"));
+    Band& d = m_datesSub->detail;
+    d.height = 5;
+    field(d, QRectF(0, 0, 35, 5), QStringLiteral("DateSeminaire"));
+    text(d, QRectF(35, 0, 35, 5), [](const Context& c) {
+        const QString times = joined(c.text(QStringLiteral("HreDebut")),
+                                     c.text(QStringLiteral("HreFin")), QStringLiteral(" - "));
+        return times.isEmpty() ? c.text(QStringLiteral("Horaire")) : times;
+    });
+    field(d, QRectF(70, 0, 50, 5), QStringLiteral("Salle"), true);
+    field(d, QRectF(120, 0, 70, 5), QStringLiteral("Lieu"), true);
 }
 
 // Training schedule: the dated days of the seminars of the period (and of the course code),
@@ -500,31 +528,7 @@ void TqzRptDM::buildSchedule()
 void TqzRptDM::buildClassList()
 {
     const qreal w = kPortrait;
-    m_participantsSub = new Report(QStringLiteral("rptParticipantsClasse"), this);
-    m_participantsSub->setPipeline(
-        subPipeline(QStringLiteral("pplParticipantsClasse"),
-                    {QStringLiteral("SELECT * FROM \"VueSeminaires\""),
-                     QStringLiteral("WHERE \"NoSeminaire\" = :NoSeminaire "
-                                    "ORDER BY \"NomEntreprise\", \"NomCompletParticipant\"")}));
-    {
-        Band& t = m_participantsSub->title;
-        t.height = 13;
-        label(t, QRectF(0, 1, w, 6), QT_TR_NOOP("Participants"), 10, true);
-        heading(t, QRectF(0, 7, 65, 6), QT_TR_NOOP("Participant"));
-        heading(t, QRectF(65, 7, 65, 6), QT_TR_NOOP("Company"));
-        heading(t, QRectF(130, 7, 45, 6), QT_TR_NOOP("Telephone"));
-        heading(t, QRectF(175, 7, 15, 6), QT_TR_NOOP("Confirmed"), 6.5);
-        Band& d = m_participantsSub->detail;
-        d.height = 6;
-        text(d, QRectF(0, 0, 65, 6), participantName, 9, false, true);
-        field(d, QRectF(65, 0, 65, 6), QStringLiteral("NomEntreprise"), true);
-        field(d, QRectF(130, 0, 45, 6), QStringLiteral("Telephone"));
-        d.add<CheckBox>(QRectF(180, 1, 4, 4), QStringLiteral("Confirme"));
-        Band& s = m_participantsSub->summary;
-        s.height = 7;
-        label(s, QRectF(100, 1, 60, 6), QT_TR_NOOP("Participants:"), 9, true);
-        s.add<DBCalc>(QRectF(160, 1, 30, 6), DBCalc::Count, DBCalc::WholeReport);
-    }
+    buildClassParticipants();
 
     Report* r = rptListeClasse = new Report(QStringLiteral("rptListeClasse"), this);
     r->setPipeline(pplSemDatesSalles);
@@ -561,6 +565,35 @@ void TqzRptDM::buildClassList()
     g.footer.add<SubReport>(QRectF(0, 2, w, 6), m_participantsSub, QStringLiteral("NoSeminaire"),
                             QStringLiteral("NoSeminaire"));
     pageFooter(r, w);
+}
+
+// The participants of a seminar in the class list: a sub-report.
+void TqzRptDM::buildClassParticipants()
+{
+    const qreal w = kPortrait;
+    m_participantsSub = new Report(QStringLiteral("rptParticipantsClasse"), this);
+    m_participantsSub->setPipeline(
+        subPipeline(QStringLiteral("pplParticipantsClasse"),
+                    {QStringLiteral("SELECT * FROM \"VueSeminaires\""),
+                     QStringLiteral("WHERE \"NoSeminaire\" = :NoSeminaire "
+                                    "ORDER BY \"NomEntreprise\", \"NomCompletParticipant\"")}));
+    Band& t = m_participantsSub->title;
+    t.height = 13;
+    label(t, QRectF(0, 1, w, 6), QT_TR_NOOP("Participants"), 10, true);
+    heading(t, QRectF(0, 7, 65, 6), QT_TR_NOOP("Participant"));
+    heading(t, QRectF(65, 7, 65, 6), QT_TR_NOOP("Company"));
+    heading(t, QRectF(130, 7, 45, 6), QT_TR_NOOP("Telephone"));
+    heading(t, QRectF(175, 7, 15, 6), QT_TR_NOOP("Confirmed"), 6.5);
+    Band& d = m_participantsSub->detail;
+    d.height = 6;
+    text(d, QRectF(0, 0, 65, 6), participantName, 9, false, true);
+    field(d, QRectF(65, 0, 65, 6), QStringLiteral("NomEntreprise"), true);
+    field(d, QRectF(130, 0, 45, 6), QStringLiteral("Telephone"));
+    d.add<CheckBox>(QRectF(180, 1, 4, 4), QStringLiteral("Confirme"));
+    Band& s = m_participantsSub->summary;
+    s.height = 7;
+    label(s, QRectF(100, 1, 60, 6), QT_TR_NOOP("Participants:"), 9, true);
+    s.add<DBCalc>(QRectF(160, 1, 30, 6), DBCalc::Count, DBCalc::WholeReport);
 }
 
 // Course outline: each plan of the course code on its own pages, section by section.

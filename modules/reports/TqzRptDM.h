@@ -2,8 +2,10 @@
 
 #include "Report.h"
 
+#include <QHash>
 #include <QObject>
 #include <QVariantHash>
+#include <QtGlobal>
 
 class DataSource;
 class Dataset;
@@ -50,6 +52,13 @@ public:
     TppParameterList *ppParameterList1, *ppParameterList2, *ppParameterList3, *ppParameterList4,
         *ppParameterList5, *ppParameterList6;
 
+    // The rows the print dialog prepares, one query for each pipeline it feeds, whose SELECT
+    // it sets with the criteria of each preparation (nullptr without a data module).
+    Dataset *qrySeminaire, *qrySemDatesParticipants, *qryConfirmation, *qryFeuilleFormation,
+        *qryHoraire, *qryPlanCours;
+    // The data source the module keeps for one of its queries.
+    DataSource* source(const Dataset* ds) const { return m_sources.value(ds); }
+
     // The class list and the training schedule read these data sources of the data module
     // until a preparation gives their pipelines another (the print dialog prepares the
     // schedule of the period it is given).
@@ -59,11 +68,17 @@ public:
 private:
     void buildTrainingSheet();
     void buildAttendanceSheet();
+    void attendanceDayHeader(rpt::Band& h, qreal w);
+    void attendanceDetail(rpt::Band& d, qreal w);
     void buildTechnicianSheet();
     void buildConfirmation();
+    void buildConfirmationDates();
     void buildSchedule();
     void buildClassList();
+    void buildClassParticipants();
     void buildOutline();
+    // A query of the module's own, with its data source.
+    Dataset* query(const QString& name);
     // A detail dataset of a sub-report: its SELECT takes the master's value as :NoSeminaire.
     rpt::Pipeline* subPipeline(const QString& name, const QStringList& sql);
 
@@ -71,4 +86,5 @@ private:
     DataSource* m_semDatesSalles = nullptr;
     DataSource* m_horaire = nullptr;
     rpt::Report *m_datesSub = nullptr, *m_participantsSub = nullptr;
+    QHash<const Dataset*, DataSource*> m_sources;
 };

@@ -1,21 +1,17 @@
 #include "CataloguePage.h"
 
-#include "Catalogue.h"
-#include "Dialogs.h"
 #include "Grid.h"
+#include "ListSpec.h"
 #include "LookupBox.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
-#include "PrintLinks.h"
 #include "RecordInspector.h"
-#include "SaveEdits.h"
 #include "TqzDM.h"
 
 #include <QPushButton>
 #include <QToolButton>
 
 namespace {
-const char* const kLien = "ImprimerGrilleCatalogue";
 const char* const kCategorie = "insCatalogueCategorie";
 const char* const kNomCours = "insCatalogueNomCours";
 const char* const kTitreCours = "insCatalogueTitreCours";
@@ -47,9 +43,16 @@ const QString kTousNoms = QStringLiteral("Select distinct \"NomCours\" from \"Vu
 const QString kTousTitres = QStringLiteral("Select distinct \"TitreCours\" from \"VueListeCours\"");
 } // namespace
 
-CataloguePage::CataloguePage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
+CataloguePage::CataloguePage(const PageContext& context, QWidget* parent)
+    : QWidget(parent), dm(context.dm), m_lists(new PageLists(context, this))
 {
-    DataSource* src = dm->dataSource(QStringLiteral("dsCatalogueDS"));
+    batirListe();
+    relierListes();
+}
+
+void CataloguePage::batirListe()
+{
+    DataSource* src = dm->source(dm->CatalogueDS);
     page::PageBuilder ui(this, "TabCatalogue", 4);
     page::Panel bar = ui.row();
     QPushButton* afficher = bar.button("btnAfficherCatalogue", QT_TR_NOOP("Show"));
@@ -66,10 +69,25 @@ CataloguePage::CataloguePage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(d
                            {"Categorie", QT_TR_NOOP("Category")},
                            {"DureeEnJours", QT_TR_NOOP("Days")},
                            {"CoutJour", QT_TR_NOOP("Daily cost")}});
+    batirFiche(split, src);
+    split.setStretches({3, 2});
+
+    ListSpec liste;
+    liste.grid = m_grille;
+    liste.dataset = dm->CatalogueDS;
+    liste.select = QStringLiteral("SELECT * FROM \"tblCatalogue\"");
+    liste.printLink = "ImprimerGrilleCatalogue";
+    liste.titleContext = "CataloguePage";
+    liste.title = QT_TR_NOOP("Course catalogue");
+    m_lists->bind(m_lists->add(std::move(liste)), afficher, imprimer, exporter);
+}
+
+// The record of the current course, its navigator under it.
+void CataloguePage::batirFiche(page::Panel& split, DataSource* src)
+{
     page::Panel record = split.column();
     m_ins = record.inspector("insCatalogue", src, std::begin(kRows), std::end(kRows));
-    m_ins->setRowList(QString::fromLatin1(kCategorie),
-                      dm->dataSource(QStringLiteral("dsCatCoursDS")),
+    m_ins->setRowList(QString::fromLatin1(kCategorie), dm->source(dm->lkCatCoursDS),
                       QStringLiteral("CategorieCours"));
     // the course-name and title lists have no data source of their own in the data module
     m_ins->setRowList(QString::fromLatin1(kNomCours), new DataSource(dm->lkListeCoursDS, this),
@@ -77,15 +95,12 @@ CataloguePage::CataloguePage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(d
     m_ins->setRowList(QString::fromLatin1(kTitreCours), new DataSource(dm->lkTitreCoursDS, this),
                       QStringLiteral("TitreCours"));
     m_nav = record.navigator("NavCatalogue", src);
-    split.setStretches({3, 2});
+}
 
-    connect(afficher, &QPushButton::clicked, this, &CataloguePage::btnAfficherCatalogueClick);
-    connect(imprimer, &QPushButton::clicked, this,
-            [] { ImprimerLien(QString::fromLatin1(kLien)); });
-    connect(exporter, &QPushButton::clicked, this, [this] { ExporterListe(m_grille); });
-
-    // A row's button opens its list; the list is narrowed as it opens (the drop-down arrow
-    // is the same button) and widened again when it closes.
+// A row's button opens its list; the list is narrowed as it opens (the drop-down arrow is the
+// same button) and widened again when it closes.
+void CataloguePage::relierListes()
+{
     connect(m_ins, &RecordInspector::editButtonClicked, this, [this](const QString& row) {
         if (InspectorRow* r = m_ins->row(row); r && r->lookupBox()) r->lookupBox()->showPopup();
     });
@@ -103,24 +118,11 @@ CataloguePage::CataloguePage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(d
         else if (row == QLatin1String(kTitreCours))
             insCatalogueTitreCoursCloseUp();
     });
-
-    TComponentPrinter* printer = TComponentPrinter::instance();
-    printer->addLink(QString::fromLatin1(kLien), m_grille);
-    printer->setLinkTitle(QString::fromLatin1(kLien), [] { return tr("Course catalogue"); });
 }
 
 void CataloguePage::btnAfficherCatalogueClick()
 {
-    Dataset* ds = dm->CatalogueDS;
-    if (!saveEdits(ds)) return; // the course being edited is saved, or the list stays
-    try {
-        dm->RemplacerSQL(ds, QStringLiteral("SELECT * FROM \"tblCatalogue\""));
-        ds->open();
-    } catch (const fb::Error&) {
-        ds->discardEdits();
-        ds->close();
-        Dialogs::message(cat::strException);
-    }
+    m_lists->show(m_lists->at(0));
 }
 
 QVariant CataloguePage::texteAffiche(const char* field) const
@@ -134,7 +136,8 @@ void CataloguePage::remplirListe(Dataset* ds, const QString& line1, const QStrin
                                  const char* param, const QVariant& value)
 {
     try {
-        dm->RemplacerSQL(ds, line1, line2);
+        ds->close();
+        ds->setSql(line2.isNull() ? QStringList{line1} : QStringList{line1, line2});
         if (param) ds->setParam(QString::fromLatin1(param), value);
         ds->open();
     } catch (const fb::Error&) {

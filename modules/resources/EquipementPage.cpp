@@ -2,20 +2,16 @@
 
 #include "DbControls.h"
 #include "Grid.h"
+#include "ListSpec.h"
 #include "PageBuilder.h"
-#include "PrintLinks.h"
-#include "SaveEdits.h"
 #include "TqzDM.h"
 
 #include <QPushButton>
 
-namespace {
-const char* const kLien = "ImprimerGrilleListeEquipement";
-}
-
-EquipementPage::EquipementPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
+EquipementPage::EquipementPage(const PageContext& context, QWidget* parent)
+    : QWidget(parent), dm(context.dm), m_lists(new PageLists(context, this))
 {
-    DataSource* src = dm->dataSource(QStringLiteral("dsEquipementsDS"));
+    DataSource* src = dm->source(dm->EquipementsDS);
     page::PageBuilder ui(this, "TabEquipement", 4);
     page::Panel split = ui.split(Qt::Horizontal);
 
@@ -49,26 +45,17 @@ EquipementPage::EquipementPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm
                            {"Etat", QT_TR_NOOP("Condition")}});
     split.setStretches({2, 5});
 
-    connect(afficher, &QPushButton::clicked, this,
-            &EquipementPage::btnAfficherListeEquipementClick);
-    connect(imprimer, &QPushButton::clicked, this,
-            [] { ImprimerLien(QString::fromLatin1(kLien)); });
-
-    TComponentPrinter* printer = TComponentPrinter::instance();
-    printer->addLink(QString::fromLatin1(kLien), m_grille);
-    printer->setLinkTitle(QString::fromLatin1(kLien), [] { return tr("Equipment"); });
+    ListSpec spec;
+    spec.grid = m_grille;
+    spec.dataset = dm->EquipementsDS;
+    spec.select = QStringLiteral("SELECT * FROM \"tblEquipements\"");
+    spec.printLink = "ImprimerGrilleListeEquipement";
+    spec.titleContext = "EquipementPage";
+    spec.title = QT_TR_NOOP("Equipment");
+    m_lists->bind(m_lists->add(std::move(spec)), afficher, imprimer);
 }
 
 void EquipementPage::btnAfficherListeEquipementClick()
 {
-    Dataset* ds = dm->EquipementsDS;
-    if (!saveEdits(ds)) return; // the equipment being edited is saved, or the list stays
-    try {
-        dm->RemplacerSQL(ds, QStringLiteral("SELECT * FROM \"tblEquipements\""));
-        ds->open();
-    } catch (const fb::Error&) {
-        // the list stays closed, without a word
-        ds->discardEdits();
-        ds->close();
-    }
+    m_lists->show(m_lists->at(0));
 }

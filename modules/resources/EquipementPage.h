@@ -1,9 +1,12 @@
 #pragma once
 
+#include "PageContext.h"
+
 #include <QPointer>
 #include <QWidget>
 
 class Grid;
+class PageLists;
 class TqzDM;
 
 // The centre's equipment (tab TabEquipement): the record of a piece of equipment with its
@@ -12,7 +15,11 @@ class EquipementPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit EquipementPage(TqzDM* dm, QWidget* parent = nullptr);
+    EquipementPage(const PageContext& context, QWidget* parent = nullptr);
+    explicit EquipementPage(TqzDM* dm, QWidget* parent = nullptr)
+        : EquipementPage(PageContext::standard(dm), parent)
+    {
+    }
 
     Grid* grille() const { return m_grille; }
 
@@ -22,4 +29,5 @@ public:
 private:
     QPointer<TqzDM> dm;
     Grid* m_grille;
+    PageLists* m_lists;
 };

@@ -2,10 +2,10 @@
 
 #include "Dialogs.h"
 #include "Grid.h"
+#include "ListSpec.h"
 #include "LookupBox.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
-#include "PrintLinks.h"
 #include "RecordInspector.h"
 #include "Refusals.h"
 #include "SaveEdits.h"
@@ -19,8 +19,6 @@
 #include <QTabWidget>
 
 namespace {
-const char* const kLienListe = "ImprimerGrilleListeMateriel";
-const char* const kLienACommander = "ImprimerGrilleListeMaterielACommander";
 const char* const kFournisseur = "insMaterielFournisseur";
 const char* const kStock = "insMaterielQuantiteEnStock";
 const char* const kNiveau = "insMaterielNiveauReapprovisionnement";
@@ -112,10 +110,10 @@ bool MaterielPage::entierValide(const QString& field, const QString& text, QStri
     return false;
 }
 
-MaterielPage::MaterielPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
+MaterielPage::MaterielPage(const PageContext& context, QWidget* parent)
+    : QWidget(parent), dm(context.dm), m_lists(new PageLists(context, this))
 {
-    DataSource* src = dm->dataSource(QStringLiteral("dsMaterielPedagogiqueDS"));
-    DataSource* detail = dm->dataSource(QStringLiteral("dsDetailMaterielDS"));
+    DataSource* src = dm->source(dm->MaterielPedagogiqueDS);
     page::PageBuilder ui(this, "TabMaterielPedogogique", 4);
     page::Panel split = ui.split(Qt::Horizontal);
 
@@ -130,6 +128,15 @@ MaterielPage::MaterielPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
     // --- the list of titles with their courses, and the titles to order
     page::Tabs pg = split.tabs("PgListeMateriel");
     m_pgListe = pg.widget();
+    batirListe(pg, src);
+    batirACommander(pg);
+    split.setStretches({2, 5});
+    relierListes();
+}
+
+void MaterielPage::batirListe(page::Tabs& pg, DataSource* src)
+{
+    DataSource* detail = dm->source(dm->DetailMaterielDS);
     page::Panel liste = pg.tab("TabListeMateriel", QT_TR_NOOP("Material"), 4);
     page::Panel bar = liste.row();
     QPushButton* afficher = bar.button("btnAfficherListeMateriel", QT_TR_NOOP("Show"));
@@ -158,6 +165,19 @@ MaterielPage::MaterielPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
     m_navCours = cours.navigator("NavDetailMateriel", detail);
     listeSplit.setStretches({3, 2});
 
+    ListSpec spec;
+    spec.grid = m_liste;
+    spec.dataset = dm->MaterielPedagogiqueDS;
+    spec.select = QStringLiteral("SELECT * FROM \"tblMaterielPedagogique\"");
+    spec.printLink = "ImprimerGrilleListeMateriel";
+    spec.titleContext = "MaterielPage";
+    spec.title = QT_TR_NOOP("Teaching material");
+    m_lists->bind(m_lists->add(std::move(spec)), afficher, imprimer);
+}
+
+// The titles whose stock is at or below their reorder level, in a list of its own.
+void MaterielPage::batirACommander(page::Tabs& pg)
+{
     page::Panel commander = pg.tab("TabMaterielACommander", QT_TR_NOOP("To order"), 4);
     page::Panel barC = commander.row();
     QPushButton* afficherC = barC.button("btnAfficherListeACommander", QT_TR_NOOP("Show"));
@@ -175,15 +195,22 @@ MaterielPage::MaterielPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
                                    {"Fournisseur", QT_TR_NOOP("Supplier")},
                                    {"NiveauReapprovisionnement", QT_TR_NOOP("Reorder level")},
                                    {"TypeMateriel", QT_TR_NOOP("Type")}});
-    split.setStretches({2, 5});
 
-    connect(afficher, &QPushButton::clicked, this, &MaterielPage::btnAfficherListeMaterielClick);
-    connect(imprimer, &QPushButton::clicked, this,
-            [] { ImprimerLien(QString::fromLatin1(kLienListe)); });
-    connect(afficherC, &QPushButton::clicked, this, &MaterielPage::btnAfficherListeACommanderClick);
-    connect(imprimerC, &QPushButton::clicked, this,
-            [] { ImprimerLien(QString::fromLatin1(kLienACommander)); });
-    // the supplier row's button opens its list; the names are read anew as it opens
+    ListSpec spec;
+    spec.grid = m_aCommander;
+    spec.select = QStringLiteral("SELECT * FROM \"tblMaterielPedagogique\"");
+    spec.condition = QStringLiteral("\"QuantiteEnStock\" <= \"NiveauReapprovisionnement\"");
+    spec.keyField = QStringLiteral("NoReference");
+    spec.printLink = "ImprimerGrilleListeMaterielACommander";
+    spec.titleContext = "MaterielPage";
+    spec.title = QT_TR_NOOP("Teaching material to order");
+    m_lists->bind(m_lists->add(std::move(spec)), afficherC, imprimerC);
+}
+
+// The supplier row's button opens its list, whose names are read anew as it opens; the
+// course code of a course using the title is chosen in a list read anew too.
+void MaterielPage::relierListes()
+{
     connect(m_ins, &RecordInspector::editButtonClicked, this, [this](const QString& row) {
         if (InspectorRow* r = m_ins->row(row); r && r->lookupBox()) r->lookupBox()->showPopup();
     });
@@ -196,13 +223,6 @@ MaterielPage::MaterielPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
     connect(m_cours, &Grid::lookupCloseUp, this, [this](const QString& field, bool chosen) {
         if (field == QLatin1String("lkCodeCours")) GrilleCoursAssocieCodeCoursCloseUp(chosen);
     });
-
-    TComponentPrinter* printer = TComponentPrinter::instance();
-    printer->addLink(QString::fromLatin1(kLienListe), m_liste);
-    printer->setLinkTitle(QString::fromLatin1(kLienListe), [] { return tr("Teaching material"); });
-    printer->addLink(QString::fromLatin1(kLienACommander), m_aCommander);
-    printer->setLinkTitle(QString::fromLatin1(kLienACommander),
-                          [] { return tr("Teaching material to order"); });
 }
 
 void MaterielPage::garderEntier(const char* row)
@@ -214,16 +234,7 @@ void MaterielPage::garderEntier(const char* row)
 
 void MaterielPage::btnAfficherListeMaterielClick()
 {
-    Dataset* ds = dm->MaterielPedagogiqueDS;
-    if (!saveEdits(ds)) return; // the title being edited is saved, or the list stays
-    try {
-        dm->RemplacerSQL(ds, QStringLiteral("SELECT * FROM \"tblMaterielPedagogique\""));
-        ds->open();
-    } catch (const fb::Error&) {
-        // the list stays closed, without a word
-        ds->discardEdits();
-        ds->close();
-    }
+    m_lists->show(m_lists->at(0));
 }
 
 void MaterielPage::insMaterielFournisseurEditButtonClick()
@@ -233,8 +244,8 @@ void MaterielPage::insMaterielFournisseurEditButtonClick()
     if (!saveEdits(ds)) return;
     try {
         // the purchasing page's supplier list shows these names alone until its own Show
-        dm->RemplacerSQL(
-            ds, QStringLiteral("Select distinct \"NomFournisseur\" from \"tblFournisseurs\""));
+        ds->close();
+        ds->setSql({QStringLiteral("Select distinct \"NomFournisseur\" from \"tblFournisseurs\"")});
         ds->open();
     } catch (const fb::Error& e) {
         ds->discardEdits();
@@ -261,8 +272,7 @@ void MaterielPage::GrilleCoursAssocieCodeCoursCloseUp(bool withChoice)
     const QVariant code = detail->value(QStringLiteral("CodeCours"));
     if (code.isNull() || !cours->locate(QStringLiteral("CodeCours"), code)) return;
     try {
-        if (!detail->isEditing())
-            dm->EditerSource(dm->dataSource(QStringLiteral("dsDetailMaterielDS")));
+        if (!detail->isEditing()) dm->EditerSource(dm->source(detail));
         for (const char* col : {"NomCours", "TitreCours"}) {
             const QVariant v = cours->value(QString::fromLatin1(col));
             detail->setValue(QString::fromLatin1(col), v.isNull() ? QString() : v.toString());
@@ -274,15 +284,5 @@ void MaterielPage::GrilleCoursAssocieCodeCoursCloseUp(bool withChoice)
 
 void MaterielPage::btnAfficherListeACommanderClick()
 {
-    try {
-        dm->NouvelleRequete();
-        dm->RemplacerSQL(
-            dm->MaRequete, QStringLiteral("SELECT * FROM \"tblMaterielPedagogique\""),
-            QStringLiteral("WHERE \"QuantiteEnStock\" <= \"NiveauReapprovisionnement\""));
-        dm->MaRequete->open();
-    } catch (const fb::Error&) {
-        return; // the grid keeps what it showed, without a word
-    }
-    // the grid adopts the new pair and lets the one it showed go
-    m_aCommander->setDataSource(dm->MaSource);
+    m_lists->show(m_lists->at(1));
 }

@@ -1,13 +1,20 @@
 #pragma once
 
+#include "PageContext.h"
+
 #include <QPointer>
 #include <QWidget>
 
+class DataSource;
 class Grid;
 class Navigator;
+class PageLists;
 class QTabWidget;
 class RecordInspector;
 class TqzDM;
+namespace page {
+class Tabs;
+}
 
 // The teaching material (tab TabMaterielPedogogique): the record of a material title with
 // its stock and reorder level, the list of titles with the courses each serves, and the
@@ -16,7 +23,11 @@ class MaterielPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MaterielPage(TqzDM* dm, QWidget* parent = nullptr);
+    MaterielPage(const PageContext& context, QWidget* parent = nullptr);
+    explicit MaterielPage(TqzDM* dm, QWidget* parent = nullptr)
+        : MaterielPage(PageContext::standard(dm), parent)
+    {
+    }
 
     RecordInspector* inspecteur() const { return m_ins; }
     Grid* grilleListe() const { return m_liste; }
@@ -35,6 +46,9 @@ public:
     void btnAfficherListeACommanderClick();
 
 private:
+    void batirListe(page::Tabs& pg, DataSource* src);
+    void batirACommander(page::Tabs& pg);
+    void relierListes();
     void garderEntier(const char* row);
 
     QPointer<TqzDM> dm;
@@ -45,4 +59,5 @@ private:
     Grid* m_cours;
     Navigator* m_navCours;
     Grid* m_aCommander;
+    PageLists* m_lists;
 };

@@ -2,13 +2,13 @@
 
 #include "Dialogs.h"
 #include "Grid.h"
+#include "ListSpec.h"
 #include "LookupBox.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
 #include "RecordInspector.h"
 #include "Refusals.h"
 #include "RichTextEditor.h"
-#include "SaveEdits.h"
 #include "TqzDM.h"
 #include "dataset/DatasetModel.h"
 
@@ -76,9 +76,10 @@ const char* const kCopies[][2] = {
 };
 } // namespace
 
-PlansCoursPage::PlansCoursPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
+PlansCoursPage::PlansCoursPage(const PageContext& context, QWidget* parent)
+    : QWidget(parent), dm(context.dm), m_lists(new PageLists(context, this))
 {
-    DataSource* src = dm->dataSource(QStringLiteral("dsPlansCoursDS"));
+    DataSource* src = dm->source(dm->PlansCoursDS);
     page::PageBuilder ui(this, "TabPlansCours", 4);
     page::Panel bar = ui.row();
     QPushButton* afficher = bar.button("btnAfficherPlanCours", QT_TR_NOOP("Show"));
@@ -93,37 +94,17 @@ PlansCoursPage::PlansCoursPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm
     m_nav = droite.navigator("NavPlanCours", src);
     page::Tabs pgPlans = droite.tabs("PgPlansCours");
     m_pgPlans = pgPlans.widget();
-
-    // --- the plan's record and its sections
-    page::Panel saisie = pgPlans.tab("TabSaisiePlan", QT_TR_NOOP("Plan"), 4);
-    page::Panel saisieSplit = saisie.split(Qt::Vertical);
-    m_ins = saisieSplit.inspector("insPlanCours", src, std::begin(kRows), std::end(kRows));
-    page::Tabs pgDetail = saisieSplit.tabs("PgDetailPlan");
-    m_pgDetail = pgDetail.widget();
-    for (const Section& s : kSections) {
-        auto* ed = pgDetail.tab(s.tab, s.caption).field<DbRichTextEditor>(s.editor, src, s.field);
-        ed->toolBar()->setObjectName(QString::fromLatin1(s.editor) + QStringLiteral("ToolBar"));
-    }
-    saisieSplit.setStretches({2, 3});
-    // the rich-text editors would take every pixel: the record and the list keep a useful size
-    m_ins->setMinimumHeight(230);
-
-    // --- the syllabus
-    page::Panel importer = pgPlans.tab("TabImporter", QT_TR_NOOP("Syllabus"), 4);
-    page::Panel commandes = importer.row();
-    QPushButton* ouvrir = commandes.button("btnOuvrirSyllabus", QT_TR_NOOP("Open a file..."));
-    QPushButton* enregistrer = commandes.button("btnImporter", QT_TR_NOOP("Save the syllabus"));
-    commandes.stretch();
-    m_syllabus = importer.field<DbRichTextEditor>("Syllabus", src, "Syllabus", 1);
-    m_syllabus->toolBar()->setObjectName(QStringLiteral("WPTBPlansCours"));
-    m_syllabus->setCommandNames(QStringLiteral("PopMenuPlan"), QStringLiteral("optPreviewPlan"),
-                                QStringLiteral("optFormatPlan"));
+    batirFiche(pgPlans, src);
+    batirSyllabus(pgPlans, src);
     split.setStretches({2, 5});
     m_grille->setMinimumWidth(300);
 
-    connect(afficher, &QPushButton::clicked, this, &PlansCoursPage::btnAfficherPlanCoursClick);
-    connect(enregistrer, &QPushButton::clicked, this, &PlansCoursPage::btnImporterClick);
-    connect(ouvrir, &QPushButton::clicked, this, &PlansCoursPage::btnOuvrirSyllabusClick);
+    ListSpec liste;
+    liste.grid = m_grille;
+    liste.dataset = dm->PlansCoursDS;
+    liste.select = QStringLiteral("SELECT * FROM \"tblPlanCours\"");
+    m_lists->bind(m_lists->add(std::move(liste)), afficher);
+
     // the row's button opens the course list, read anew as it opens
     connect(m_ins, &RecordInspector::editButtonClicked, this, [this](const QString& row) {
         if (InspectorRow* r = m_ins->row(row); r && r->lookupBox()) r->lookupBox()->showPopup();
@@ -136,18 +117,42 @@ PlansCoursPage::PlansCoursPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm
     });
 }
 
+// The plan's record and its sections.
+void PlansCoursPage::batirFiche(page::Tabs& pgPlans, DataSource* src)
+{
+    page::Panel saisie = pgPlans.tab("TabSaisiePlan", QT_TR_NOOP("Plan"), 4);
+    page::Panel saisieSplit = saisie.split(Qt::Vertical);
+    m_ins = saisieSplit.inspector("insPlanCours", src, std::begin(kRows), std::end(kRows));
+    page::Tabs pgDetail = saisieSplit.tabs("PgDetailPlan");
+    m_pgDetail = pgDetail.widget();
+    for (const Section& s : kSections) {
+        auto* ed = pgDetail.tab(s.tab, s.caption).field<DbRichTextEditor>(s.editor, src, s.field);
+        ed->toolBar()->setObjectName(QString::fromLatin1(s.editor) + QStringLiteral("ToolBar"));
+    }
+    saisieSplit.setStretches({2, 3});
+    // the rich-text editors would take every pixel: the record and the list keep a useful size
+    m_ins->setMinimumHeight(230);
+}
+
+// The syllabus: brought in from a file and saved with the plan.
+void PlansCoursPage::batirSyllabus(page::Tabs& pgPlans, DataSource* src)
+{
+    page::Panel importer = pgPlans.tab("TabImporter", QT_TR_NOOP("Syllabus"), 4);
+    page::Panel commandes = importer.row();
+    QPushButton* ouvrir = commandes.button("btnOuvrirSyllabus", QT_TR_NOOP("Open a file..."));
+    QPushButton* enregistrer = commandes.button("btnImporter", QT_TR_NOOP("Save the syllabus"));
+    commandes.stretch();
+    m_syllabus = importer.field<DbRichTextEditor>("Syllabus", src, "Syllabus", 1);
+    m_syllabus->toolBar()->setObjectName(QStringLiteral("WPTBPlansCours"));
+    m_syllabus->setCommandNames(QStringLiteral("PopMenuPlan"), QStringLiteral("optPreviewPlan"),
+                                QStringLiteral("optFormatPlan"));
+    connect(enregistrer, &QPushButton::clicked, this, &PlansCoursPage::btnImporterClick);
+    connect(ouvrir, &QPushButton::clicked, this, &PlansCoursPage::btnOuvrirSyllabusClick);
+}
+
 void PlansCoursPage::btnAfficherPlanCoursClick()
 {
-    Dataset* ds = dm->PlansCoursDS;
-    if (!saveEdits(ds)) return; // the plan being edited is saved, or the list stays
-    try {
-        dm->RemplacerSQL(ds, QStringLiteral("SELECT * FROM \"tblPlanCours\""));
-        ds->open();
-    } catch (const fb::Error&) {
-        // the list of plans stays empty, without a word
-        ds->discardEdits();
-        ds->close();
-    }
+    m_lists->show(m_lists->at(0));
 }
 
 void PlansCoursPage::insPlanCoursCodeCoursEditButtonClick()
@@ -169,7 +174,7 @@ void PlansCoursPage::insPlanCoursCodeCoursCloseUp(bool withChoice)
     const QString code = m_ins->row(QString::fromLatin1(kCodeCours))->text();
     if (!cours->locate(QStringLiteral("CodeCours"), code)) return;
     try {
-        if (!plan->isEditing()) dm->EditerSource(dm->dataSource(QStringLiteral("dsPlansCoursDS")));
+        if (!plan->isEditing()) dm->EditerSource(dm->source(dm->PlansCoursDS));
         for (const auto& c : kCopies) {
             const Field* from = cours->field(QString::fromLatin1(c[0]));
             if (!from) continue;
@@ -191,7 +196,7 @@ void PlansCoursPage::btnImporterClick()
         return;
     }
     try {
-        if (!ds->isEditing()) dm->EditerSource(dm->dataSource(QStringLiteral("dsPlansCoursDS")));
+        if (!ds->isEditing()) dm->EditerSource(dm->source(dm->PlansCoursDS));
         const QString text = m_syllabus->html();
         ds->setValue(QStringLiteral("Syllabus"), text.isEmpty() ? QVariant() : QVariant(text));
         ds->post();

@@ -1,14 +1,21 @@
 #pragma once
 
+#include "PageContext.h"
+
 #include <QPointer>
 #include <QWidget>
 
+class DataSource;
 class DbRichTextEditor;
 class Grid;
 class Navigator;
+class PageLists;
 class QTabWidget;
 class RecordInspector;
 class TqzDM;
+namespace page {
+class Tabs;
+}
 
 // The course plans (tab TabPlansCours): the list of plans, the record of the current plan
 // with its sections in rich text (page control PgDetailPlan), and its syllabus (tab
@@ -17,7 +24,11 @@ class PlansCoursPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit PlansCoursPage(TqzDM* dm, QWidget* parent = nullptr);
+    PlansCoursPage(const PageContext& context, QWidget* parent = nullptr);
+    explicit PlansCoursPage(TqzDM* dm, QWidget* parent = nullptr)
+        : PlansCoursPage(PageContext::standard(dm), parent)
+    {
+    }
 
     Grid* grille() const { return m_grille; }
     RecordInspector* inspecteur() const { return m_ins; }
@@ -31,6 +42,9 @@ public:
     void btnOuvrirSyllabusClick();
 
 private:
+    void batirFiche(page::Tabs& pgPlans, DataSource* src);
+    void batirSyllabus(page::Tabs& pgPlans, DataSource* src);
+
     QPointer<TqzDM> dm;
     Grid* m_grille;
     RecordInspector* m_ins;
@@ -38,4 +52,5 @@ private:
     QTabWidget* m_pgPlans;
     QTabWidget* m_pgDetail;
     DbRichTextEditor* m_syllabus;
+    PageLists* m_lists;
 };

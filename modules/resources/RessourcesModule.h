@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Module.h"
+#include "PageContext.h"
+
+#include <QPointer>
 #include <QWidget>
 
 class CataloguePage;
@@ -16,7 +20,11 @@ class RessourcesPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit RessourcesPage(TqzDM* dm, QWidget* parent = nullptr);
+    RessourcesPage(const PageContext& context, QWidget* parent = nullptr);
+    explicit RessourcesPage(TqzDM* dm, QWidget* parent = nullptr)
+        : RessourcesPage(PageContext::standard(dm), parent)
+    {
+    }
 
     QTabWidget* pgCatalogue() const { return m_pg; }
     CataloguePage* catalogue() const { return m_catalogue; }
@@ -35,7 +43,12 @@ private:
 };
 
 // Puts the module into the main window's content panel of the resources page.
-struct RessourcesModule
+class RessourcesModule : public Module
 {
+public:
+    void install(ModuleHost& host) override;
+    // The module installed into `pnlRessources` alone; its page.
     static RessourcesPage* install(TqzDM* dm, QWidget* pnlRessources);
+
+    QPointer<RessourcesPage> page;
 };

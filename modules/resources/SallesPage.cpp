@@ -1,20 +1,16 @@
 #include "SallesPage.h"
 
 #include "Grid.h"
+#include "ListSpec.h"
 #include "PageBuilder.h"
-#include "PrintLinks.h"
-#include "SaveEdits.h"
 #include "TqzDM.h"
 
 #include <QPushButton>
 
-namespace {
-const char* const kLien = "ImprimerGrilleListeSalles";
-}
-
-SallesPage::SallesPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
+SallesPage::SallesPage(const PageContext& context, QWidget* parent)
+    : QWidget(parent), dm(context.dm), m_lists(new PageLists(context, this))
 {
-    DataSource* src = dm->dataSource(QStringLiteral("dsSalleDS"));
+    DataSource* src = dm->source(dm->SalleDS);
     page::PageBuilder ui(this, "TabSallesCours", 4);
     page::Panel split = ui.split(Qt::Horizontal);
 
@@ -43,25 +39,17 @@ SallesPage::SallesPage(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
                            {"Ville", QT_TR_NOOP("City")}});
     split.setStretches({2, 3});
 
-    connect(afficher, &QPushButton::clicked, this, &SallesPage::btnAfficherListeSalleClick);
-    connect(imprimer, &QPushButton::clicked, this,
-            [] { ImprimerLien(QString::fromLatin1(kLien)); });
-
-    TComponentPrinter* printer = TComponentPrinter::instance();
-    printer->addLink(QString::fromLatin1(kLien), m_grille);
-    printer->setLinkTitle(QString::fromLatin1(kLien), [] { return tr("Training rooms"); });
+    ListSpec spec;
+    spec.grid = m_grille;
+    spec.dataset = dm->SalleDS;
+    spec.select = QStringLiteral("SELECT * FROM \"tblSallesFormation\"");
+    spec.printLink = "ImprimerGrilleListeSalles";
+    spec.titleContext = "SallesPage";
+    spec.title = QT_TR_NOOP("Training rooms");
+    m_lists->bind(m_lists->add(std::move(spec)), afficher, imprimer);
 }
 
 void SallesPage::btnAfficherListeSalleClick()
 {
-    Dataset* ds = dm->SalleDS;
-    if (!saveEdits(ds)) return; // the room being edited is saved, or the list stays
-    try {
-        dm->RemplacerSQL(ds, QStringLiteral("SELECT * FROM \"tblSallesFormation\""));
-        ds->open();
-    } catch (const fb::Error&) {
-        // the list stays closed, without a word
-        ds->discardEdits();
-        ds->close();
-    }
+    m_lists->show(m_lists->at(0));
 }

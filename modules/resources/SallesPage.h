@@ -1,9 +1,12 @@
 #pragma once
 
+#include "PageContext.h"
+
 #include <QPointer>
 #include <QWidget>
 
 class Grid;
+class PageLists;
 class TqzDM;
 
 // The training rooms (tab TabSallesCours): the record of a room and the list of rooms, which
@@ -12,7 +15,11 @@ class SallesPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit SallesPage(TqzDM* dm, QWidget* parent = nullptr);
+    SallesPage(const PageContext& context, QWidget* parent = nullptr);
+    explicit SallesPage(TqzDM* dm, QWidget* parent = nullptr)
+        : SallesPage(PageContext::standard(dm), parent)
+    {
+    }
 
     Grid* grille() const { return m_grille; }
 
@@ -22,4 +29,5 @@ public:
 private:
     QPointer<TqzDM> dm;
     Grid* m_grille;
+    PageLists* m_lists;
 };

@@ -1,5 +1,6 @@
 #include "SeminairesModule.h"
 
+#include "ModuleHost.h"
 #include "RechercheParticipants.h"
 #include "SeminairesPage.h"
 #include "StatutSeminaires.h"
@@ -21,6 +22,13 @@ void SeminairesModule::install(TqzDM* dm, QWidget* pnlSeminaires, QWidget* pnlFo
 {
     page = new SeminairesPage(dm, pnlSeminaires);
     layoutOf(pnlSeminaires)->addWidget(page);
+    // the places the seminar page offers the letters and certificates
+    ModuleHost host(PageContext::standard(dm));
+    host.addPanel(slots::Seminaires, pnlSeminaires);
+    host.offer(slots::Seminaires, QStringLiteral("TabAttestationFormation"),
+               page->findChild<QWidget*>(QStringLiteral("TabAttestationFormation")));
+    host.offer(slots::Seminaires, QStringLiteral("TabConfirmationCours"),
+               page->findChild<QWidget*>(QStringLiteral("TabConfirmationCours")));
     pgHresFormateurs = pnlFormateurs->findChild<QTabWidget*>(QStringLiteral("PgHresFormateurs"));
     if (!pgHresFormateurs) {
         pgHresFormateurs = new QTabWidget(pnlFormateurs);
