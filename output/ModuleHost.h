@@ -16,7 +16,7 @@ class TqzDM;
 // panels. A page may offer a place of its own within its panel (a tab another module fills)
 // under a name; the offer is kept on the panel itself, so a module installed later, through
 // any host over the same panels, finds it.
-namespace slots {
+namespace panneaux {
 inline constexpr char Seminaires[] = "pnlSeminaires";
 inline constexpr char Formateurs[] = "pnlFormateurs";
 inline constexpr char Depenses[] = "pnlDepenses";
@@ -28,7 +28,7 @@ inline constexpr char Personnel[] = "pnlPersonnel";
 inline constexpr char Occupation[] = "pnlOccupation";
 inline constexpr char Frequentation[] = "pnlFrequentation";
 inline constexpr char RapportsFinanciers[] = "pnlRapportsFinanciers";
-} // namespace slots
+} // namespace panneaux
 
 // What the main window gives the modules: what every page is given (PageContext), the named
 // panels, and what one module offers the others through a type of a layer below both.

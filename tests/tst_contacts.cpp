@@ -245,16 +245,16 @@ private slots:
         ContactsModule mod;
         {
             ModuleHost host(PageContext::standard(f.dm.get()));
-            host.addPanel(slots::Contacts, &pnlContacts);
-            host.addPanel(slots::Support, &pnlSupport);
+            host.addPanel(panneaux::Contacts, &pnlContacts);
+            host.addPanel(panneaux::Support, &pnlSupport);
             mod.install(host);
         }
         QVERIFY(pnlContacts.isAncestorOf(mod.contacts));
         QVERIFY(pnlSupport.isAncestorOf(mod.support));
         ModuleHost later(PageContext::standard(f.dm.get()));
-        later.addPanel(slots::Contacts, &pnlContacts);
+        later.addPanel(panneaux::Contacts, &pnlContacts);
         auto* lettre = new QLabel;
-        QVERIFY(later.placeIn(slots::Contacts, QStringLiteral("TabCorrespondanceContact"), lettre));
+        QVERIFY(later.placeIn(panneaux::Contacts, QStringLiteral("TabCorrespondanceContact"), lettre));
         QCOMPARE(lettre->parentWidget(),
                  pnlContacts.findChild<QWidget*>(QStringLiteral("TabCorrespondanceContact")));
     }

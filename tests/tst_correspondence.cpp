@@ -1121,16 +1121,16 @@ private slots:
         SeminarFixture f{centre()};
         QWidget pnlSeminaires, pnlContacts, pnlPersonnel, pnlParametres;
         ModuleHost host(PageContext::standard(f.dm.get()));
-        host.addPanel(slots::Seminaires, &pnlSeminaires);
-        host.addPanel(slots::Contacts, &pnlContacts);
-        host.addPanel(slots::Personnel, &pnlPersonnel);
-        host.addPanel(slots::Parametres, &pnlParametres);
+        host.addPanel(panneaux::Seminaires, &pnlSeminaires);
+        host.addPanel(panneaux::Contacts, &pnlContacts);
+        host.addPanel(panneaux::Personnel, &pnlPersonnel);
+        host.addPanel(panneaux::Parametres, &pnlParametres);
         auto* certificats = new QWidget(&pnlSeminaires);
         auto* confirmation = new QWidget(&pnlSeminaires);
         auto* lettres = new QWidget(&pnlPersonnel);
-        host.offer(slots::Seminaires, QStringLiteral("TabAttestationFormation"), certificats);
-        host.offer(slots::Seminaires, QStringLiteral("TabConfirmationCours"), confirmation);
-        host.offer(slots::Personnel, QStringLiteral("TabCorrespondance1"), lettres);
+        host.offer(panneaux::Seminaires, QStringLiteral("TabAttestationFormation"), certificats);
+        host.offer(panneaux::Seminaires, QStringLiteral("TabConfirmationCours"), confirmation);
+        host.offer(panneaux::Personnel, QStringLiteral("TabCorrespondance1"), lettres);
         auto* sansOffre = new QWidget(&pnlContacts);
         sansOffre->setObjectName(QStringLiteral("TabCorrespondanceContact"));
 

@@ -404,7 +404,7 @@ private slots:
         QList<Grid*> exported;
         ModuleHost host(
             {p.dm.get(), TComponentPrinter::instance(), [&exported](Grid* g) { exported << g; }});
-        host.addPanel(slots::Depenses, &pnl);
+        host.addPanel(panneaux::Depenses, &pnl);
         ExpensesModule mod;
         mod.install(host);
         QVERIFY(mod.page && pnl.layout());

@@ -463,8 +463,8 @@ private slots:
         SeminairesModule seminaires;
         StaffModule staff;
         ModuleHost host(PageContext::standard(f.dm.get()));
-        host.addPanel(slots::Personnel, &pnlPersonnel);
-        host.addPanel(slots::Formateurs, &pnlFormateurs);
+        host.addPanel(panneaux::Personnel, &pnlPersonnel);
+        host.addPanel(panneaux::Formateurs, &pnlFormateurs);
         if (staffFirst) staff.install(host);
         seminaires.install(f.dm.get(), &pnlSeminaires, &pnlFormateurs);
         if (!staffFirst) {
@@ -487,9 +487,9 @@ private slots:
             QVERIFY(pg->indexOf(w) >= 0);
         QCOMPARE(pg->tabText(pg->indexOf(staff.absencesParticipants)),
                  QStringLiteral("Participants' absences"));
-        QCOMPARE(host.offered(slots::Personnel, QStringLiteral("TabCorrespondance1")),
+        QCOMPARE(host.offered(panneaux::Personnel, QStringLiteral("TabCorrespondance1")),
                  pnlPersonnel.findChild<QWidget*>(QStringLiteral("TabCorrespondance1")));
-        QVERIFY(host.offered(slots::Personnel, QStringLiteral("TabCorrespondance1")));
+        QVERIFY(host.offered(panneaux::Personnel, QStringLiteral("TabCorrespondance1")));
         QVERIFY(f.dlg.shown.isEmpty());
     }
 

@@ -540,9 +540,9 @@ private slots:
         QList<Grid*> exported;
         ModuleHost host(
             {f.dm.get(), TComponentPrinter::instance(), [&exported](Grid* g) { exported << g; }});
-        host.addPanel(slots::Occupation, &occupation);
-        host.addPanel("pnlFrequentation", &frequentation);
-        host.addPanel(slots::RapportsFinanciers, &rapports);
+        host.addPanel(panneaux::Occupation, &occupation);
+        host.addPanel(panneaux::Frequentation, &frequentation);
+        host.addPanel(panneaux::RapportsFinanciers, &rapports);
         StatistiquesModule mod;
         mod.install(host);
         const QList<QPair<QWidget*, QWidget*>> places{{&occupation, mod.occupation},

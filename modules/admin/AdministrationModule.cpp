@@ -13,7 +13,7 @@ const char* const kConfiguration = QT_TRANSLATE_NOOP("AdministrationModule", "Co
 
 void AdministrationModule::install(ModuleHost& host)
 {
-    pgAdministration = host.sharedTabs(slots::Parametres, QString::fromLatin1(kPgAdministration));
+    pgAdministration = host.sharedTabs(panneaux::Parametres, QString::fromLatin1(kPgAdministration));
     auto* configuration = new QWidget;
     configuration->setObjectName(QStringLiteral("TabConfiguration"));
     auto* l = new QVBoxLayout(configuration);
@@ -28,7 +28,7 @@ void AdministrationModule::install(ModuleHost& host)
 void AdministrationModule::install(TqzDM* dm, QWidget* pnlParametres)
 {
     ModuleHost host(PageContext::standard(dm));
-    host.addPanel(slots::Parametres, pnlParametres);
-    host.offerNamed(slots::Parametres, QString::fromLatin1(kPgAdministration));
+    host.addPanel(panneaux::Parametres, pnlParametres);
+    host.offerNamed(panneaux::Parametres, QString::fromLatin1(kPgAdministration));
     install(host);
 }

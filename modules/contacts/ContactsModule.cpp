@@ -6,18 +6,18 @@
 
 void ContactsModule::install(ModuleHost& host)
 {
-    contacts = new ContactsPage(host.context(), host.panel(slots::Contacts));
-    host.place(slots::Contacts, contacts);
-    host.offer(slots::Contacts, QStringLiteral("TabCorrespondanceContact"),
+    contacts = new ContactsPage(host.context(), host.panel(panneaux::Contacts));
+    host.place(panneaux::Contacts, contacts);
+    host.offer(panneaux::Contacts, QStringLiteral("TabCorrespondanceContact"),
                contacts->correspondance());
-    support = new SupportTechnique(host.context(), host.panel(slots::Support));
-    host.place(slots::Support, support);
+    support = new SupportTechnique(host.context(), host.panel(panneaux::Support));
+    host.place(panneaux::Support, support);
 }
 
 void ContactsModule::install(TqzDM* dm, QWidget* pnlContacts, QWidget* pnlSupport)
 {
     ModuleHost host(PageContext::standard(dm));
-    host.addPanel(slots::Contacts, pnlContacts);
-    host.addPanel(slots::Support, pnlSupport);
+    host.addPanel(panneaux::Contacts, pnlContacts);
+    host.addPanel(panneaux::Support, pnlSupport);
     install(host);
 }

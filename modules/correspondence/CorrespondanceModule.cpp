@@ -27,13 +27,13 @@ Page* CorrespondanceModule::placer(ModuleHost& host, const char* panel, const ch
 
 void CorrespondanceModule::install(ModuleHost& host)
 {
-    attestation = placer<AttestationPage>(host, slots::Seminaires, kAttestation);
-    confirmation = placer<ConfirmationCours>(host, slots::Seminaires, kConfirmation);
-    contact = placer<CorrespondanceContact>(host, slots::Contacts, kContact);
-    personnel = placer<CorrespondancePersonnel>(host, slots::Personnel, kPersonnel);
-    if (host.panel(slots::Parametres)) {
+    attestation = placer<AttestationPage>(host, panneaux::Seminaires, kAttestation);
+    confirmation = placer<ConfirmationCours>(host, panneaux::Seminaires, kConfirmation);
+    contact = placer<CorrespondanceContact>(host, panneaux::Contacts, kContact);
+    personnel = placer<CorrespondancePersonnel>(host, panneaux::Personnel, kPersonnel);
+    if (host.panel(panneaux::Parametres)) {
         pgAdministration =
-            host.sharedTabs(slots::Parametres, QString::fromLatin1(kPgAdministration));
+            host.sharedTabs(panneaux::Parametres, QString::fromLatin1(kPgAdministration));
         modeles = new ModelesPage(host.context(), pgAdministration);
         ModuleHost::addTab(pgAdministration, modeles, "CorrespondanceModule",
                            QT_TRANSLATE_NOOP("CorrespondanceModule", "Templates"));
@@ -44,14 +44,14 @@ void CorrespondanceModule::install(TqzDM* dm, QWidget* pnlSeminaires, QWidget* p
                                    QWidget* pnlPersonnel, QWidget* pnlParametres)
 {
     ModuleHost host(PageContext::standard(dm));
-    host.addPanel(slots::Seminaires, pnlSeminaires);
-    host.addPanel(slots::Contacts, pnlContacts);
-    host.addPanel(slots::Personnel, pnlPersonnel);
-    host.addPanel(slots::Parametres, pnlParametres);
-    host.offerNamed(slots::Seminaires, QString::fromLatin1(kAttestation));
-    host.offerNamed(slots::Seminaires, QString::fromLatin1(kConfirmation));
-    host.offerNamed(slots::Contacts, QString::fromLatin1(kContact));
-    host.offerNamed(slots::Personnel, QString::fromLatin1(kPersonnel));
-    host.offerNamed(slots::Parametres, QString::fromLatin1(kPgAdministration));
+    host.addPanel(panneaux::Seminaires, pnlSeminaires);
+    host.addPanel(panneaux::Contacts, pnlContacts);
+    host.addPanel(panneaux::Personnel, pnlPersonnel);
+    host.addPanel(panneaux::Parametres, pnlParametres);
+    host.offerNamed(panneaux::Seminaires, QString::fromLatin1(kAttestation));
+    host.offerNamed(panneaux::Seminaires, QString::fromLatin1(kConfirmation));
+    host.offerNamed(panneaux::Contacts, QString::fromLatin1(kContact));
+    host.offerNamed(panneaux::Personnel, QString::fromLatin1(kPersonnel));
+    host.offerNamed(panneaux::Parametres, QString::fromLatin1(kPgAdministration));
     install(host);
 }

@@ -4,13 +4,13 @@
 
 void ExpensesModule::install(ModuleHost& host)
 {
-    page = new DepensesPage(host.context(), host.panel(slots::Depenses));
-    host.place(slots::Depenses, page);
+    page = new DepensesPage(host.context(), host.panel(panneaux::Depenses));
+    host.place(panneaux::Depenses, page);
 }
 
 void ExpensesModule::install(TqzDM* dm, QWidget* pnlDepenses)
 {
     ModuleHost host(PageContext::standard(dm));
-    host.addPanel(slots::Depenses, pnlDepenses);
+    host.addPanel(panneaux::Depenses, pnlDepenses);
     install(host);
 }

@@ -29,14 +29,14 @@ RessourcesPage::RessourcesPage(const PageContext& context, QWidget* parent) : QW
 
 void RessourcesModule::install(ModuleHost& host)
 {
-    page = new RessourcesPage(host.context(), host.panel(slots::Ressources));
-    host.place(slots::Ressources, page);
+    page = new RessourcesPage(host.context(), host.panel(panneaux::Ressources));
+    host.place(panneaux::Ressources, page);
 }
 
 RessourcesPage* RessourcesModule::install(TqzDM* dm, QWidget* pnlRessources)
 {
     ModuleHost host(PageContext::standard(dm));
-    host.addPanel(slots::Ressources, pnlRessources);
+    host.addPanel(panneaux::Ressources, pnlRessources);
     RessourcesModule module;
     module.install(host);
     return module.page;

@@ -24,10 +24,10 @@ void SeminairesModule::install(TqzDM* dm, QWidget* pnlSeminaires, QWidget* pnlFo
     layoutOf(pnlSeminaires)->addWidget(page);
     // the places the seminar page offers the letters and certificates
     ModuleHost host(PageContext::standard(dm));
-    host.addPanel(slots::Seminaires, pnlSeminaires);
-    host.offer(slots::Seminaires, QStringLiteral("TabAttestationFormation"),
+    host.addPanel(panneaux::Seminaires, pnlSeminaires);
+    host.offer(panneaux::Seminaires, QStringLiteral("TabAttestationFormation"),
                page->findChild<QWidget*>(QStringLiteral("TabAttestationFormation")));
-    host.offer(slots::Seminaires, QStringLiteral("TabConfirmationCours"),
+    host.offer(panneaux::Seminaires, QStringLiteral("TabConfirmationCours"),
                page->findChild<QWidget*>(QStringLiteral("TabConfirmationCours")));
     pgHresFormateurs = pnlFormateurs->findChild<QTabWidget*>(QStringLiteral("PgHresFormateurs"));
     if (!pgHresFormateurs) {

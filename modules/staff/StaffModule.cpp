@@ -9,15 +9,15 @@
 
 void StaffModule::install(ModuleHost& host)
 {
-    personnel = new PersonnelPage(host.context(), host.panel(slots::Personnel));
-    host.place(slots::Personnel, personnel);
-    host.offer(slots::Personnel, QStringLiteral("TabCorrespondance1"), personnel->correspondance());
+    personnel = new PersonnelPage(host.context(), host.panel(panneaux::Personnel));
+    host.place(panneaux::Personnel, personnel);
+    host.offer(panneaux::Personnel, QStringLiteral("TabCorrespondance1"), personnel->correspondance());
 
-    QTabWidget* pgHres = host.sharedTabs(slots::Formateurs, QStringLiteral("PgHresFormateurs"));
-    auto* pgFormateurs = new QTabWidget(host.panel(slots::Formateurs));
+    QTabWidget* pgHres = host.sharedTabs(panneaux::Formateurs, QStringLiteral("PgHresFormateurs"));
+    auto* pgFormateurs = new QTabWidget(host.panel(panneaux::Formateurs));
     pgFormateurs->setObjectName(QStringLiteral("PgFormateurs"));
     pgFormateurs->setTabBarAutoHide(true); // one page: no tab to choose
-    host.place(slots::Formateurs, pgFormateurs);
+    host.place(panneaux::Formateurs, pgFormateurs);
     formateurs = new FormateursPage(host.context(), pgHres);
     ModuleHost::addTab(pgFormateurs, formateurs, "FormateursPage",
                        QT_TRANSLATE_NOOP("FormateursPage", "Consultation"));
@@ -30,8 +30,8 @@ void StaffModule::install(TqzDM* dm, QWidget* pnlPersonnel, QWidget* pnlFormateu
                           const SeminaireCourant* seminaire)
 {
     ModuleHost host(PageContext::standard(dm));
-    host.addPanel(slots::Personnel, pnlPersonnel);
-    host.addPanel(slots::Formateurs, pnlFormateurs);
+    host.addPanel(panneaux::Personnel, pnlPersonnel);
+    host.addPanel(panneaux::Formateurs, pnlFormateurs);
     host.setSeminaireCourant(seminaire);
     install(host);
 }

@@ -14,9 +14,7 @@ class StatistiquesModule : public Module
 {
 public:
     OccupationSalles* occupation = nullptr;
-    // "::": the host's panel name slots::Frequentation is also seen as ::Frequentation (Qt's
-    // `slots` keyword is an empty macro), which makes the bare class name ambiguous.
-    ::Frequentation* frequentation = nullptr;
+    Frequentation* frequentation = nullptr;
     ChiffreAffaires* chiffreAffaires = nullptr;
 
     void install(ModuleHost& host) override;
