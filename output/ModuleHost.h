@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Module.h"
 #include "PageContext.h"
 
 #include <QList>
@@ -68,12 +69,4 @@ private:
     PageContext m_context;
     QList<QPair<QString, QWidget*>> m_panels;
     const SeminaireCourant* m_seminaire = nullptr;
-};
-
-// A module: puts its pages into the host's panels and offers what other modules use.
-class Module
-{
-public:
-    virtual ~Module() = default;
-    virtual void install(ModuleHost& host) = 0;
 };
