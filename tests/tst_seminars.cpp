@@ -3,8 +3,10 @@
 #include "DbControls.h"
 #include "Grid.h"
 #include "LookupBox.h"
+#include "ModuleHost.h"
 #include "Navigator.h"
 #include "PrintLinks.h"
+#include "RechercheParticipants.h"
 #include "RecordInspector.h"
 #include "SeminaireDates.h"
 #include "SeminaireRecord.h"
@@ -498,6 +500,40 @@ private slots:
                  QStringLiteral("Marc Blanc"));
         const QString hint = p.w<Grid>("GrilleStatutSeminaire")->toolTip();
         QCOMPARE(hint.count(DateEdit::format(QDate::currentDate())), 1);
+    }
+
+    // What the module offers the others is found by a module installed later through a host
+    // of its own over the same panels: the current seminar, the tabs the correspondence
+    // fills, and the instructors' shared page control with the module's two tabs first.
+    void placesOfferedToOtherModules()
+    {
+        SeminarFixture f{centre()};
+        QWidget pnlSeminaires, pnlFormateurs;
+        ModuleHost host(PageContext::standard(f.dm.get()));
+        host.addPanel(panneaux::Seminaires, &pnlSeminaires);
+        host.addPanel(panneaux::Formateurs, &pnlFormateurs);
+        SeminairesModule mod;
+        mod.install(host);
+        QCOMPARE(host.seminaireCourant(), mod.page->courant());
+
+        ModuleHost other(PageContext::standard(f.dm.get()));
+        other.addPanel(panneaux::Seminaires, &pnlSeminaires);
+        other.addPanel(panneaux::Formateurs, &pnlFormateurs);
+        for (const QString& name :
+             {QStringLiteral("TabAttestationFormation"), QStringLiteral("TabConfirmationCours")}) {
+            QWidget* place = other.offered(panneaux::Seminaires, name);
+            QVERIFY2(place && place->objectName() == name, qPrintable(name));
+            auto* letter = new QWidget;
+            QVERIFY(other.placeIn(panneaux::Seminaires, name, letter));
+            QVERIFY(place->isAncestorOf(letter));
+        }
+        QTabWidget* tabs = other.sharedTabs(panneaux::Formateurs, QStringLiteral("PgHresFormateurs"));
+        QCOMPARE(tabs, mod.pgHresFormateurs);
+        QVERIFY(pnlFormateurs.isAncestorOf(tabs));
+        QCOMPARE(tabs->indexOf(mod.statut), 0);
+        QCOMPARE(tabs->indexOf(mod.participants), 1);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Upcoming seminars"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Participants"));
     }
 };
 

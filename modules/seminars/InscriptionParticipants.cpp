@@ -9,6 +9,7 @@
 #include "PageBuilder.h"
 #include "Refusals.h"
 #include "SeminaireCourant.h"
+#include "SourceRequete.h"
 #include "StockMateriel.h"
 #include "TqzDM.h"
 #include "dataset/DatasetModel.h"
@@ -36,8 +37,16 @@ InscriptionParticipants::InscriptionParticipants(TqzDM* dm, const SeminaireCoura
     : QWidget(parent), dm(dm), m_seminaire(seminaire), m_nomEntreprise(std::move(nomEntreprise)),
       m_stock(std::make_unique<StockMateriel>(dm))
 {
-    DataSource* src = dm->dataSource(QStringLiteral("dsParticipantsDS"));
     page::PageBuilder ui(this, "PnlParticipants", 2);
+    batirFiche(ui);
+    batirListe(ui);
+    relier();
+    dm->ParticipantsDS->beforePost = [this](Dataset&) { formerNomComplet(); };
+}
+
+void InscriptionParticipants::batirFiche(page::Panel& ui)
+{
+    DataSource* src = dm->source(dm->ParticipantsDS);
     page::Form form = ui.form();
     m_listeParticipants =
         form.add<LookupBox>(QT_TR_NOOP("Known participant"), "cboListeParticipants");
@@ -63,7 +72,11 @@ InscriptionParticipants::InscriptionParticipants(TqzDM* dm, const SeminaireCoura
     connect(m_lienMateriel, &FieldLink::loadRequested, this,
             &InscriptionParticipants::afficherMateriel);
     m_lienMateriel->setField(kMateriel);
+}
 
+void InscriptionParticipants::batirListe(page::Panel& ui)
+{
+    DataSource* src = dm->source(dm->ParticipantsDS);
     page::Panel cmd = ui.row();
     // Confirmation goes through the confirm command only (it moves the stock): the box shows it.
     m_confirme = cmd.add<DbCheckBox>("DBChkConfirme");
@@ -88,7 +101,10 @@ InscriptionParticipants::InscriptionParticipants(TqzDM* dm, const SeminaireCoura
                          page::Access::Editable);
     m_remarques = pg.tab("TabRemarquesParticipants", QT_TR_NOOP("Remarks"))
                       .field<DbMemo>("DBRemarques", src, "Remarques");
+}
 
+void InscriptionParticipants::relier()
+{
     connect(m_materiel, &LookupBox::entered, this, &InscriptionParticipants::cboMaterielEnter);
     connect(m_materiel, &LookupBox::valueChosen, this,
             &InscriptionParticipants::cboMaterielCloseUp);
@@ -103,8 +119,6 @@ InscriptionParticipants::InscriptionParticipants(TqzDM* dm, const SeminaireCoura
             [this](int i) { m_participantChoisi = i; });
     connect(m_listeParticipants, &LookupBox::closeUp, this,
             &InscriptionParticipants::cboListeParticipantsCloseUp);
-
-    dm->ParticipantsDS->beforePost = [this](Dataset&) { formerNomComplet(); };
 }
 
 InscriptionParticipants::~InscriptionParticipants()
@@ -160,12 +174,12 @@ void InscriptionParticipants::cboMaterielEnter()
     const QStringList sqlAvant = d->sql();
     const QVariant nomAvant = d->param(QStringLiteral("NomCours"));
     try {
-        dm->RemplacerSQL(d, QStringLiteral("SELECT \"Designation\" FROM \"VueMaterielCours\""),
-                         QStringLiteral("WHERE \"NomCours\" = :NomCours"));
+        d->close();
+        d->setSql({QStringLiteral("SELECT \"Designation\" FROM \"VueMaterielCours\""),
+                   QStringLiteral("WHERE \"NomCours\" = :NomCours")});
         d->setParam(QStringLiteral("NomCours"), m_seminaire->nomCours());
         d->open();
-        m_materiel->setListSource(dm->dataSource(QStringLiteral("dsDesignationDS")),
-                                  QStringLiteral("Designation"));
+        m_materiel->setListSource(dm->source(d), QStringLiteral("Designation"));
     } catch (const fb::Error&) {
         Dialogs::message(cat::strException);
         // the box keeps the list it had
@@ -216,31 +230,42 @@ void InscriptionParticipants::btnConfirmerInscriptionClick()
     case EtatEnBase::Inchange:
         break;
     }
-    using S = StockMateriel;
     const QString m = MaterielAffiche();
     bool pris = false;
+    if (!prendreUnite(m, &pris)) return; // told; the participant stays as it was
+    enregistrerConfirmation(m, pris);
+}
+
+bool InscriptionParticipants::prendreUnite(const QString& m, bool* pris)
+{
+    using S = StockMateriel;
     if (m.isEmpty()) {
         Dialogs::message(cat::strMaterielNonSelectionne);
     } else if (m_stock->LireStock(m) > 0) {
         switch (m_stock->ModifierStock(m, S::Sens::Prendre)) {
         case S::Resultat::Fait:
-            pris = true;
+            *pris = true;
             break;
         // another workstation took the last unit since it was read
         case S::Resultat::StockEpuise:
             Dialogs::message(cat::strRuptureStock);
             break;
         case S::Resultat::Echec:
-            return; // told; the participant stays as it was
+            return false;
         }
     } else {
         Dialogs::message(cat::strRuptureStock);
     }
+    return true;
+}
 
+void InscriptionParticipants::enregistrerConfirmation(const QString& m, bool pris)
+{
+    Dataset* p = dm->ParticipantsDS;
     const QVariant confirmeAvant = p->value(kConfirme), confirmAvant = p->value(kConfirm);
     const bool editait = p->isEditing(); // what the user typed before confirming stays
     try {
-        dm->EditerSource(dm->dataSource(QStringLiteral("dsParticipantsDS")));
+        dm->EditerSource(dm->source(p));
         p->setValue(kConfirme, 1);
         p->setValue(kConfirm, pris ? QStringLiteral("O") : QStringLiteral("N"));
         p->post();
@@ -253,7 +278,7 @@ void InscriptionParticipants::btnConfirmerInscriptionClick()
         // not saved: the unit goes back so the stock and the registrations still agree (a
         // give-back that fails says so itself)
         Refusals::show(e, p);
-        if (pris) m_stock->ModifierStock(m, S::Sens::Rendre);
+        if (pris) m_stock->ModifierStock(m, StockMateriel::Sens::Rendre);
         try {
             if (!editait) {
                 p->cancel(); // the row as stored; moving away does not try the save again
@@ -317,25 +342,24 @@ void InscriptionParticipants::btnAnnulerInscriptionClick()
 void InscriptionParticipants::cboListeParticipantsEnter()
 {
     try {
-        dm->NouvelleRequete();
-        Dataset* q = dm->MaRequete;
-        dm->RemplacerSQL(
-            q,
-            QStringLiteral(
-                "SELECT DISTINCT \"tblEntreprise\".\"NomEntreprise\", "
-                "\"tblParticipants\".\"NomParticipant\", "
-                "\"tblParticipants\".\"PrenomParticipant\", "
-                "\"tblParticipants\".\"NomCompletParticipant\", "
-                "\"tblParticipants\".\"Profession\", \"tblParticipants\".\"Telephone\", "
-                "\"tblParticipants\".\"PosteTel\", \"tblParticipants\".\"EmailParticipant\" "
-                "FROM \"tblParticipants\" INNER JOIN \"tblEntreprise\" ON "
-                "(\"tblParticipants\".\"NoEntreprise\" = \"tblEntreprise\".\"NoEntreprise\")"),
-            QStringLiteral("WHERE \"NomEntreprise\" = :NomEntreprise"));
+        auto liste = sourceRequete(
+            dm->qzDatabase(),
+            {QStringLiteral(
+                 "SELECT DISTINCT \"tblEntreprise\".\"NomEntreprise\", "
+                 "\"tblParticipants\".\"NomParticipant\", "
+                 "\"tblParticipants\".\"PrenomParticipant\", "
+                 "\"tblParticipants\".\"NomCompletParticipant\", "
+                 "\"tblParticipants\".\"Profession\", \"tblParticipants\".\"Telephone\", "
+                 "\"tblParticipants\".\"PosteTel\", \"tblParticipants\".\"EmailParticipant\" "
+                 "FROM \"tblParticipants\" INNER JOIN \"tblEntreprise\" ON "
+                 "(\"tblParticipants\".\"NoEntreprise\" = \"tblEntreprise\".\"NoEntreprise\")"),
+             QStringLiteral("WHERE \"NomEntreprise\" = :NomEntreprise")});
+        Dataset* q = liste->dataset();
         q->setParam(QStringLiteral("NomEntreprise"),
                     m_nomEntreprise ? m_nomEntreprise() : QString());
         q->open();
         m_participantChoisi = -1;
-        m_listeParticipants->setListSource(dm->MaSource, kNomComplet);
+        m_listeParticipants->setListSource(liste.release(), kNomComplet); // the box adopts it
     } catch (const fb::Error&) {
         // silent: the box keeps its previous list
     }
@@ -357,7 +381,7 @@ void InscriptionParticipants::cboListeParticipantsCloseUp(bool withChoice)
     static const char* const copies[] = {"NomParticipant", "PrenomParticipant", "Telephone",
                                          "PosteTel",       "Profession",        "EmailParticipant"};
     try {
-        dm->EditerSource(dm->dataSource(QStringLiteral("dsParticipantsDS")));
+        dm->EditerSource(dm->source(p));
         for (const char* c : copies) {
             const QString col = QString::fromLatin1(c);
             const Field* f = q->field(col);

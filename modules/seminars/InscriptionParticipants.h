@@ -17,6 +17,10 @@ class SeminaireCourant;
 class StockMateriel;
 class TqzDM;
 
+namespace page {
+class Panel;
+}
+
 // The participants of the current company registration: their contact data, the teaching
 // material each one receives, the confirm and cancel commands that move the material's
 // stock, and the pick list of participants the company registered before.
@@ -54,6 +58,17 @@ public:
     void cboListeParticipantsCloseUp(bool withChoice);
 
 private:
+    // the participant's contact data and material; the confirm and cancel commands over the
+    // list of the registration's participants
+    void batirFiche(page::Panel& ui);
+    void batirListe(page::Panel& ui);
+    void relier();
+    // Takes a unit of material `m` for the confirmation when there is one (saying why not
+    // otherwise; *pris tells whether one was taken); false when the stock movement failed
+    // (told) and nothing is to be confirmed.
+    bool prendreUnite(const QString& m, bool* pris);
+    // Records the confirmation; a refused save gives the unit taken back.
+    void enregistrerConfirmation(const QString& m, bool pris);
     enum class EtatEnBase
     {
         Inchange,

@@ -1,18 +1,15 @@
 #include "InscriptionsPage.h"
 
-#include "SaveEdits.h"
 #include "SuppressionsInscriptions.h"
 
 #include "CalculatricePopup.h"
-#include "Catalogue.h"
 #include "DbControls.h"
-#include "Dialogs.h"
 #include "Grid.h"
 #include "InscriptionParticipants.h"
+#include "ListSpec.h"
 #include "LookupBox.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
-#include "PrintLinks.h"
 #include "RecordInspector.h"
 #include "Refusals.h"
 #include "SeminaireCourant.h"
@@ -62,30 +59,38 @@ const page::Row kRows[] = {
      QT_TRANSLATE_NOOP("InscriptionsPage", "Payment method"), InspectorRow::Lookup},
 };
 
-// The registrations of the current seminar, as the data module defines them.
-const QStringList& sqlParSeminaire()
-{
-    static const QStringList sql{QStringLiteral("SELECT * FROM \"tblEntreprise\""),
-                                 QStringLiteral("WHERE \"NoSeminaire\" = :NoSeminaire")};
-    return sql;
-}
+const QString kSelect = QStringLiteral("SELECT * FROM \"tblEntreprise\"");
+const QString kParSeminaire = QStringLiteral("\"NoSeminaire\" = :NoSeminaire");
 
 bool hasRow(const Dataset* ds)
 {
     return ds->isActive() && ds->currentRow() >= 0;
 }
-
-// A pending edit is saved before the list is reloaded, so nothing typed is lost.
 } // namespace
 
 InscriptionsPage::InscriptionsPage(TqzDM* dm, const SeminaireCourant* seminaire, QWidget* parent)
-    : QWidget(parent), dm(dm), m_seminaire(seminaire)
+    : InscriptionsPage(PageContext::standard(dm), seminaire, parent)
 {
-    DataSource* src = dm->dataSource(QStringLiteral("dsEntrepriseDS"));
+}
+
+InscriptionsPage::InscriptionsPage(const PageContext& context, const SeminaireCourant* seminaire,
+                                   QWidget* parent)
+    : QWidget(parent), dm(context.dm), m_lists(new PageLists(context, this)), m_seminaire(seminaire)
+{
     page::PageBuilder ui(this, "InscriptionsPage", 0);
     page::Panel split = ui.split(Qt::Vertical);
+    batirListes(split);
+    batirFiche(split);
+    split.setStretches({1, 3});
+    relierFiche();
+    declarerListes();
+    relier();
+}
 
+void InscriptionsPage::batirListes(page::Panel& split)
+{
     // top: the companies registered, by seminar or all
+    DataSource* src = dm->source(dm->EntrepriseDS);
     page::Panel haut = split.column();
     page::Panel bar = haut.row();
     m_btnAfficher = bar.button("btnAfficherZadaruvorud", QT_TR_NOOP("Show"));
@@ -107,8 +112,12 @@ InscriptionsPage::InscriptionsPage(TqzDM* dm, const SeminaireCourant* seminaire,
                                {"RespFormation", QT_TR_NOOP("Training manager")},
                                {"MontantPaye", QT_TR_NOOP("Amount paid")},
                                {"SoldeRestant", QT_TR_NOOP("Balance due")}});
+}
 
+void InscriptionsPage::batirFiche(page::Panel& split)
+{
     // bottom: the registration and its participants, or its confirmation letter
+    DataSource* src = dm->source(dm->EntrepriseDS);
     page::Tabs pgZadaruvorud = split.tabs("PgZadaruvorud");
     m_pgZadaruvorud = pgZadaruvorud.widget();
     page::Panel split2 =
@@ -123,12 +132,11 @@ InscriptionsPage::InscriptionsPage(TqzDM* dm, const SeminaireCourant* seminaire,
     m_nav = entreprise.navigator("NavZadaruvorud", src);
     m_nav->deleteQuestionFor = &SuppressionsInscriptions::questionEntreprise;
     m_participants = new InscriptionParticipants(
-        dm, seminaire, [this] { return NomEntrepriseAffiche(); }, split2.widget());
+        dm, m_seminaire, [this] { return NomEntrepriseAffiche(); }, split2.widget());
     split2.add(m_participants);
     split2.setStretches({1, 1});
     m_tabConfirmation =
         pgZadaruvorud.tab("TabConfirmationCours", QT_TR_NOOP("Course confirmation")).widget();
-    split.setStretches({1, 3});
 
     // a new company's name and a new training manager are typed; known ones are picked
     for (const QString& name : {kRowNom, kRowResp}) {
@@ -136,11 +144,12 @@ InscriptionsPage::InscriptionsPage(TqzDM* dm, const SeminaireCourant* seminaire,
         box->setEditable(true);
         box->setDataField(src, m_ins->row(name)->fieldName());
     }
-    m_ins->setRowList(kRowNom, dm->dataSource(QStringLiteral("dsNomEntrepriseDS")),
-                      QStringLiteral("NomEntreprise"));
-    m_ins->setRowList(kRowResp, dm->dataSource(QStringLiteral("dsRespFormationDS")),
-                      QStringLiteral("RespFormation"));
+    m_ins->setRowList(kRowNom, dm->source(dm->lkNomEntrepriseDS), QStringLiteral("NomEntreprise"));
+    m_ins->setRowList(kRowResp, dm->source(dm->lkRespFormationDS), QStringLiteral("RespFormation"));
+}
 
+void InscriptionsPage::relierFiche()
+{
     connect(m_ins, &RecordInspector::popup, this, [this](const QString& row) {
         if (row == kRowNom)
             insInscriptionZadaruvorudNomEntreprisePopup();
@@ -159,15 +168,6 @@ InscriptionsPage::InscriptionsPage(TqzDM* dm, const SeminaireCourant* seminaire,
     // the contact picked, before writing the manager's name reloads the box
     connect(m_ins->row(kRowResp)->lookupBox(), qOverload<int>(&QComboBox::activated), this,
             [this](int i) { m_contactChoisi = i; });
-    connect(m_btnAfficher, &QPushButton::clicked, this,
-            &InscriptionsPage::btnAfficherZadaruvorudClick);
-    connect(m_btnImprimer, &QPushButton::clicked, this,
-            &InscriptionsPage::btnImprimerListeZadaruvorudClick);
-    connect(m_btnExporter, &QPushButton::clicked, this,
-            &InscriptionsPage::btnExporterZadaruvorudClick);
-    connect(m_pgRech, &QTabWidget::currentChanged, this,
-            &InscriptionsPage::PgRechZadaruvorudChange);
-    connect(m_liste, &Grid::doubleClicked, this, &InscriptionsPage::GrilleListeZadaruvorudDblClick);
 
     // participants belong to a saved company registration
     auto majParticipants = [this] {
@@ -179,17 +179,46 @@ InscriptionsPage::InscriptionsPage(TqzDM* dm, const SeminaireCourant* seminaire,
     connect(dm->EntrepriseDS, &Dataset::posted, this, majParticipants);
     majParticipants();
     dm->EntrepriseDS->onNewRecord = [this](Dataset&) { rattacherAuSeminaire(); };
+}
 
-    TComponentPrinter* printer = TComponentPrinter::instance();
-    printer->addLink(QStringLiteral("ImprimerGrilleListeZadaruvorud"), m_liste);
-    printer->setLinkTitle(QStringLiteral("ImprimerGrilleListeZadaruvorud"), [this] {
+void InscriptionsPage::declarerListes()
+{
+    // the companies of the current seminar, as the data module defines them (the seminar
+    // list sets their seminar), and every registration of every seminar
+    ListSpec parSeminaire;
+    parSeminaire.grid = m_liste;
+    parSeminaire.dataset = dm->EntrepriseDS;
+    parSeminaire.select = kSelect;
+    parSeminaire.condition = kParSeminaire;
+    parSeminaire.printLink = "ImprimerGrilleListeZadaruvorud";
+    parSeminaire.titleOf = [this] {
         const QString seminaire = m_seminaire->libelle();
         return seminaire.isEmpty() ? tr("Registered companies")
                                    : tr("Registered companies — %1").arg(seminaire);
+    };
+    m_listeSeminaire = &m_lists->add(std::move(parSeminaire));
+
+    ListSpec toutes;
+    toutes.grid = m_listeToutes;
+    toutes.dataset = dm->EntrepriseDS;
+    toutes.select = kSelect;
+    toutes.printLink = "ImprimerGrilleListeAllZadaruvorud";
+    toutes.titleContext = "InscriptionsPage";
+    toutes.title = QT_TR_NOOP("All companies");
+    m_lists->add(std::move(toutes));
+    // Show is for every registration (the seminar's own follow the seminar list)
+    m_lists->bindTabs(m_pgRech, m_btnAfficher, m_btnImprimer);
+    // only the seminar's companies are exported
+    connect(m_btnExporter, &QPushButton::clicked, this, [this] {
+        if (m_pgRech->currentIndex() == 0) m_lists->exportList(*m_listeSeminaire);
     });
-    printer->addLink(QStringLiteral("ImprimerGrilleListeAllZadaruvorud"), m_listeToutes);
-    printer->setLinkTitle(QStringLiteral("ImprimerGrilleListeAllZadaruvorud"),
-                          [] { return tr("All companies"); });
+}
+
+void InscriptionsPage::relier()
+{
+    connect(m_pgRech, &QTabWidget::currentChanged, this,
+            &InscriptionsPage::PgRechZadaruvorudChange);
+    connect(m_liste, &Grid::doubleClicked, this, &InscriptionsPage::GrilleListeZadaruvorudDblClick);
     PgRechZadaruvorudChange(m_pgRech->currentIndex());
 }
 
@@ -239,7 +268,8 @@ void InscriptionsPage::contactsEntreprise(bool toutesColonnes)
     const QStringList sqlAvant = lk->sql();
     const QVariant nomAvant = lk->param(QStringLiteral("NomEntreprise"));
     try {
-        dm->RemplacerSQL(lk, select, QStringLiteral("WHERE \"NomEntreprise\" = :NomEntreprise"));
+        lk->close();
+        lk->setSql({select, QStringLiteral("WHERE \"NomEntreprise\" = :NomEntreprise")});
         lk->setParam(QStringLiteral("NomEntreprise"), NomEntrepriseAffiche());
         lk->open();
     } catch (const fb::Error&) {
@@ -285,7 +315,7 @@ void InscriptionsPage::insInscriptionZadaruvorudRespFormationCloseUp(bool withCh
                                          "Ville",         "CodePostal",     "AdresseFac",
                                          "VilleFac",      "CodePostalFac"};
     try {
-        dm->EditerSource(dm->dataSource(QStringLiteral("dsEntrepriseDS")));
+        dm->EditerSource(dm->source(e));
         for (const char* c : copies) {
             const QString col = QString::fromLatin1(c);
             const Field* f = lk->field(col);
@@ -315,45 +345,13 @@ void InscriptionsPage::insInscriptionZadaruvorudSoldeRestantEditButtonClick()
                            ed->mapToGlobal(QPoint(0, ed->height())));
 }
 
-void InscriptionsPage::btnAfficherZadaruvorudClick()
-{
-    Dataset* e = dm->EntrepriseDS;
-    if (!saveEdits(e)) return;
-    try {
-        dm->RemplacerSQL(e, QStringLiteral("SELECT * FROM \"tblEntreprise\""));
-        e->open();
-    } catch (const fb::Error&) {
-        e->discardEdits();
-        Dialogs::message(cat::strException);
-    }
-}
-
-void InscriptionsPage::btnImprimerListeZadaruvorudClick()
-{
-    ImprimerLien(m_pgRech->currentIndex() == 0
-                     ? QStringLiteral("ImprimerGrilleListeZadaruvorud")
-                     : QStringLiteral("ImprimerGrilleListeAllZadaruvorud"));
-}
-
-void InscriptionsPage::btnExporterZadaruvorudClick()
-{
-    if (m_pgRech->currentIndex() == 0) ExporterListe(m_liste);
-}
-
 void InscriptionsPage::PgRechZadaruvorudChange(int index)
 {
     m_btnAfficher->setEnabled(index != 0);
     if (index != 0) return;
     // back on the seminar's companies: the list follows the current seminar again
-    Dataset* e = dm->EntrepriseDS;
-    if (e->sql() == sqlParSeminaire() || !saveEdits(e)) return;
-    try {
-        dm->RemplacerSQL(e, sqlParSeminaire().at(0), sqlParSeminaire().at(1));
-        e->open();
-    } catch (const fb::Error&) {
-        e->discardEdits();
-        Dialogs::message(cat::strException);
-    }
+    const QStringList parSeminaire{kSelect, QStringLiteral("WHERE ") + kParSeminaire};
+    if (dm->EntrepriseDS->sql() != parSeminaire) m_lists->show(*m_listeSeminaire);
 }
 
 void InscriptionsPage::GrilleListeZadaruvorudDblClick()

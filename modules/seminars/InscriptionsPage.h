@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageContext.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -8,11 +10,17 @@ class DbMemo;
 class Grid;
 class InscriptionParticipants;
 class Navigator;
+class PageLists;
 class QPushButton;
 class QTabWidget;
 class RecordInspector;
 class SeminaireCourant;
 class TqzDM;
+struct ListSpec;
+
+namespace page {
+class Panel;
+}
 
 // The registrations page of the current seminar (tab TabInscriptions): the list of the
 // companies registered, the company registration with its training manager, payment and
@@ -25,11 +33,15 @@ class InscriptionsPage : public QWidget
     Q_OBJECT
 public:
     // The registrations are those of `seminaire`; a new one is made for it.
+    InscriptionsPage(const PageContext& context, const SeminaireCourant* seminaire,
+                     QWidget* parent = nullptr);
     InscriptionsPage(TqzDM* dm, const SeminaireCourant* seminaire, QWidget* parent = nullptr);
     ~InscriptionsPage() override;
 
     RecordInspector* inspector() const { return m_ins; }
     InscriptionParticipants* participants() const { return m_participants; }
+    // The course confirmation tab, which the correspondence fills.
+    QWidget* tabConfirmation() const { return m_tabConfirmation; }
     // The text shown in the company-name row: the company the look-ups are about.
     QString NomEntrepriseAffiche() const;
 
@@ -39,19 +51,23 @@ public:
     void insInscriptionZadaruvorudRespFormationEditButtonClick();
     void insInscriptionZadaruvorudRespFormationCloseUp(bool withChoice);
     void insInscriptionZadaruvorudSoldeRestantEditButtonClick();
-    void btnAfficherZadaruvorudClick();
-    void btnImprimerListeZadaruvorudClick();
-    void btnExporterZadaruvorudClick();
     void PgRechZadaruvorudChange(int index);
     void GrilleListeZadaruvorudDblClick();
 
 private:
+    void batirListes(page::Panel& split);
+    void batirFiche(page::Panel& split);
+    void declarerListes();
+    void relierFiche();
+    void relier();
     // Reads the earlier registrations of the shown company into lkRespFormationDS: the
     // distinct contacts, or every column of every registration.
     void contactsEntreprise(bool toutesColonnes);
     void rattacherAuSeminaire();
 
     QPointer<TqzDM> dm;
+    PageLists* m_lists;
+    ListSpec* m_listeSeminaire = nullptr;
     const SeminaireCourant* m_seminaire;
     QTabWidget *m_pgZadaruvorud, *m_pgRech;
     RecordInspector* m_ins;

@@ -3,6 +3,7 @@
 #include "Catalogue.h"
 #include "Dialogs.h"
 #include "Grid.h"
+#include "ListSpec.h"
 #include "LookupBox.h"
 #include "PageBuilder.h"
 #include "TqzDM.h"
@@ -12,7 +13,6 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QTabWidget>
 
 namespace {
 bool indexExiste(TqzDM* dm, const QString& nom)
@@ -55,7 +55,13 @@ private:
 };
 } // namespace
 
-RechercheParticipants::RechercheParticipants(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
+RechercheParticipants::RechercheParticipants(TqzDM* dm, QWidget* parent)
+    : RechercheParticipants(PageContext::standard(dm), parent)
+{
+}
+
+RechercheParticipants::RechercheParticipants(const PageContext& context, QWidget* parent)
+    : QWidget(parent), dm(context.dm), m_lists(new PageLists(context, this))
 {
     page::PageBuilder ui(this, "TabParticipants", 4);
     page::Panel bar = ui.row();
@@ -66,7 +72,7 @@ RechercheParticipants::RechercheParticipants(TqzDM* dm, QWidget* parent) : QWidg
     m_valeur = bar.add<LookupBox>("cboParticipants", 1);
     m_valeur->setMinimumContentsLength(30);
     bar.stretch();
-    // each result comes from a scratch query
+    // each result is a list of its own, made at each search
     m_grille = ui.grid("GrilleParticipant", nullptr, "NoSeminaire",
                        {{"NoSeminaire", QT_TR_NOOP("Seminar")},
                         {"NomCours", QT_TR_NOOP("Course")},
@@ -77,6 +83,7 @@ RechercheParticipants::RechercheParticipants(TqzDM* dm, QWidget* parent) : QWidg
                         {"Telephone", QT_TR_NOOP("Telephone")},
                         {"PosteTel", QT_TR_NOOP("Ext.")},
                         {"EmailParticipant", QT_TR_NOOP("E-mail")}});
+    declarerListes();
 
     auto* filtre = new EntreeCritere(this, this);
     m_critere->installEventFilter(filtre);
@@ -91,12 +98,28 @@ RechercheParticipants::RechercheParticipants(TqzDM* dm, QWidget* parent) : QWidg
     retranslateUi();
 }
 
+void RechercheParticipants::declarerListes()
+{
+    // the registrations of the name chosen: a participant's full name, or a company's
+    const auto parNom = [this](const QString& condition, const QString& parametre) {
+        ListSpec l;
+        l.grid = m_grille;
+        l.select = QStringLiteral("SELECT * FROM \"VueSeminaires\"");
+        l.condition = condition;
+        l.keyField = QStringLiteral("NoSeminaire");
+        l.prepare = [this, parametre](Dataset* ds) {
+            ds->setParam(parametre, m_valeur->currentText());
+        };
+        return &m_lists->add(std::move(l));
+    };
+    m_parParticipant = parNom(QStringLiteral("\"NomCompletParticipant\" = :NomParticipant"),
+                              QStringLiteral("NomParticipant"));
+    m_parEntreprise = parNom(QStringLiteral("\"NomEntreprise\" = :NomEntreprise"),
+                             QStringLiteral("NomEntreprise"));
+}
+
 void RechercheParticipants::retranslateUi()
 {
-    // the tab that holds this page in the instructors' page control
-    if (auto* tabs =
-            parentWidget() ? qobject_cast<QTabWidget*>(parentWidget()->parentWidget()) : nullptr)
-        tabs->setTabText(tabs->indexOf(this), tr("Participants"));
     // the criterion chosen stays chosen in the other language
     const int critere = Critere();
     {
@@ -183,23 +206,5 @@ void RechercheParticipants::cboParticipantsCloseUp(bool withChoice)
     if (!withChoice) return;
     const int critere = Critere();
     if (critere < 0) return;
-    const QString valeur = m_valeur->currentText();
-    try {
-        dm->NouvelleRequete();
-        Dataset* q = dm->MaRequete;
-        if (critere == 0) {
-            dm->RemplacerSQL(q, QStringLiteral("SELECT * FROM \"VueSeminaires\""),
-                             QStringLiteral("WHERE \"NomCompletParticipant\" = :NomParticipant"));
-            q->setParam(QStringLiteral("NomParticipant"), valeur);
-        } else {
-            dm->RemplacerSQL(q, QStringLiteral("SELECT * FROM \"VueSeminaires\""),
-                             QStringLiteral("WHERE \"NomEntreprise\" = :NomEntreprise"));
-            q->setParam(QStringLiteral("NomEntreprise"), valeur);
-        }
-        q->open();
-        m_grille->setKeyField(QStringLiteral("NoSeminaire"));
-        m_grille->setDataSource(dm->MaSource);
-    } catch (const fb::Error&) {
-        Dialogs::message(cat::strException); // the grid keeps what it showed
-    }
+    m_lists->show(critere == 0 ? *m_parParticipant : *m_parEntreprise);
 }

@@ -3,20 +3,24 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "PageContext.h"
 #include "TypeAhead.h"
 
 class Grid;
 class LookupBox;
+class PageLists;
 class PickBox;
 class TqzDM;
+struct ListSpec;
 
 // The participant search (tab TabParticipants of the instructors' page control): in which
 // seminars a person was registered, or whom a company sent to which seminars, across every
-// seminar. Each list and each result comes from a fresh scratch query.
+// seminar. Each list and each result comes from a query of its own, made afresh.
 class RechercheParticipants : public QWidget
 {
     Q_OBJECT
 public:
+    RechercheParticipants(const PageContext& context, QWidget* parent = nullptr);
     explicit RechercheParticipants(TqzDM* dm, QWidget* parent = nullptr);
 
     // The position of the criterion entry whose text equals the box's text, whatever the
@@ -28,7 +32,7 @@ public:
     void cboCritereParticipantsChange();
     void cboParticipantsCloseUp(bool withChoice);
 
-    // Re-applies the texts built from the active language: the criteria, the page's tab.
+    // Re-applies the texts built from the active language: the criteria.
     void retranslateUi();
 
     // The lists of names and of companies, with their type-ahead searches.
@@ -39,7 +43,11 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    void declarerListes();
+
     QPointer<TqzDM> dm;
+    PageLists* m_lists;
+    ListSpec *m_parParticipant = nullptr, *m_parEntreprise = nullptr;
     PickBox* m_critere;
     LookupBox* m_valeur;
     TypeAhead* m_typeAhead;

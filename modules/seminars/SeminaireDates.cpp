@@ -13,7 +13,7 @@
 SeminaireDates::SeminaireDates(TqzDM* dm, const SeminaireCourant* seminaire, QWidget* parent)
     : QWidget(parent), dm(dm), m_seminaire(seminaire)
 {
-    DataSource* src = dm->dataSource(QStringLiteral("dsDetailSeminaireDS"));
+    DataSource* src = dm->source(dm->DetailSeminaireDS);
     page::PageBuilder ui(this, "TabDates", 2);
     m_grille = ui.grid("GrilleDatesSeminaire", src, "NoDetail",
                        {{"NoDetail", QT_TR_NOOP("No.")},
@@ -26,18 +26,16 @@ SeminaireDates::SeminaireDates(TqzDM* dm, const SeminaireCourant* seminaire, QWi
     page::Form form = ui.form();
     m_date = form.field<DbDateEdit>(QT_TR_NOOP("Date"), "cboDateSeminaire", src, "DateSeminaire");
     m_salle = form.add<LookupBox>(QT_TR_NOOP("Room"), "cboSalle");
-    m_salle->setListSource(dm->dataSource(QStringLiteral("dsSalleDS")), QStringLiteral("NomSalle"));
+    m_salle->setListSource(dm->source(dm->SalleDS), QStringLiteral("NomSalle"));
     m_salle->setDataField(src, QStringLiteral("Salle"));
     m_formateur = form.add<LookupBox>(QT_TR_NOOP("Instructor"), "cboFormateur");
-    m_formateur->setListSource(dm->dataSource(QStringLiteral("dsFormateurDS")),
-                               QStringLiteral("NomComplet"));
+    m_formateur->setListSource(dm->source(dm->FormateurDS), QStringLiteral("NomComplet"));
     m_formateur->setDataField(src, QStringLiteral("Formateur"));
     m_debut = form.field<DbTimeEdit>(QT_TR_NOOP("Start time"), "spHreDebut", src, "HreDebut");
     m_fin = form.field<DbTimeEdit>(QT_TR_NOOP("End time"), "spHreFin", src, "HreFin");
     m_duree = form.field<DbNumberEdit>(QT_TR_NOOP("Hours"), "spDureeEnHre", src, "DureeEnHre");
     m_periode = form.add<LookupBox>(QT_TR_NOOP("Period"), "cboPeriode");
-    m_periode->setListSource(dm->dataSource(QStringLiteral("dsPeriodeDS")),
-                             QStringLiteral("Periode"));
+    m_periode->setListSource(dm->source(dm->PeriodeDS), QStringLiteral("Periode"));
     m_periode->setDataField(src, QStringLiteral("Periode"));
     m_nav = ui.navigator("NavDateSeminaire", src);
 
@@ -57,9 +55,10 @@ void SeminaireDates::cboFormateurEnter()
 {
     const QString nomCours = m_seminaire->nomCours();
     try {
-        dm->RemplacerSQL(dm->FormateurDS,
-                         QStringLiteral("Select distinct \"NomComplet\" from \"VuePersonnel\""),
-                         QStringLiteral("where \"Competence\" = :NomCours"));
+        dm->FormateurDS->close();
+        dm->FormateurDS->setSql(
+            {QStringLiteral("Select distinct \"NomComplet\" from \"VuePersonnel\""),
+             QStringLiteral("where \"Competence\" = :NomCours")});
         dm->FormateurDS->setParam(QStringLiteral("NomCours"), nomCours);
         dm->FormateurDS->open();
     } catch (const fb::Error&) {
@@ -70,8 +69,9 @@ void SeminaireDates::cboFormateurEnter()
 void SeminaireDates::cboFormateurCloseUp(bool withChoice)
 {
     try {
-        dm->RemplacerSQL(dm->FormateurDS,
-                         QStringLiteral("Select distinct \"NomComplet\" from \"VuePersonnel\""));
+        dm->FormateurDS->close();
+        dm->FormateurDS->setSql(
+            {QStringLiteral("Select distinct \"NomComplet\" from \"VuePersonnel\"")});
         dm->FormateurDS->open();
     } catch (const fb::Error&) {
         Dialogs::message(cat::strException);
@@ -148,17 +148,16 @@ void SeminaireDates::VerifierAbsenceFormateur(const QString& formateur, const QS
     const QDate date = DateEdit::parse(day);
     if (formateur.isEmpty() || !date.isValid()) return;
     try {
-        dm->NouvelleRequete();
-        Dataset* q = dm->MaRequete;
+        Dataset q(dm->qzDatabase());
         // an absence without an end date covers its first day only
-        dm->RemplacerSQL(q, QStringLiteral("Select Count(*) As Absent From \"tblAbsences\""),
-                         QStringLiteral("Where \"NomComplet\" = :NomComplet "
-                                        "And \"DateAbsence\" <= :Jour "
-                                        "And Coalesce(\"DateFin\", \"DateAbsence\") >= :Jour"));
-        q->setParam(QStringLiteral("NomComplet"), formateur);
-        q->setParam(QStringLiteral("Jour"), date);
-        q->open();
-        if (q->value(QStringLiteral("Absent")).toInt() > 0)
+        q.setSql({QStringLiteral("Select Count(*) As Absent From \"tblAbsences\""),
+                  QStringLiteral("Where \"NomComplet\" = :NomComplet "
+                                 "And \"DateAbsence\" <= :Jour "
+                                 "And Coalesce(\"DateFin\", \"DateAbsence\") >= :Jour")});
+        q.setParam(QStringLiteral("NomComplet"), formateur);
+        q.setParam(QStringLiteral("Jour"), date);
+        q.open();
+        if (q.value(QStringLiteral("Absent")).toInt() > 0)
             Dialogs::message(cat::format(cat::strFormateurAbsent, {formateur, day}));
     } catch (const fb::Error&) {
         Dialogs::message(cat::strException);
@@ -178,19 +177,17 @@ void SeminaireDates::verifier(const QString& column, const QString& value, const
     const QDate date = DateEdit::parse(day);
     if (!date.isValid()) return;
     try {
-        dm->NouvelleRequete();
-        Dataset* q = dm->MaRequete;
+        Dataset q(dm->qzDatabase());
         // SQL identifiers only: `column` is one of our own column names, its value a parameter
-        dm->RemplacerSQL(
-            q, QStringLiteral("Select Count(*) As Conflit From \"VueSeminairesDatesSalles\""),
-            QStringLiteral("Where \"%1\" = :%1 And \"DateSeminaire\" = :DateSeminaire "
-                           "And \"NoSeminaire\" <> :NoSeminaire")
-                .arg(column));
-        q->setParam(column, value);
-        q->setParam(QStringLiteral("DateSeminaire"), date);
-        q->setParam(QStringLiteral("NoSeminaire"), no);
-        q->open();
-        if (q->value(QStringLiteral("Conflit")).toInt() > 0)
+        q.setSql({QStringLiteral("Select Count(*) As Conflit From \"VueSeminairesDatesSalles\""),
+                  QStringLiteral("Where \"%1\" = :%1 And \"DateSeminaire\" = :DateSeminaire "
+                                 "And \"NoSeminaire\" <> :NoSeminaire")
+                      .arg(column)});
+        q.setParam(column, value);
+        q.setParam(QStringLiteral("DateSeminaire"), date);
+        q.setParam(QStringLiteral("NoSeminaire"), no);
+        q.open();
+        if (q.value(QStringLiteral("Conflit")).toInt() > 0)
             Dialogs::message(cat::format(message, {value, day}));
     } catch (const fb::Error&) {
         Dialogs::message(cat::strException);

@@ -48,7 +48,7 @@ const page::Row kRows[] = {
 
 SeminaireRecord::SeminaireRecord(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
 {
-    DataSource* src = dm->dataSource(QStringLiteral("dsSeminairesDS"));
+    DataSource* src = dm->source(dm->SeminairesDS);
     page::PageBuilder ui(this, "TabGeneral", 2);
     m_no = ui.form().field<DbEdit>(QT_TR_NOOP("Seminar No."), "dbNoSeminaire", src, "NoSeminaire");
     m_no->setReadOnly(true);
@@ -95,7 +95,7 @@ void SeminaireRecord::insSeminaireslkpCodeCoursCloseUp(bool withChoice)
     // the chosen course becomes the current row of the course list
     if (!cours->locate(QStringLiteral("CodeCours"), code)) return;
     try {
-        if (!sem->isEditing()) dm->EditerSource(dm->dataSource(QStringLiteral("dsSeminairesDS")));
+        if (!sem->isEditing()) dm->EditerSource(dm->source(sem));
         if (!sem->isEditing()) sem->edit();
         static const char* const copies[][2] = {
             {"NomCours", "NomCours"},         {"TitreCours", "TitreCours"},
@@ -116,21 +116,20 @@ void SeminaireRecord::insSeminaireslkpCodeCoursCloseUp(bool withChoice)
         return;
     }
     try {
-        dm->NouvelleRequete();
-        Dataset* q = dm->MaRequete;
-        dm->RemplacerSQL(q, QStringLiteral("Select * From \"VueMaterielCours\""),
-                         QStringLiteral("where \"CodeCours\" = :CodeCours"));
-        q->setParam(QStringLiteral("CodeCours"), code);
-        q->open();
-        if (q->isEmpty()) {
+        Dataset q(dm->qzDatabase());
+        q.setSql({QStringLiteral("Select * From \"VueMaterielCours\""),
+                  QStringLiteral("where \"CodeCours\" = :CodeCours")});
+        q.setParam(QStringLiteral("CodeCours"), code);
+        q.open();
+        if (q.isEmpty()) {
             Dialogs::message(cat::strMaterielNonAttribue);
             sem->setValue(QStringLiteral("TypeMateriel"), QString());
             sem->setValue(QStringLiteral("TitreMateriel"), QString());
         } else {
             sem->setValue(QStringLiteral("TypeMateriel"),
-                          q->value(QStringLiteral("TypeMateriel")).toString());
+                          q.value(QStringLiteral("TypeMateriel")).toString());
             sem->setValue(QStringLiteral("TitreMateriel"),
-                          q->value(QStringLiteral("Designation")).toString());
+                          q.value(QStringLiteral("Designation")).toString());
         }
     } catch (const fb::Error&) {
         Dialogs::message(cat::strException);

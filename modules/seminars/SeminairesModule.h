@@ -1,22 +1,28 @@
 #pragma once
 
+#include "Module.h"
+
+class QTabWidget;
 class QWidget;
+class RechercheParticipants;
 class SeminairesPage;
 class StatutSeminaires;
-class RechercheParticipants;
-class QTabWidget;
 class TqzDM;
 
-// Puts the seminar module into the main window: its page into the content panel of the
-// seminar module, and the upcoming-seminars and participant-search tabs into the
-// instructors' page control PgHresFormateurs (made in the instructors' content panel when
-// missing).
-struct SeminairesModule
+// The seminar module: its page in the seminar panel, whose current row it offers the other
+// modules as the current seminar, and the upcoming-seminars and participant-search tabs in
+// the instructors' shared page control PgHresFormateurs. The seminar page offers the other
+// modules its certificate tab (TabAttestationFormation) and the course confirmation tab of
+// its registrations (TabConfirmationCours).
+class SeminairesModule : public Module
 {
+public:
     SeminairesPage* page = nullptr;
     StatutSeminaires* statut = nullptr;
     RechercheParticipants* participants = nullptr;
     QTabWidget* pgHresFormateurs = nullptr;
 
+    void install(ModuleHost& host) override;
+    // The module in these two panels, with the program's printer and exporter.
     void install(TqzDM* dm, QWidget* pnlSeminaires, QWidget* pnlFormateurs);
 };

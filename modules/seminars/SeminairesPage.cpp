@@ -3,14 +3,11 @@
 #include "SaveEdits.h"
 #include "SuppressionsInscriptions.h"
 
-#include "Catalogue.h"
 #include "DateEdit.h"
-#include "Dialogs.h"
 #include "Grid.h"
 #include "InscriptionsPage.h"
-#include "OutputTexts.h"
+#include "ListSpec.h"
 #include "PageBuilder.h"
-#include "PrintLinks.h"
 #include "SeminaireCourant.h"
 #include "SeminaireDates.h"
 #include "SeminaireRecord.h"
@@ -24,22 +21,43 @@
 #include <tuple>
 
 SeminairesPage::SeminairesPage(TqzDM* dm, QWidget* parent)
-    : QWidget(parent), dm(dm), m_courant(new SeminaireCourant(dm->SeminairesDS, this))
+    : SeminairesPage(PageContext::standard(dm), parent)
+{
+}
+
+SeminairesPage::SeminairesPage(const PageContext& context, QWidget* parent)
+    : QWidget(parent), dm(context.dm), m_courant(new SeminaireCourant(dm->SeminairesDS, this)),
+      m_lists(new PageLists(context, this))
 {
     page::PageBuilder ui(this, "SeminairesPage", 4);
     page::Panel bar = ui.row();
+    batirBarre(bar);
+    page::Panel split = ui.split(Qt::Horizontal);
+    batirListes(split);
+    batirOnglets(split);
+    split.setStretches({2, 3});
+    batirMenu(ui);
+    declarerListes();
+    relier();
+}
+
+SeminairesPage::~SeminairesPage() = default;
+
+void SeminairesPage::batirBarre(page::Panel& bar)
+{
     std::tie(m_dateDebut, m_dateFin) = bar.period("lblDateDebutSeminaire", "cboDateDebutSeminaire",
                                                   "lblDateFinSeminaire", "cboDateFinSeminaire");
     m_btnAfficher = bar.button("btnAfficherSeminaires", QT_TR_NOOP("Show"));
     bar.stretch();
     m_btnImprimer = bar.button("btnImprimerListeSeminaires", QT_TR_NOOP("Print"));
     m_btnExporter = bar.button("btnExporterSeminaires", QT_TR_NOOP("Export"));
+}
 
-    page::Panel split = ui.split(Qt::Horizontal);
+void SeminairesPage::batirListes(page::Panel& split)
+{
     // left: the list over the class list
     page::Panel left = split.split(Qt::Vertical);
-    m_liste = left.grid("GrilleListeSeminaires", dm->dataSource(QStringLiteral("dsSeminairesDS")),
-                        "NoSeminaire",
+    m_liste = left.grid("GrilleListeSeminaires", dm->source(dm->SeminairesDS), "NoSeminaire",
                         {{"NoSeminaire", QT_TR_NOOP("No.")},
                          {"CodeCours", QT_TR_NOOP("Code")},
                          {"DateDebut", QT_TR_NOOP("Start")},
@@ -49,15 +67,17 @@ SeminairesPage::SeminairesPage(TqzDM* dm, QWidget* parent)
                          {"StatutCours", QT_TR_NOOP("Status")}});
     m_liste->setColumnCheckBox(QStringLiteral("StatutCours"));
     page::Tabs pgClasse = left.tabs("PgListeClasseEval");
-    m_classe =
-        pgClasse.tab("TabListeClasse", QT_TR_NOOP("Class list"))
-            .grid("GrilleListeClasse", dm->dataSource(QStringLiteral("dsVueSeminaireDS")), nullptr,
-                  {{"NoSeminaire", QT_TR_NOOP("Seminar")},
-                   {"NomCompletParticipant", QT_TR_NOOP("Participant")},
-                   {"NomEntreprise", QT_TR_NOOP("Company")},
-                   {"RemarquesParticipant", QT_TR_NOOP("Remarks")}});
+    m_classe = pgClasse.tab("TabListeClasse", QT_TR_NOOP("Class list"))
+                   .grid("GrilleListeClasse", dm->source(dm->VueSeminaireDS), nullptr,
+                         {{"NoSeminaire", QT_TR_NOOP("Seminar")},
+                          {"NomCompletParticipant", QT_TR_NOOP("Participant")},
+                          {"NomEntreprise", QT_TR_NOOP("Company")},
+                          {"RemarquesParticipant", QT_TR_NOOP("Remarks")}});
     left.setStretches({3, 2});
+}
 
+void SeminairesPage::batirOnglets(page::Panel& split)
+{
     // right: record, registrations, certificates
     page::Tabs pg = split.tabs("PgInscriptions");
     m_pgInscriptions = pg.widget();
@@ -70,12 +90,14 @@ SeminairesPage::SeminairesPage(TqzDM* dm, QWidget* parent)
     pgSeminaires.tab(m_dates, QT_TR_NOOP("Dates"));
     page::Panel tabInscriptions = pg.tab("TabInscriptions", QT_TR_NOOP("Registrations"), 2);
     m_tabInscriptions = tabInscriptions.widget();
-    m_inscriptions = new InscriptionsPage(dm, m_courant, m_tabInscriptions);
+    m_inscriptions = new InscriptionsPage(m_lists->context(), m_courant, m_tabInscriptions);
     tabInscriptions.add(m_inscriptions);
     m_tabAttestation =
         pg.tab("TabAttestationFormation", QT_TR_NOOP("Training certificates")).widget();
-    split.setStretches({2, 3});
+}
 
+void SeminairesPage::batirMenu(page::Panel& ui)
+{
     // pop-up menu of the list
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenuInscription"));
@@ -89,13 +111,42 @@ SeminairesPage::SeminairesPage(TqzDM* dm, QWidget* parent)
     connect(m_liste->view(), &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         m_popup->popup(m_liste->view()->viewport()->mapToGlobal(pos));
     });
+}
 
-    connect(m_btnAfficher, &QPushButton::clicked, this,
-            &SeminairesPage::btnAfficherSeminairesClick);
-    connect(m_btnImprimer, &QPushButton::clicked, this,
-            &SeminairesPage::btnImprimerListeSeminairesClick);
-    connect(m_btnExporter, &QPushButton::clicked, this,
-            &SeminairesPage::btnExporterSeminairesClick);
+void SeminairesPage::declarerListes()
+{
+    // the seminars starting within the period, at least one of its dates given
+    ListSpec seminaires;
+    seminaires.grid = m_liste;
+    seminaires.dataset = dm->SeminairesDS;
+    seminaires.select = QStringLiteral("SELECT * FROM \"tblSeminaires\"");
+    seminaires.from = m_dateDebut;
+    seminaires.to = m_dateFin;
+    seminaires.dateColumn = QStringLiteral("DateDebut");
+    seminaires.bornes = BornesPeriode::AuMoinsUne;
+    seminaires.shown = [this] { GrilleListeSeminairesChangeNode(); };
+    seminaires.printLink = "ImprimerGrilleListeSeminaires";
+    seminaires.titleContext = "SeminairesPage";
+    seminaires.title = QT_TR_NOOP("Seminars");
+    m_listeSeminaires = &m_lists->add(std::move(seminaires));
+    m_lists->bind(*m_listeSeminaires, m_btnAfficher, m_btnImprimer, m_btnExporter);
+
+    // the participants of the current seminar
+    ListSpec classe;
+    classe.grid = m_classe;
+    classe.dataset = dm->VueSeminaireDS;
+    classe.select = QStringLiteral("SELECT * FROM \"VueSeminaires\"");
+    classe.condition = QStringLiteral("\"NoSeminaire\" = :NoSeminaire");
+    classe.prepare = [this](Dataset* ds) {
+        ds->setParam(QStringLiteral("NoSeminaire"), m_classeSeminaire);
+    };
+    classe.printLink = "ImprimerGrilleListeClasse";
+    classe.titleOf = [this] { return titreListeClasse(); };
+    m_listeClasse = &m_lists->add(std::move(classe));
+}
+
+void SeminairesPage::relier()
+{
     connect(m_liste, &Grid::clicked, this, &SeminairesPage::GrilleListeSeminairesClick);
     connect(m_liste, &Grid::currentRowChanged, this,
             &SeminairesPage::GrilleListeSeminairesChangeNode);
@@ -106,31 +157,11 @@ SeminairesPage::SeminairesPage(TqzDM* dm, QWidget* parent)
     connect(m_liste, &Grid::doubleClicked, this, &SeminairesPage::GrilleListeSeminairesDblClick);
     connect(m_classe, &Grid::doubleClicked, this, &SeminairesPage::GrilleListeClasseDblClick);
     connect(m_dateDebut, &DateEdit::dropDown, this, &SeminairesPage::cboDateDebutSeminaireDropDown);
-
-    TComponentPrinter* printer = TComponentPrinter::instance();
-    printer->addLink(QStringLiteral("ImprimerGrilleListeSeminaires"), m_liste);
-    printer->setLinkTitle(QStringLiteral("ImprimerGrilleListeSeminaires"),
-                          [this] { return titreListeSeminaires(); });
-    printer->addLink(QStringLiteral("ImprimerGrilleListeClasse"), m_classe);
-    printer->setLinkTitle(QStringLiteral("ImprimerGrilleListeClasse"),
-                          [this] { return titreListeClasse(); });
 }
-
-SeminairesPage::~SeminairesPage() = default;
 
 int SeminairesPage::NoSeminaireCourant() const
 {
     return m_courant->numero();
-}
-
-QString SeminairesPage::titreListeSeminaires() const
-{
-    if (!m_listeAffichee) return tr("Seminars");
-    const QString debut = outtext::titleDate(m_periodeDebut);
-    const QString fin = outtext::titleDate(m_periodeFin);
-    if (m_periodeDebut.isNull()) return tr("Seminars until %1").arg(fin);
-    if (m_periodeFin.isNull()) return tr("Seminars from %1").arg(debut);
-    return tr("Seminars from %1 to %2").arg(debut, fin);
 }
 
 QString SeminairesPage::seminaireAffiche() const
@@ -144,7 +175,7 @@ QString SeminairesPage::titreListeClasse() const
     return seminaire.isEmpty() ? tr("Class list") : tr("Class list — %1").arg(seminaire);
 }
 
-void SeminairesPage::OuvrirVueSeminaire(int n)
+bool SeminairesPage::OuvrirVueSeminaire(int n)
 {
     m_classeSeminaire = n;
     m_classeCode.clear();
@@ -153,10 +184,7 @@ void SeminairesPage::OuvrirVueSeminaire(int n)
         m_classeCode = m_courant->codeCours();
         m_classeDate = m_courant->dateDebut();
     }
-    dm->RemplacerSQL(dm->VueSeminaireDS, QStringLiteral("SELECT * FROM \"VueSeminaires\""),
-                     QStringLiteral("WHERE \"NoSeminaire\" = :NoSeminaire"));
-    dm->VueSeminaireDS->setParam(QStringLiteral("NoSeminaire"), n);
-    dm->VueSeminaireDS->open();
+    return m_lists->show(*m_listeClasse);
 }
 
 void SeminairesPage::ActiverInscriptions(bool enabled)
@@ -168,79 +196,15 @@ void SeminairesPage::ActiverInscriptions(bool enabled)
     m_optInscription->setEnabled(enabled);
 }
 
-void SeminairesPage::btnAfficherSeminairesClick()
-{
-    const bool hasD = !m_dateDebut->text().trimmed().isEmpty();
-    const bool hasF = !m_dateFin->text().trimmed().isEmpty();
-    const QDate d = m_dateDebut->date(), f = m_dateFin->date();
-    if (!hasD && !hasF) {
-        Dialogs::message(cat::strPromptDate);
-        return;
-    }
-    if (hasD && hasF && f < d) {
-        Dialogs::message(cat::strDateInvalide);
-        return;
-    }
-    const QString sqlSelect = QStringLiteral("SELECT * FROM \"tblSeminaires\"");
-    QString sqlWhere;
-    if (!hasD)
-        sqlWhere = QStringLiteral("WHERE \"DateDebut\" <= :LaDate");
-    else if (!hasF)
-        sqlWhere = QStringLiteral("WHERE \"DateDebut\" >= :LaDate");
-    else
-        sqlWhere = QStringLiteral("WHERE \"DateDebut\" BETWEEN :DateDebut AND :DateFin");
-    Dataset* ds = dm->SeminairesDS;
-    if (!saveEdits(ds)) return; // the seminar being edited is saved, or the list stays
-    try {
-        dm->RemplacerSQL(ds, sqlSelect, sqlWhere);
-        if (!hasD)
-            ds->setParam(QStringLiteral("LaDate"), f);
-        else if (!hasF)
-            ds->setParam(QStringLiteral("LaDate"), d);
-        else {
-            ds->setParam(QStringLiteral("DateDebut"), d);
-            ds->setParam(QStringLiteral("DateFin"), f);
-        }
-        ds->open();
-        m_listeAffichee = true;
-        m_periodeDebut = hasD ? d : QDate();
-        m_periodeFin = hasF ? f : QDate();
-        const int n = NoSeminaireCourant();
-        OuvrirVueSeminaire(n);
-        ActiverInscriptions(n >= 0);
-    } catch (const fb::Error&) {
-        ds->discardEdits();
-        Dialogs::message(cat::strException);
-    }
-}
-
-void SeminairesPage::btnImprimerListeSeminairesClick()
-{
-    ImprimerLien(QStringLiteral("ImprimerGrilleListeSeminaires"));
-}
-
-void SeminairesPage::btnExporterSeminairesClick()
-{
-    ExporterListe(m_liste);
-}
-
 void SeminairesPage::GrilleListeSeminairesClick()
 {
-    try {
-        OuvrirVueSeminaire(NoSeminaireCourant());
-    } catch (const fb::Error&) {
-        Dialogs::message(cat::strException);
-    }
+    OuvrirVueSeminaire(NoSeminaireCourant());
 }
 
 void SeminairesPage::GrilleListeSeminairesChangeNode()
 {
     const int n = NoSeminaireCourant();
-    try {
-        OuvrirVueSeminaire(n);
-    } catch (const fb::Error&) {
-        Dialogs::message(cat::strException);
-    }
+    OuvrirVueSeminaire(n);
     ActiverInscriptions(n >= 0);
 }
 
@@ -259,7 +223,7 @@ void SeminairesPage::GrilleListeSeminairesDblClick()
 
 void SeminairesPage::GrilleListeClasseDblClick()
 {
-    ImprimerLien(QStringLiteral("ImprimerGrilleListeClasse"));
+    m_lists->print(*m_listeClasse);
 }
 
 void SeminairesPage::cboDateDebutSeminaireDropDown()

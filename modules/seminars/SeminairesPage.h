@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageContext.h"
+
 #include <QDate>
 #include <QWidget>
 #include <memory>
@@ -16,6 +18,12 @@ class InscriptionsPage;
 class TqzDM;
 class SuppressionsInscriptions;
 class SeminaireCourant;
+class PageLists;
+struct ListSpec;
+
+namespace page {
+class Panel;
+}
 
 // The seminar module page: the seminar list by start date (its current row is the current
 // seminar), the class list of that seminar, and the page control with the seminar record,
@@ -24,6 +32,7 @@ class SeminairesPage : public QWidget
 {
     Q_OBJECT
 public:
+    SeminairesPage(const PageContext& context, QWidget* parent = nullptr);
     explicit SeminairesPage(TqzDM* dm, QWidget* parent = nullptr);
     ~SeminairesPage() override;
 
@@ -32,8 +41,8 @@ public:
     SeminaireCourant* courant() const { return m_courant; }
     // NoSeminaire of the current seminar, -1 when none (empty list, unsaved seminar).
     int NoSeminaireCourant() const;
-    // Loads the class list of seminar n (-1: empty).
-    void OuvrirVueSeminaire(int n);
+    // Loads the class list of seminar n (-1: empty); false when it could not be read (told).
+    bool OuvrirVueSeminaire(int n);
     // Enables the registrations and certificates pages and their menu command.
     void ActiverInscriptions(bool enabled);
     // The seminar whose class list is shown, as printed titles name it ("SQL-201, 23 Nov
@@ -41,9 +50,6 @@ public:
     QString seminaireAffiche() const;
 
     // --- handlers
-    void btnAfficherSeminairesClick();
-    void btnImprimerListeSeminairesClick();
-    void btnExporterSeminairesClick();
     void GrilleListeSeminairesClick();
     void GrilleListeSeminairesChangeNode();
     void GrilleListeSeminairesDblClick();
@@ -54,14 +60,25 @@ public:
     SeminaireDates* dates() const { return m_dates; }
     InscriptionsPage* inscriptions() const { return m_inscriptions; }
     QTabWidget* pageControl() const { return m_pgInscriptions; }
+    // The certificates tab, which the correspondence fills.
+    QWidget* tabAttestation() const { return m_tabAttestation; }
 
-    // Titles of the printed lists, in the active language, naming what they show.
-    QString titreListeSeminaires() const;
+    // The title of the printed class list, in the active language, naming its seminar.
     QString titreListeClasse() const;
 
 private:
+    void batirBarre(page::Panel& bar);
+    void batirListes(page::Panel& split);
+    void batirOnglets(page::Panel& split);
+    void batirMenu(page::Panel& ui);
+    void declarerListes();
+    void relier();
+
     TqzDM* dm;
     SeminaireCourant* m_courant;
+    PageLists* m_lists;
+    ListSpec* m_listeSeminaires = nullptr;
+    ListSpec* m_listeClasse = nullptr;
     DateEdit* m_dateDebut;
     DateEdit* m_dateFin;
     QPushButton *m_btnAfficher, *m_btnImprimer, *m_btnExporter;
@@ -75,10 +92,8 @@ private:
     SeminaireDates* m_dates;
     InscriptionsPage* m_inscriptions;
     std::unique_ptr<SuppressionsInscriptions> m_suppressions;
-    // what the lists show: the period last asked for, the seminar of the class list
-    bool m_listeAffichee = false;
-    QDate m_periodeDebut, m_periodeFin;
+    // the seminar of the class list, as it was when the list was read
     int m_classeSeminaire = -1;
-    QString m_classeCode; // the class list's seminar, as it was when the list was read
+    QString m_classeCode;
     QDate m_classeDate;
 };

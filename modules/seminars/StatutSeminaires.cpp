@@ -4,15 +4,21 @@
 #include "DateEdit.h"
 #include "Dialogs.h"
 #include "Grid.h"
+#include "ListSpec.h"
 #include "LookupBox.h"
 #include "PageBuilder.h"
+#include "SourceRequete.h"
 #include "TqzDM.h"
 
-#include <QEvent>
 #include <QPushButton>
-#include <QTabWidget>
 
-StatutSeminaires::StatutSeminaires(TqzDM* dm, QWidget* parent) : QWidget(parent), dm(dm)
+StatutSeminaires::StatutSeminaires(TqzDM* dm, QWidget* parent)
+    : StatutSeminaires(PageContext::standard(dm), parent)
+{
+}
+
+StatutSeminaires::StatutSeminaires(const PageContext& context, QWidget* parent)
+    : QWidget(parent), dm(context.dm), m_lists(new PageLists(context, this))
 {
     page::PageBuilder ui(this, "TabStatutSeminaires", 4);
     page::Panel bar = ui.row();
@@ -22,8 +28,7 @@ StatutSeminaires::StatutSeminaires(TqzDM* dm, QWidget* parent) : QWidget(parent)
     m_btnAfficher = bar.button("btnAfficherStatutSeminaires", QT_TR_NOOP("Show"));
     bar.stretch();
     page::Panel split = ui.split(Qt::Vertical);
-    m_statut = split.grid("GrilleStatutSeminaire",
-                          dm->dataSource(QStringLiteral("dsSemDatesSallesDS")), "NoSeminaire",
+    m_statut = split.grid("GrilleStatutSeminaire", dm->source(dm->SemDatesSallesDS), "NoSeminaire",
                           {{"NoSeminaire", QT_TR_NOOP("Seminar")},
                            {"DateDebut", QT_TR_NOOP("Start")},
                            {"NomCours", QT_TR_NOOP("Course")},
@@ -35,7 +40,7 @@ StatutSeminaires::StatutSeminaires(TqzDM* dm, QWidget* parent) : QWidget(parent)
                            {"HreFin", QT_TR_NOOP("End time")},
                            {"StatutCours", QT_TR_NOOP("Status")}});
     m_statut->setColumnCheckBox(QStringLiteral("StatutCours"));
-    // the participants of the seminar picked, from a scratch query each time
+    // the participants of the seminar picked, a list of their own made at each show
     m_participants = split.grid("GrilleListeParticipants", nullptr, nullptr,
                                 {{"NoParticipant", QT_TR_NOOP("Participant No.")},
                                  {"NoEntreprise", QT_TR_NOOP("Company No.")},
@@ -48,6 +53,7 @@ StatutSeminaires::StatutSeminaires(TqzDM* dm, QWidget* parent) : QWidget(parent)
         m_hint = t;
         majHint();
     });
+    declarerListes();
 
     connect(m_titre, &LookupBox::entered, this, &StatutSeminaires::cboTitreCoursEnter);
     connect(m_titre, &LookupBox::closeUp, this, &StatutSeminaires::cboTitreCoursCloseUp);
@@ -57,18 +63,40 @@ StatutSeminaires::StatutSeminaires(TqzDM* dm, QWidget* parent) : QWidget(parent)
             &StatutSeminaires::GrilleStatutSeminaireChangeNode);
 }
 
-void StatutSeminaires::retranslateUi()
+void StatutSeminaires::declarerListes()
 {
-    // the tab that holds this page in the instructors' page control
-    if (auto* tabs =
-            parentWidget() ? qobject_cast<QTabWidget*>(parentWidget()->parentWidget()) : nullptr)
-        tabs->setTabText(tabs->indexOf(this), tr("Upcoming seminars"));
-}
+    const QString vue = QStringLiteral("SELECT * FROM \"VueSeminairesDatesSalles\"");
+    // the days of every seminar of the title chosen, past ones too
+    ListSpec parTitre;
+    parTitre.grid = m_statut;
+    parTitre.dataset = dm->SemDatesSallesDS;
+    parTitre.select = vue;
+    parTitre.condition = QStringLiteral("\"TitreCours\" = :TitreCours");
+    parTitre.prepare = [this](Dataset* ds) {
+        ds->setParam(QStringLiteral("TitreCours"), m_titre->currentText());
+    };
+    parTitre.shown = [this] { GrilleStatutSeminaireChangeNode(); };
+    m_parTitre = &m_lists->add(std::move(parTitre));
 
-void StatutSeminaires::changeEvent(QEvent* e)
-{
-    if (e->type() == QEvent::LanguageChange) retranslateUi();
-    QWidget::changeEvent(e);
+    // the days of the seminars starting from today
+    ListSpec aVenir;
+    aVenir.grid = m_statut;
+    aVenir.dataset = dm->SemDatesSallesDS;
+    aVenir.select = vue;
+    aVenir.condition = QStringLiteral("\"DateDebut\" >= 'Today'");
+    aVenir.shown = [this] { GrilleStatutSeminaireChangeNode(); };
+    m_aVenir = &m_lists->add(std::move(aVenir));
+
+    // the participants of the current seminar of the list
+    ListSpec participants;
+    participants.grid = m_participants;
+    participants.select = QStringLiteral("SELECT * FROM \"VueSeminaires\"");
+    participants.condition = QStringLiteral("\"NoSeminaire\" = :NoSeminaire");
+    participants.keyField = QStringLiteral("NoSeminaire");
+    participants.prepare = [this](Dataset* ds) {
+        ds->setParam(QStringLiteral("NoSeminaire"), NoSeminaireStatut());
+    };
+    m_participantsListe = &m_lists->add(std::move(participants));
 }
 
 void StatutSeminaires::majHint()
@@ -85,28 +113,15 @@ int StatutSeminaires::NoSeminaireStatut() const
     return v.isNull() ? -1 : v.toInt();
 }
 
-void StatutSeminaires::AfficherParticipantsSeminaire(int n, Grid* grid)
-{
-    dm->NouvelleRequete();
-    Dataset* q = dm->MaRequete;
-    dm->RemplacerSQL(q, QStringLiteral("SELECT * FROM \"VueSeminaires\""),
-                     QStringLiteral("WHERE \"NoSeminaire\" = :NoSeminaire"));
-    q->setParam(QStringLiteral("NoSeminaire"), n);
-    q->open();
-    grid->setDataSource(dm->MaSource);
-    grid->setKeyField(QStringLiteral("NoSeminaire"));
-}
-
 void StatutSeminaires::cboTitreCoursEnter()
 {
     try {
-        dm->NouvelleRequete();
-        dm->RemplacerSQL(
-            dm->MaRequete,
-            QStringLiteral("SELECT DISTINCT \"TitreCours\" MonChamp FROM \"tblSeminaires\""),
-            QStringLiteral("WHERE \"DateDebut\" >= 'Today'"));
-        dm->MaRequete->open();
-        m_titre->setListSource(dm->MaSource, QStringLiteral("MonChamp"));
+        auto titres = sourceRequete(
+            dm->qzDatabase(),
+            {QStringLiteral("SELECT DISTINCT \"TitreCours\" MonChamp FROM \"tblSeminaires\""),
+             QStringLiteral("WHERE \"DateDebut\" >= 'Today'")});
+        titres->dataset()->open();
+        m_titre->setListSource(titres.release(), QStringLiteral("MonChamp")); // the box adopts it
     } catch (const fb::Error&) {
         Dialogs::message(cat::strException);
     }
@@ -116,39 +131,17 @@ void StatutSeminaires::cboTitreCoursCloseUp(bool withChoice)
 {
     if (!withChoice) return;
     majHint();
-    try {
-        dm->RemplacerSQL(dm->SemDatesSallesDS,
-                         QStringLiteral("SELECT * FROM \"VueSeminairesDatesSalles\""),
-                         QStringLiteral("WHERE \"TitreCours\" = :TitreCours"));
-        dm->SemDatesSallesDS->setParam(QStringLiteral("TitreCours"), m_titre->currentText());
-        dm->SemDatesSallesDS->open();
-        AfficherParticipantsSeminaire(NoSeminaireStatut(), m_participants);
-    } catch (const fb::Error&) {
-        // silent: the list stays closed
-        dm->SemDatesSallesDS->close();
-    }
+    m_lists->show(*m_parTitre);
 }
 
 void StatutSeminaires::btnAfficherStatutSeminairesClick()
 {
     majHint();
-    try {
-        dm->RemplacerSQL(dm->SemDatesSallesDS,
-                         QStringLiteral("SELECT * FROM \"VueSeminairesDatesSalles\""),
-                         QStringLiteral("WHERE \"DateDebut\" >= 'Today'"));
-        dm->SemDatesSallesDS->open();
-        AfficherParticipantsSeminaire(NoSeminaireStatut(), m_participants);
-    } catch (const fb::Error&) {
-        Dialogs::message(cat::strException);
-    }
+    m_lists->show(*m_aVenir);
 }
 
 void StatutSeminaires::GrilleStatutSeminaireChangeNode()
 {
     if (!dm->SemDatesSallesDS->isActive()) return;
-    try {
-        AfficherParticipantsSeminaire(NoSeminaireStatut(), m_participants);
-    } catch (const fb::Error&) {
-        Dialogs::message(cat::strException);
-    }
+    m_lists->show(*m_participantsListe);
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "PageContext.h"
+
 #include <QWidget>
 
 class Grid;
 class LookupBox;
+class PageLists;
 class QPushButton;
 class TqzDM;
+struct ListSpec;
 
 // The upcoming-seminars tab (TabStatutSeminaires of the instructors' page control): seminar
 // days by course title or all those to come, with the participants of the picked seminar.
@@ -13,28 +17,24 @@ class StatutSeminaires : public QWidget
 {
     Q_OBJECT
 public:
+    StatutSeminaires(const PageContext& context, QWidget* parent = nullptr);
     explicit StatutSeminaires(TqzDM* dm, QWidget* parent = nullptr);
 
     // NoSeminaire of the current row of the upcoming list, -1 when none.
     int NoSeminaireStatut() const;
-    // The participants of seminar n in a fresh scratch query, shown by `grid`.
-    void AfficherParticipantsSeminaire(int n, Grid* grid);
 
     void cboTitreCoursEnter();
     void cboTitreCoursCloseUp(bool withChoice);
     void btnAfficherStatutSeminairesClick();
     void GrilleStatutSeminaireChangeNode();
 
-    // Re-applies the texts that name the page in the page control holding it.
-    void retranslateUi();
-
-protected:
-    void changeEvent(QEvent* e) override;
-
 private:
+    void declarerListes();
     void majHint();
 
     TqzDM* dm;
+    PageLists* m_lists;
+    ListSpec *m_parTitre = nullptr, *m_aVenir = nullptr, *m_participantsListe = nullptr;
     LookupBox* m_titre;
     QPushButton* m_btnAfficher;
     Grid* m_statut;

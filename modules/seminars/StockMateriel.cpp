@@ -9,16 +9,14 @@ StockMateriel::StockMateriel(TqzDM* dm) : dm(dm) {}
 int StockMateriel::LireStock(const QString& designation)
 {
     try {
-        dm->NouvelleRequete();
-        Dataset* q = dm->MaRequete;
-        dm->RemplacerSQL(q,
-                         QStringLiteral("Select Sum(\"QuantiteEnStock\") As \"QuantiteEnStock\" "
-                                        "From \"tblMaterielPedagogique\""),
-                         QStringLiteral("Where \"Designation\" = :Designation"));
-        q->setParam(QStringLiteral("Designation"), designation);
-        q->open();
-        if (q->isEmpty()) return 0;
-        const QVariant v = q->value(QStringLiteral("QuantiteEnStock"));
+        Dataset q(dm->qzDatabase());
+        q.setSql({QStringLiteral("Select Sum(\"QuantiteEnStock\") As \"QuantiteEnStock\" "
+                                 "From \"tblMaterielPedagogique\""),
+                  QStringLiteral("Where \"Designation\" = :Designation")});
+        q.setParam(QStringLiteral("Designation"), designation);
+        q.open();
+        if (q.isEmpty()) return 0;
+        const QVariant v = q.value(QStringLiteral("QuantiteEnStock"));
         return v.isNull() ? 0 : v.toInt();
     } catch (const fb::Error&) {
         Dialogs::message(cat::strException);
