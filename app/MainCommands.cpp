@@ -241,7 +241,7 @@ void TMainDemoEng::markCurrentModule()
     QWidget* current = PgControlMain->currentWidget();
     for (QToolButton* b : pnlMenu->findChildren<QToolButton*>()) {
         bool on = false;
-        for (const Module& m : qAsConst(m_modules))
+        for (const ModulePage& m : qAsConst(m_modules))
             if (m.command == b->defaultAction() && m.page == current) on = true;
         if (b->property("current").toBool() == on) continue;
         b->setProperty("current", on);

@@ -2,29 +2,35 @@
 // module calls.
 #include "TMainDemoEng.h"
 
-#include "DepensesPage.h"
+#include "ModuleHost.h"
 #include "PrintLinks.h"
-#include "RessourcesModule.h"
-#include "SeminairesPage.h"
-#include "StatistiquesModule.h"
 
-#include <QVBoxLayout>
-
+// Every module puts its pages into the window's panels through one host. A module that offers
+// a place or a shared page control to others comes before those that fill it: the seminar
+// page offers its certificate and confirmation tabs and the current seminar, the contact and
+// employee pages their letter tabs.
 void TMainDemoEng::installModules()
 {
-    m_seminaires.install(m_dm, pnlSeminaires, pnlFormateurs);
-    m_depenses = new DepensesPage(m_dm, pnlDepenses);
-    if (!pnlDepenses->layout()) {
-        auto* l = new QVBoxLayout(pnlDepenses);
-        l->setContentsMargins(0, 0, 0, 0);
-    }
-    pnlDepenses->layout()->addWidget(m_depenses);
-    m_contacts.install(m_dm, pnlContacts, pnlSupport);
-    m_administration.install(m_dm, pnlParametres);
-    RessourcesModule::install(m_dm, pnlRessources);
-    m_staff.install(m_dm, pnlPersonnel, pnlFormateurs, m_seminaires.page->courant());
-    m_correspondance.install(m_dm, pnlSeminaires, pnlContacts, pnlPersonnel, pnlParametres);
-    StatistiquesModule().install(m_dm, pnlOccupation, pnlFrequentation, pnlRapportsFinanciers);
+    ModuleHost host(PageContext::standard(m_dm));
+    const QPair<const char*, QWidget*> panels[] = {
+        {panneaux::Seminaires, pnlSeminaires},
+        {panneaux::Formateurs, pnlFormateurs},
+        {panneaux::Depenses, pnlDepenses},
+        {panneaux::Contacts, pnlContacts},
+        {panneaux::Support, pnlSupport},
+        {panneaux::Parametres, pnlParametres},
+        {panneaux::Ressources, pnlRessources},
+        {panneaux::Personnel, pnlPersonnel},
+        {panneaux::Occupation, pnlOccupation},
+        {panneaux::Frequentation, pnlFrequentation},
+        {panneaux::RapportsFinanciers, pnlRapportsFinanciers},
+    };
+    for (const auto& p : panels)
+        host.addPanel(p.first, p.second);
+    ::Module* const modules[] = {&m_seminaires, &m_depenses, &m_contacts,       &m_administration,
+                                 &m_ressources, &m_staff,    &m_correspondance, &m_statistiques};
+    for (::Module* m : modules)
+        m->install(host);
 }
 
 void TMainDemoEng::ImprimerLien(const QString& name)

@@ -161,7 +161,7 @@ void TMainDemoEng::createPages()
 
 void TMainDemoEng::connectModules()
 {
-    for (const Module& m : qAsConst(m_modules)) {
+    for (const ModulePage& m : qAsConst(m_modules)) {
         connect(m.command, &QAction::triggered, this, [this, m] {
             if (m.command == AcPersonnel) {
                 // the personnel module always opens on its first sub-page
@@ -178,7 +178,7 @@ void TMainDemoEng::connectModules()
 
 QAction* TMainDemoEng::moduleCommand(const QWidget* page) const
 {
-    for (const Module& m : m_modules)
+    for (const ModulePage& m : m_modules)
         if (m.page == page) return m.command;
     return nullptr;
 }

@@ -127,7 +127,7 @@ void TMainDemoEng::TitresHintsApplication()
     lblDescriptionLogiciel->setText(cat::strDescription);
     lblCopyRights->setText(cat::strCopyright);
     lblLicence->setText(cat::strEdition);
-    for (const Module& m : qAsConst(m_modules)) {
+    for (const ModulePage& m : qAsConst(m_modules)) {
         setHint(m.command, *m.title);
         // a title already shown follows the language too
         if (!m.titlePanel->text().isEmpty()) m.titlePanel->setText(*m.title);

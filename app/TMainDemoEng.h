@@ -3,10 +3,11 @@
 #include "AdministrationModule.h"
 #include "ContactsModule.h"
 #include "CorrespondanceModule.h"
+#include "ExpensesModule.h"
+#include "RessourcesModule.h"
 #include "SeminairesModule.h"
 #include "StaffModule.h"
-
-class DepensesPage;
+#include "StatistiquesModule.h"
 
 #include <QMainWindow>
 #include <QVector>
@@ -139,7 +140,7 @@ protected:
 
 private:
     // One module: its command, page, title panel, content panel, title text and help topic.
-    struct Module
+    struct ModulePage
     {
         QAction* command;
         QWidget* page;
@@ -200,13 +201,15 @@ private:
 
     TqzDM* m_dm;
     THelpViewer* m_help;
-    QVector<Module> m_modules;
+    QVector<ModulePage> m_modules;
     SeminairesModule m_seminaires;
-    DepensesPage* m_depenses = nullptr;
+    ExpensesModule m_depenses;
     ContactsModule m_contacts;
     AdministrationModule m_administration;
+    RessourcesModule m_ressources;
     StaffModule m_staff;
     CorrespondanceModule m_correspondance;
+    StatistiquesModule m_statistiques;
     QList<QPair<QAction*, QAction*>> m_entries; // menu entry, command it gives
     QActionGroup* m_languages;
     QLabel* m_introHint;
