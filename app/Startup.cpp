@@ -38,6 +38,7 @@ bool Velmarin::start(const QString& programDir)
                      [](const QString&, const QString& text) { Dialogs::message(text); });
     m_rptDm = std::make_unique<TqzRptDM>(m_dm.get());
     m_main = std::make_unique<TMainDemoNetAng>();
+    m_main->setRapports(m_rptDm.get());
     // Logout, shutdown or kill end the program the way Quit does, without a question; while
     // start-up still runs (a box of its own on screen, the splash), they end start-up.
     // A signal that comes between the two readers stays pending for the second.

@@ -14,6 +14,7 @@ TMainDemoNetAng::TMainDemoNetAng(QWidget* parent) : TMainDemoEng(parent)
 
 void TMainDemoNetAng::AcImpressionExecute()
 {
-    TfrmPrintReport dlg(qzDM(), TqzRptDM::instance(), this);
+    if (!m_rapports) return;
+    TfrmPrintReport dlg(qzDM(), m_rapports, this);
     dlg.exec();
 }

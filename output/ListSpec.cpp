@@ -85,17 +85,24 @@ bool PageLists::show(ListSpec& list)
     return true;
 }
 
+void PageLists::ouvrir(Dataset* ds, const ListSpec& list, const Periode& periode) const
+{
+    if (!list.select.isEmpty()) {
+        const QString s = suite(list, periode);
+        ds->setSql(s.isEmpty() ? QStringList{list.select} : QStringList{list.select, s});
+    }
+    periode.poserParametres(ds, list.fromParam, list.toParam, list.midnight);
+    if (list.prepare) list.prepare(ds);
+    ds->open();
+}
+
 bool PageLists::openOwn(ListSpec& list, const Periode& periode)
 {
     auto* source = new DataSource();
     auto* ds = new Dataset(m_context.dm->qzDatabase(), source);
     source->setDataset(ds);
     try {
-        const QString s = suite(list, periode);
-        ds->setSql(s.isEmpty() ? QStringList{list.select} : QStringList{list.select, s});
-        periode.poserParametres(ds, list.fromParam, list.toParam, list.midnight);
-        if (list.prepare) list.prepare(ds);
-        ds->open();
+        ouvrir(ds, list, periode);
     } catch (const fb::Error&) {
         delete source; // nobody shows it: the grid keeps its own
         Dialogs::message(cat::strException);
@@ -116,13 +123,7 @@ bool PageLists::openDataset(ListSpec& list, const Periode& periode)
     if (!saveEdits(ds)) return false; // the row being edited stays, with the reason shown
     try {
         ds->close();
-        if (!list.select.isEmpty()) {
-            const QString s = suite(list, periode);
-            ds->setSql(s.isEmpty() ? QStringList{list.select} : QStringList{list.select, s});
-        }
-        periode.poserParametres(ds, list.fromParam, list.toParam, list.midnight);
-        if (list.prepare) list.prepare(ds);
-        ds->open();
+        ouvrir(ds, list, periode);
     } catch (const fb::Error&) {
         ds->discardEdits();
         Dialogs::message(cat::strException);

@@ -24,6 +24,26 @@ class Grid;
 // goes. A page states its lists; PageLists shows, prints and exports them all the same way.
 struct ListSpec
 {
+    // A list over a dataset the page owns, its SELECT line replaced at each show.
+    static ListSpec surDataset(Grid* grid, Dataset* dataset, const QString& select)
+    {
+        ListSpec l;
+        l.grid = grid;
+        l.dataset = dataset;
+        l.select = select;
+        return l;
+    }
+    // Narrows the list to the period of two pickers on `column`.
+    ListSpec& surPeriode(const DateEdit* debut, const DateEdit* fin, const QString& column,
+                         BornesPeriode b = BornesPeriode::Ouvertes)
+    {
+        from = debut;
+        to = fin;
+        dateColumn = column;
+        bornes = b;
+        return *this;
+    }
+
     Grid* grid = nullptr;
 
     // Where the rows come from. Either a dataset the page or its data class owns (its SELECT
@@ -115,6 +135,8 @@ private:
     bool openOwn(ListSpec& list, const Periode& periode);
     bool openDataset(ListSpec& list, const Periode& periode);
     QString suite(const ListSpec& list, const Periode& periode) const;
+    // Sets the list's SELECT (when it has one) and parameters on `ds` and opens it.
+    void ouvrir(Dataset* ds, const ListSpec& list, const Periode& periode) const;
 
     PageContext m_context;
     QWidget* m_page;

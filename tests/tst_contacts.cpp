@@ -254,7 +254,8 @@ private slots:
         ModuleHost later(PageContext::standard(f.dm.get()));
         later.addPanel(panneaux::Contacts, &pnlContacts);
         auto* lettre = new QLabel;
-        QVERIFY(later.placeIn(panneaux::Contacts, QStringLiteral("TabCorrespondanceContact"), lettre));
+        QVERIFY(
+            later.placeIn(panneaux::Contacts, QStringLiteral("TabCorrespondanceContact"), lettre));
         QCOMPARE(lettre->parentWidget(),
                  pnlContacts.findChild<QWidget*>(QStringLiteral("TabCorrespondanceContact")));
     }

@@ -527,7 +527,8 @@ private slots:
             QVERIFY(other.placeIn(panneaux::Seminaires, name, letter));
             QVERIFY(place->isAncestorOf(letter));
         }
-        QTabWidget* tabs = other.sharedTabs(panneaux::Formateurs, QStringLiteral("PgHresFormateurs"));
+        QTabWidget* tabs =
+            other.sharedTabs(panneaux::Formateurs, QStringLiteral("PgHresFormateurs"));
         QCOMPARE(tabs, mod.pgHresFormateurs);
         QVERIFY(pnlFormateurs.isAncestorOf(tabs));
         QCOMPARE(tabs->indexOf(mod.statut), 0);

@@ -13,7 +13,8 @@ const char* const kConfiguration = QT_TRANSLATE_NOOP("AdministrationModule", "Co
 
 void AdministrationModule::install(ModuleHost& host)
 {
-    pgAdministration = host.sharedTabs(panneaux::Parametres, QString::fromLatin1(kPgAdministration));
+    pgAdministration =
+        host.sharedTabs(panneaux::Parametres, QString::fromLatin1(kPgAdministration));
     auto* configuration = new QWidget;
     configuration->setObjectName(QStringLiteral("TabConfiguration"));
     auto* l = new QVBoxLayout(configuration);

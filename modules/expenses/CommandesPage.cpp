@@ -97,14 +97,9 @@ void CommandesPage::batirBon(page::PageTexts& texts)
 // The orders of a period (at least one of its dates given), and the current order's form.
 void CommandesPage::batirListes()
 {
-    ListSpec commandes;
-    commandes.grid = m_liste;
-    commandes.dataset = dm->CommandesDS;
-    commandes.select = QStringLiteral("SELECT * FROM \"tblCommandes\"");
-    commandes.from = m_debut;
-    commandes.to = m_fin;
-    commandes.dateColumn = QStringLiteral("DateCommande");
-    commandes.bornes = BornesPeriode::AuMoinsUne;
+    ListSpec commandes = ListSpec::surDataset(m_liste, dm->CommandesDS,
+                                              QStringLiteral("SELECT * FROM \"tblCommandes\""));
+    commandes.surPeriode(m_debut, m_fin, QStringLiteral("DateCommande"), BornesPeriode::AuMoinsUne);
     m_listes->bind(m_listes->add(std::move(commandes)), m_btnAfficher);
 
     ListSpec bon;

@@ -104,14 +104,9 @@ void SaisieDepenses::batirGrille(page::Panel& split)
 // The expenses of a period, at least one of its dates given.
 void SaisieDepenses::batirListe()
 {
-    ListSpec l;
-    l.grid = m_grille;
-    l.dataset = dm->DepensesDS;
-    l.select = QStringLiteral("SELECT * FROM \"tblDepenses\"");
-    l.from = m_debut;
-    l.to = m_fin;
-    l.dateColumn = QStringLiteral("DateDepense");
-    l.bornes = BornesPeriode::AuMoinsUne;
+    ListSpec l = ListSpec::surDataset(m_grille, dm->DepensesDS,
+                                      QStringLiteral("SELECT * FROM \"tblDepenses\""));
+    l.surPeriode(m_debut, m_fin, QStringLiteral("DateDepense"), BornesPeriode::AuMoinsUne);
     l.printLink = "ImprimerGrilleListeDepenses";
     l.titleOf = [this] { return titreListeDepenses(); };
     m_liste = &m_listes->add(std::move(l));

@@ -17,8 +17,6 @@ const char* const kContext = "TqzRptDM";
 constexpr qreal kPortrait = 190;  // A4 portrait inside 10 mm margins
 constexpr qreal kLandscape = 277; // A4 landscape inside 10 mm margins
 
-QPointer<TqzRptDM> s_instance;
-
 // The attendance sheet's columns: company, participant, remarks, seven boxes, signature
 constexpr qreal kBox = 14;
 constexpr qreal xCompany = 0, xName = 42, xRemarks = 84, xBoxes = 134, xSign = xBoxes + 7 * kBox;
@@ -137,7 +135,6 @@ qreal seminarBlock(Band& b, qreal top, qreal width)
 TqzRptDM::TqzRptDM(TqzDM* dm, QObject* parent) : QObject(parent), m_dm(dm)
 {
     setObjectName(QStringLiteral("qzRptDM"));
-    s_instance = this;
     auto pipeline = [this](const char* name) {
         return new Pipeline(QString::fromLatin1(name), this);
     };
@@ -179,11 +176,6 @@ TqzRptDM::TqzRptDM(TqzDM* dm, QObject* parent) : QObject(parent), m_dm(dm)
 }
 
 TqzRptDM::~TqzRptDM() = default;
-
-TqzRptDM* TqzRptDM::instance()
-{
-    return s_instance;
-}
 
 Dataset* TqzRptDM::query(const QString& name)
 {

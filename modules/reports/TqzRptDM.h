@@ -40,9 +40,6 @@ public:
     explicit TqzRptDM(TqzDM* dm = nullptr, QObject* parent = nullptr);
     ~TqzRptDM() override;
 
-    // The one report data module of the program (set by its constructor), or nullptr.
-    static TqzRptDM* instance();
-
     rpt::Report *rptFeuilleFormation, *rptListeClasseSig, *rptNotesTech, *rptConfirmationCours,
         *rptHoraire, *rptListeClasse, *rptPlanCours;
     rpt::Pipeline *pplSeminaire, *pplSemDatesParticipants, *pplConfirmation, *pplHoraire,

@@ -116,14 +116,10 @@ void SeminairesPage::batirMenu(page::Panel& ui)
 void SeminairesPage::declarerListes()
 {
     // the seminars starting within the period, at least one of its dates given
-    ListSpec seminaires;
-    seminaires.grid = m_liste;
-    seminaires.dataset = dm->SeminairesDS;
-    seminaires.select = QStringLiteral("SELECT * FROM \"tblSeminaires\"");
-    seminaires.from = m_dateDebut;
-    seminaires.to = m_dateFin;
-    seminaires.dateColumn = QStringLiteral("DateDebut");
-    seminaires.bornes = BornesPeriode::AuMoinsUne;
+    ListSpec seminaires = ListSpec::surDataset(m_liste, dm->SeminairesDS,
+                                               QStringLiteral("SELECT * FROM \"tblSeminaires\""));
+    seminaires.surPeriode(m_dateDebut, m_dateFin, QStringLiteral("DateDebut"),
+                          BornesPeriode::AuMoinsUne);
     seminaires.shown = [this] { GrilleListeSeminairesChangeNode(); };
     seminaires.printLink = "ImprimerGrilleListeSeminaires";
     seminaires.titleContext = "SeminairesPage";

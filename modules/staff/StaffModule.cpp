@@ -11,7 +11,8 @@ void StaffModule::install(ModuleHost& host)
 {
     personnel = new PersonnelPage(host.context(), host.panel(panneaux::Personnel));
     host.place(panneaux::Personnel, personnel);
-    host.offer(panneaux::Personnel, QStringLiteral("TabCorrespondance1"), personnel->correspondance());
+    host.offer(panneaux::Personnel, QStringLiteral("TabCorrespondance1"),
+               personnel->correspondance());
 
     QTabWidget* pgHres = host.sharedTabs(panneaux::Formateurs, QStringLiteral("PgHresFormateurs"));
     auto* pgFormateurs = new QTabWidget(host.panel(panneaux::Formateurs));

@@ -82,13 +82,9 @@ void OccupationSalles::batirGrille(page::Panel& page)
 void OccupationSalles::batirListe(QPushButton* afficher, QPushButton* imprimer,
                                   QPushButton* exporter)
 {
-    ListSpec l;
-    l.grid = m_grille;
-    l.dataset = dm->SemDatesSallesDS;
-    l.select = QStringLiteral("SELECT * FROM \"VueSeminairesDatesSalles\"");
-    l.from = m_debut;
-    l.to = m_fin;
-    l.dateColumn = QStringLiteral("DateDebut");
+    ListSpec l = ListSpec::surDataset(m_grille, dm->SemDatesSallesDS,
+                                      QStringLiteral("SELECT * FROM \"VueSeminairesDatesSalles\""));
+    l.surPeriode(m_debut, m_fin, QStringLiteral("DateDebut"));
     l.midnight = true;
     // grouped, every row is read so that each group holds all its dates
     l.shown = [this] {
