@@ -288,6 +288,9 @@ void TqzDM::defineDatasets()
     lk(CommandesDS, "lkFournisseur", "Fournisseur", FournisseursDS, "NomFournisseur",
        "NomFournisseur");
     lk(UsersDS, "lkNomComplet", "NomComplet", NomCompletPersonnelDS, "NomComplet", "NomComplet");
+    // a letter is kept by the employee's number and read by the employee's name
+    lk(CorresPersonnelDS, "lkEmploye", "NoMatricule", NomCompletPersonnelDS, "NoMatricule",
+       "NomComplet");
 
     // Calculated fields and handlers
     DepensesDS->addCalcField(QStringLiteral("MontantTaxesA"), fb::Column::Float, -2);

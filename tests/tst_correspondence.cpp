@@ -12,6 +12,7 @@
 #include "ModelesPage.h"
 #include "ModuleHost.h"
 #include "Navigator.h"
+#include "RecordInspector.h"
 #include "RichTextEditor.h"
 #include "SeminairesModule.h"
 #include "SeminarFixture.h"
@@ -656,6 +657,25 @@ private slots:
                              QStringLiteral("Horaire"))
                 .toString();
         QVERIFY2(stored.contains(QStringLiteral("voici la suite. Merci Marc")), qPrintable(stored));
+    }
+
+    // An employee's letters name the employee, not the number the letter is kept by.
+    void employeeLettersShowTheEmployeesName()
+    {
+        Env e;
+        auto* grille = e.find<Grid>("GrilleCorresPersonnel");
+        QVERIFY(grille);
+        QAbstractItemModel* vue = grille->view()->model();
+        QVERIFY(vue->rowCount() > 0);
+        int col = -1;
+        for (int c = 0; c < vue->columnCount(); ++c)
+            if (vue->headerData(c, Qt::Horizontal).toString() == QLatin1String("Employee")) col = c;
+        QVERIFY(col >= 0);
+        QCOMPARE(vue->index(0, col).data().toString(), QStringLiteral("Marc Blanc"));
+        auto* ins = e.find<RecordInspector>("insCorresPersonnel");
+        QVERIFY(ins);
+        QCOMPARE(ins->row(QStringLiteral("insCorresPersonnelNoMatricule"))->text(),
+                 QStringLiteral("Marc Blanc"));
     }
 
     void coursePlanReplacesTheContactLetter()

@@ -122,14 +122,15 @@ CorrespondancePersonnel::CorrespondancePersonnel(const PageContext& context, QWi
     page::Panel haut = split.split(Qt::Horizontal);
     m_grille = haut.grid("GrilleCorresPersonnel", src, "NoCorrespondance",
                          {{"NoCorrespondance", QT_TR_NOOP("No.")},
-                          {"NoMatricule", QT_TR_NOOP("Employee")},
+                          {"lkEmploye", QT_TR_NOOP("Employee")},
                           {"DateCorrespondance", QT_TR_NOOP("Date")},
                           {"Objet", QT_TR_NOOP("Subject")}});
     page::Panel fiche = haut.column();
     m_ins = fiche.inspector(
         "insCorresPersonnel", src,
         {{"insCorresPersonnelNoCorrespondance", "NoCorrespondance", QT_TR_NOOP("No.")},
-         {"insCorresPersonnelNoMatricule", "NoMatricule", QT_TR_NOOP("Employee")},
+         {"insCorresPersonnelNoMatricule", "lkEmploye", QT_TR_NOOP("Employee"),
+          InspectorRow::Lookup},
          {"insCorresPersonnelDateCorrespondance", "DateCorrespondance", QT_TR_NOOP("Date"),
           InspectorRow::Date},
          {"insCorresPersonnelObjet", "Objet", QT_TR_NOOP("Subject")}});
