@@ -184,11 +184,11 @@ private slots:
         QWidget window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        BusyRunner::Box spec;
-        spec.label = QStringLiteral("Backing up the database...");
-        spec.cancelText = QStringLiteral("Stop");
-        spec.objectName = QStringLiteral("dlgBusy");
-        spec.parent = &window;
+        BusyRunner::Box boite;
+        boite.label = QStringLiteral("Backing up the database...");
+        boite.cancelText = QStringLiteral("Stop");
+        boite.objectName = QStringLiteral("dlgBusy");
+        boite.parent = &window;
         auto box = [&] { return window.findChild<QProgressDialog*>(QStringLiteral("dlgBusy")); };
 
         std::atomic<bool> firstLineSeen{false};
@@ -211,7 +211,7 @@ private slots:
         tick.start();
         QThread* callThread = nullptr;
         bool stopped = false;
-        BusyRunner::run(spec, [&](BusyRunner::Task& task) {
+        BusyRunner::run(boite, [&](BusyRunner::Task& task) {
             callThread = QThread::currentThread();
             for (int i = 0; i < 500 && !firstLineSeen; ++i)
                 QThread::msleep(10);
@@ -227,12 +227,12 @@ private slots:
         QVERIFY(callThread != QThread::currentThread());
         QVERIFY(stopped);
         QVERIFY(!seen.isEmpty());
-        QCOMPARE(seen.first(), spec.label);
+        QCOMPARE(seen.first(), boite.label);
         QVERIFY2(seen.contains(QStringLiteral("step 2")), qPrintable(seen.join(u'|')));
         QCOMPARE(modality, Qt::WindowModal);
         QCOMPARE(box(), nullptr);
 
-        QVERIFY_THROWS_EXCEPTION(fb::Error, BusyRunner::run(spec, [](BusyRunner::Task&) {
+        QVERIFY_THROWS_EXCEPTION(fb::Error, BusyRunner::run(boite, [](BusyRunner::Task&) {
                                      throw fb::Error(QStringLiteral("no space left"));
                                  }));
         QCOMPARE(box(), nullptr);

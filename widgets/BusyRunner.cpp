@@ -198,7 +198,7 @@ void run(const std::function<void()>& call, int indicatorDelayMs)
     runOnWorker(*worker, call, QEventLoop::ExcludeUserInputEvents);
 }
 
-void run(const Box& spec, const std::function<void(Task&)>& call)
+void run(const Box& forme, const std::function<void(Task&)>& call)
 {
     Worker* worker = workerFor();
     if (!worker) {
@@ -206,11 +206,11 @@ void run(const Box& spec, const std::function<void(Task&)>& call)
         call(task);
         return;
     }
-    ProgressBox box(spec.label, spec.cancelText,
-                    spec.parent ? spec.parent : QApplication::activeWindow());
-    box.setObjectName(spec.objectName);
+    ProgressBox box(forme.label, forme.cancelText,
+                    forme.parent ? forme.parent : QApplication::activeWindow());
+    box.setObjectName(forme.objectName);
     box.setWindowModality(Qt::WindowModal);
-    if (spec.minimumWidth > 0) box.setMinimumWidth(spec.minimumWidth);
+    if (forme.minimumWidth > 0) box.setMinimumWidth(forme.minimumWidth);
     BoxTask task(&box);
     box.show();
     struct Restore

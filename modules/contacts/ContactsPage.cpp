@@ -2,10 +2,10 @@
 
 #include "DbControls.h"
 #include "Grid.h"
-#include "ListSpec.h"
 #include "LookupBox.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
+#include "PageLists.h"
 #include "TqzDM.h"
 
 #include <QEvent>
@@ -30,9 +30,9 @@ const CritereRecherche kCriteres[2] = {
      "\"TelContact\" = :TelContact"},
 };
 
-ListSpec liste(Grid* grille, const char* lien, const char* titre = nullptr)
+DeclaredList liste(Grid* grille, const char* lien, const char* titre = nullptr)
 {
-    ListSpec l;
+    DeclaredList l;
     l.grid = grille;
     l.printLink = lien;
     l.titleContext = "ContactsPage";
@@ -135,7 +135,7 @@ void ContactsPage::batirAppels(page::Panel& detail)
     QPushButton* imprimer = barAppels.button("btnImprimerListeAppels", QT_TR_NOOP("Print"));
     barAppels.stretch();
 
-    ListSpec l = liste(grille, "ImprimerGrilleAppelsContact");
+    DeclaredList l = liste(grille, "ImprimerGrilleAppelsContact");
     l.titleOf = [this] {
         const QString nom = dm->ContactsDS->isActive()
                                 ? dm->ContactsDS->value(QStringLiteral("NomComplet")).toString()
@@ -201,7 +201,7 @@ void ContactsPage::batirListe(page::Tabs& pg)
                            {"EmailContact", QT_TR_NOOP("E-mail")}});
     m_liste->setColumnCheckBox(QStringLiteral("EstClient"));
 
-    ListSpec l = liste(m_liste, "ImprimerGrilleListeContacts", QT_TR_NOOP("Contacts"));
+    DeclaredList l = liste(m_liste, "ImprimerGrilleListeContacts", QT_TR_NOOP("Contacts"));
     l.dataset = dm->ContactsDS;
     l.select = QStringLiteral("SELECT * FROM \"tblContacts\"");
     m_lists->bind(m_lists->add(std::move(l)), afficher, imprimer, exporter);
@@ -223,7 +223,7 @@ void ContactsPage::batirTousAppels(page::Tabs& pg)
                               {"FaireSuivreA", QT_TR_NOOP("Passed on to")},
                               {"MotifAppel", QT_TR_NOOP("Reason")}});
 
-    ListSpec l = liste(grille, "ImprimerGrilleTousAppels", QT_TR_NOOP("All calls"));
+    DeclaredList l = liste(grille, "ImprimerGrilleTousAppels", QT_TR_NOOP("All calls"));
     l.select = QStringLiteral("SELECT * FROM \"tblAppels\"");
     l.keyField = QStringLiteral("NoAppel");
     m_lists->bind(m_lists->add(std::move(l)), afficher, imprimer);
@@ -233,7 +233,7 @@ void ContactsPage::batirTousAppels(page::Tabs& pg)
 void ContactsPage::declarerRecherche()
 {
     for (int i = 0; i < 2; ++i) {
-        ListSpec l;
+        DeclaredList l;
         l.dataset = dm->ContactsDS;
         l.select = QStringLiteral("SELECT * FROM \"tblContacts\"");
         l.condition = QString::fromLatin1(kCriteres[i].condition);
@@ -242,7 +242,7 @@ void ContactsPage::declarerRecherche()
         };
         m_recherche[i] = &m_lists->add(std::move(l));
     }
-    ListSpec telle;
+    DeclaredList telle;
     telle.dataset = dm->ContactsDS;
     m_recherche[2] = &m_lists->add(std::move(telle));
 }

@@ -11,7 +11,7 @@ class Navigator;
 class PageLists;
 class QTabWidget;
 class TqzDM;
-struct ListSpec;
+struct DeclaredList;
 struct PageContext;
 namespace page {
 class Panel;
@@ -68,5 +68,5 @@ private:
     DataSource* m_srcChoix;
     // the contacts of the value chosen: by full name, by telephone, and the list as it
     // stands without a criterion
-    ListSpec* m_recherche[3] = {};
+    DeclaredList* m_recherche[3] = {};
 };

@@ -2,10 +2,10 @@
 
 #include "DbControls.h"
 #include "Grid.h"
-#include "ListSpec.h"
 #include "LookupBox.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
+#include "PageLists.h"
 #include "TqzDM.h"
 
 #include <QAction>
@@ -31,7 +31,7 @@ SupportTechnique::SupportTechnique(const PageContext& context, QWidget* parent)
     batirInterventions(bas);
 
     // the seminar dates narrow this shared list to a course's instructors: every employee again
-    ListSpec employes;
+    DeclaredList employes;
     employes.dataset = dm->FormateurDS;
     employes.select = QStringLiteral("SELECT DISTINCT \"NomComplet\" FROM \"VuePersonnel\"");
     m_employes = &m_lists->add(std::move(employes));
@@ -76,7 +76,7 @@ void SupportTechnique::batirDemandes(page::Panel& haut)
                                {"EmailDemandeur", QT_TR_NOOP("E-mail")},
                                {"PrisePar", QT_TR_NOOP("Taken by")}});
 
-    ListSpec l;
+    DeclaredList l;
     l.grid = grille;
     l.dataset = dm->SupportDS;
     l.select = QStringLiteral("SELECT * FROM \"tblSupport\"");
@@ -119,7 +119,7 @@ void SupportTechnique::batirInterventions(page::Panel& bas)
     connect(par, &LookupBox::entered, this, &SupportTechnique::dbParEnter);
     connect(grille, &Grid::doubleClicked, this, &SupportTechnique::GrilleListeSupportDblClick);
 
-    ListSpec l;
+    DeclaredList l;
     l.grid = grille;
     l.printLink = "ImprimerGrilleListeSupport";
     l.titleOf = [this] {
@@ -132,7 +132,7 @@ void SupportTechnique::batirInterventions(page::Panel& bas)
 }
 
 // The interventions' context menu, which prints them.
-void SupportTechnique::batirMenu(page::PageTexts& texts, Grid* interventions, ListSpec& liste)
+void SupportTechnique::batirMenu(page::PageTexts& texts, Grid* interventions, DeclaredList& liste)
 {
     auto* menu = new QMenu(interventions);
     menu->setObjectName(QStringLiteral("PopupMenu"));

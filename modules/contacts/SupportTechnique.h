@@ -9,7 +9,7 @@ class Navigator;
 class PageLists;
 class QTabWidget;
 class TqzDM;
-struct ListSpec;
+struct DeclaredList;
 struct PageContext;
 namespace page {
 class PageTexts;
@@ -33,11 +33,11 @@ public:
 private:
     void batirDemandes(page::Panel& haut);
     void batirInterventions(page::Panel& bas);
-    void batirMenu(page::PageTexts& texts, Grid* interventions, ListSpec& liste);
+    void batirMenu(page::PageTexts& texts, Grid* interventions, DeclaredList& liste);
 
     QPointer<TqzDM> dm;
     PageLists* m_lists;
     QTabWidget* m_pgDetail;
     Navigator* m_navDetail;
-    ListSpec* m_employes = nullptr; // every employee, for the "Done by" box
+    DeclaredList* m_employes = nullptr; // every employee, for the "Done by" box
 };

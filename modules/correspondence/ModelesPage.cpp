@@ -5,8 +5,8 @@
 
 #include "DbControls.h"
 #include "Grid.h"
-#include "ListSpec.h"
 #include "PageBuilder.h"
+#include "PageLists.h"
 #include "RichTextEditor.h"
 #include "TqzDM.h"
 
@@ -50,7 +50,7 @@ ModelesPage::ModelesPage(const PageContext& context, QWidget* parent)
     split.setStretches({2, 3});
     batirMenu(ui.texts());
 
-    ListSpec modeles;
+    DeclaredList modeles;
     modeles.grid = m_grille;
     modeles.dataset = dm->ModelesDS;
     modeles.select = QStringLiteral("SELECT * FROM \"tblModeles\"");

@@ -3,9 +3,9 @@
 #include "DateEdit.h"
 #include "DbControls.h"
 #include "Grid.h"
-#include "ListSpec.h"
 #include "OutputTexts.h"
 #include "PageBuilder.h"
+#include "PageLists.h"
 #include "TqzDM.h"
 
 #include <QPushButton>
@@ -97,12 +97,12 @@ void CommandesPage::batirBon(page::PageTexts& texts)
 // The orders of a period (at least one of its dates given), and the current order's form.
 void CommandesPage::batirListes()
 {
-    ListSpec commandes = ListSpec::surDataset(m_liste, dm->CommandesDS,
-                                              QStringLiteral("SELECT * FROM \"tblCommandes\""));
+    DeclaredList commandes = DeclaredList::surDataset(
+        m_liste, dm->CommandesDS, QStringLiteral("SELECT * FROM \"tblCommandes\""));
     commandes.surPeriode(m_debut, m_fin, QStringLiteral("DateCommande"), BornesPeriode::AuMoinsUne);
     m_listes->bind(m_listes->add(std::move(commandes)), m_btnAfficher);
 
-    ListSpec bon;
+    DeclaredList bon;
     bon.grid = m_bon;
     bon.printLink = "ImprimerGrilleDetailCommande";
     bon.titleOf = [this] { return titreBonCommande(); };

@@ -1,8 +1,8 @@
 #include "FournisseursPage.h"
 
 #include "Grid.h"
-#include "ListSpec.h"
 #include "PageBuilder.h"
+#include "PageLists.h"
 #include "TqzDM.h"
 
 #include <QPushButton>
@@ -56,7 +56,7 @@ FournisseursPage::FournisseursPage(const PageContext& context, QWidget* parent)
 // alone in the shared dataset, so its whole query is set at each show.
 void FournisseursPage::batirListe()
 {
-    ListSpec l;
+    DeclaredList l;
     l.grid = m_liste;
     l.dataset = dm->FournisseursDS;
     l.select = QStringLiteral("SELECT * FROM \"tblFournisseurs\"");

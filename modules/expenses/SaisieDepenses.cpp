@@ -3,9 +3,9 @@
 #include "DateEdit.h"
 #include "DbControls.h"
 #include "Grid.h"
-#include "ListSpec.h"
 #include "OutputTexts.h"
 #include "PageBuilder.h"
+#include "PageLists.h"
 #include "TqzDM.h"
 
 #include <QLocale>
@@ -104,8 +104,8 @@ void SaisieDepenses::batirGrille(page::Panel& split)
 // The expenses of a period, at least one of its dates given.
 void SaisieDepenses::batirListe()
 {
-    ListSpec l = ListSpec::surDataset(m_grille, dm->DepensesDS,
-                                      QStringLiteral("SELECT * FROM \"tblDepenses\""));
+    DeclaredList l = DeclaredList::surDataset(m_grille, dm->DepensesDS,
+                                              QStringLiteral("SELECT * FROM \"tblDepenses\""));
     l.surPeriode(m_debut, m_fin, QStringLiteral("DateDepense"), BornesPeriode::AuMoinsUne);
     l.printLink = "ImprimerGrilleListeDepenses";
     l.titleOf = [this] { return titreListeDepenses(); };

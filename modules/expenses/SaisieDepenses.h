@@ -11,7 +11,7 @@ class PageLists;
 class QPushButton;
 class RecordInspector;
 class TqzDM;
-struct ListSpec;
+struct DeclaredList;
 
 namespace page {
 class Panel;
@@ -39,7 +39,7 @@ private:
 
     TqzDM* dm;
     PageLists* m_listes;
-    ListSpec* m_liste = nullptr; // the expenses of a period, as shown
+    DeclaredList* m_liste = nullptr; // the expenses of a period, as shown
     RecordInspector* m_ins;
     DateEdit *m_debut, *m_fin;
     QPushButton *m_btnAfficher, *m_btnImprimer, *m_btnExporter;

@@ -1,10 +1,10 @@
 #include "CataloguePage.h"
 
 #include "Grid.h"
-#include "ListSpec.h"
 #include "LookupBox.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
+#include "PageLists.h"
 #include "RecordInspector.h"
 #include "TqzDM.h"
 
@@ -72,7 +72,7 @@ void CataloguePage::batirListe()
     batirFiche(split, src);
     split.setStretches({3, 2});
 
-    ListSpec liste;
+    DeclaredList liste;
     liste.grid = m_grille;
     liste.dataset = dm->CatalogueDS;
     liste.select = QStringLiteral("SELECT * FROM \"tblCatalogue\"");

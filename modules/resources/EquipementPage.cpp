@@ -2,8 +2,8 @@
 
 #include "DbControls.h"
 #include "Grid.h"
-#include "ListSpec.h"
 #include "PageBuilder.h"
+#include "PageLists.h"
 #include "TqzDM.h"
 
 #include <QPushButton>
@@ -45,14 +45,14 @@ EquipementPage::EquipementPage(const PageContext& context, QWidget* parent)
                            {"Etat", QT_TR_NOOP("Condition")}});
     split.setStretches({2, 5});
 
-    ListSpec spec;
-    spec.grid = m_grille;
-    spec.dataset = dm->EquipementsDS;
-    spec.select = QStringLiteral("SELECT * FROM \"tblEquipements\"");
-    spec.printLink = "ImprimerGrilleListeEquipement";
-    spec.titleContext = "EquipementPage";
-    spec.title = QT_TR_NOOP("Equipment");
-    m_lists->bind(m_lists->add(std::move(spec)), afficher, imprimer);
+    DeclaredList decl;
+    decl.grid = m_grille;
+    decl.dataset = dm->EquipementsDS;
+    decl.select = QStringLiteral("SELECT * FROM \"tblEquipements\"");
+    decl.printLink = "ImprimerGrilleListeEquipement";
+    decl.titleContext = "EquipementPage";
+    decl.title = QT_TR_NOOP("Equipment");
+    m_lists->bind(m_lists->add(std::move(decl)), afficher, imprimer);
 }
 
 void EquipementPage::btnAfficherListeEquipementClick()

@@ -2,10 +2,10 @@
 
 #include "Dialogs.h"
 #include "Grid.h"
-#include "ListSpec.h"
 #include "LookupBox.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
+#include "PageLists.h"
 #include "RecordInspector.h"
 #include "Refusals.h"
 #include "SaveEdits.h"
@@ -165,14 +165,14 @@ void MaterielPage::batirListe(page::Tabs& pg, DataSource* src)
     m_navCours = cours.navigator("NavDetailMateriel", detail);
     listeSplit.setStretches({3, 2});
 
-    ListSpec spec;
-    spec.grid = m_liste;
-    spec.dataset = dm->MaterielPedagogiqueDS;
-    spec.select = QStringLiteral("SELECT * FROM \"tblMaterielPedagogique\"");
-    spec.printLink = "ImprimerGrilleListeMateriel";
-    spec.titleContext = "MaterielPage";
-    spec.title = QT_TR_NOOP("Teaching material");
-    m_lists->bind(m_lists->add(std::move(spec)), afficher, imprimer);
+    DeclaredList decl;
+    decl.grid = m_liste;
+    decl.dataset = dm->MaterielPedagogiqueDS;
+    decl.select = QStringLiteral("SELECT * FROM \"tblMaterielPedagogique\"");
+    decl.printLink = "ImprimerGrilleListeMateriel";
+    decl.titleContext = "MaterielPage";
+    decl.title = QT_TR_NOOP("Teaching material");
+    m_lists->bind(m_lists->add(std::move(decl)), afficher, imprimer);
 }
 
 // The titles whose stock is at or below their reorder level, in a list of its own.
@@ -196,15 +196,15 @@ void MaterielPage::batirACommander(page::Tabs& pg)
                                    {"NiveauReapprovisionnement", QT_TR_NOOP("Reorder level")},
                                    {"TypeMateriel", QT_TR_NOOP("Type")}});
 
-    ListSpec spec;
-    spec.grid = m_aCommander;
-    spec.select = QStringLiteral("SELECT * FROM \"tblMaterielPedagogique\"");
-    spec.condition = QStringLiteral("\"QuantiteEnStock\" <= \"NiveauReapprovisionnement\"");
-    spec.keyField = QStringLiteral("NoReference");
-    spec.printLink = "ImprimerGrilleListeMaterielACommander";
-    spec.titleContext = "MaterielPage";
-    spec.title = QT_TR_NOOP("Teaching material to order");
-    m_lists->bind(m_lists->add(std::move(spec)), afficherC, imprimerC);
+    DeclaredList decl;
+    decl.grid = m_aCommander;
+    decl.select = QStringLiteral("SELECT * FROM \"tblMaterielPedagogique\"");
+    decl.condition = QStringLiteral("\"QuantiteEnStock\" <= \"NiveauReapprovisionnement\"");
+    decl.keyField = QStringLiteral("NoReference");
+    decl.printLink = "ImprimerGrilleListeMaterielACommander";
+    decl.titleContext = "MaterielPage";
+    decl.title = QT_TR_NOOP("Teaching material to order");
+    m_lists->bind(m_lists->add(std::move(decl)), afficherC, imprimerC);
 }
 
 // The supplier row's button opens its list, whose names are read anew as it opens; the

@@ -2,10 +2,10 @@
 
 #include "Dialogs.h"
 #include "Grid.h"
-#include "ListSpec.h"
 #include "LookupBox.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
+#include "PageLists.h"
 #include "RecordInspector.h"
 #include "Refusals.h"
 #include "RichTextEditor.h"
@@ -99,7 +99,7 @@ PlansCoursPage::PlansCoursPage(const PageContext& context, QWidget* parent)
     split.setStretches({2, 5});
     m_grille->setMinimumWidth(300);
 
-    ListSpec liste;
+    DeclaredList liste;
     liste.grid = m_grille;
     liste.dataset = dm->PlansCoursDS;
     liste.select = QStringLiteral("SELECT * FROM \"tblPlanCours\"");

@@ -1,8 +1,8 @@
 #include "SallesPage.h"
 
 #include "Grid.h"
-#include "ListSpec.h"
 #include "PageBuilder.h"
+#include "PageLists.h"
 #include "TqzDM.h"
 
 #include <QPushButton>
@@ -39,14 +39,14 @@ SallesPage::SallesPage(const PageContext& context, QWidget* parent)
                            {"Ville", QT_TR_NOOP("City")}});
     split.setStretches({2, 3});
 
-    ListSpec spec;
-    spec.grid = m_grille;
-    spec.dataset = dm->SalleDS;
-    spec.select = QStringLiteral("SELECT * FROM \"tblSallesFormation\"");
-    spec.printLink = "ImprimerGrilleListeSalles";
-    spec.titleContext = "SallesPage";
-    spec.title = QT_TR_NOOP("Training rooms");
-    m_lists->bind(m_lists->add(std::move(spec)), afficher, imprimer);
+    DeclaredList decl;
+    decl.grid = m_grille;
+    decl.dataset = dm->SalleDS;
+    decl.select = QStringLiteral("SELECT * FROM \"tblSallesFormation\"");
+    decl.printLink = "ImprimerGrilleListeSalles";
+    decl.titleContext = "SallesPage";
+    decl.title = QT_TR_NOOP("Training rooms");
+    m_lists->bind(m_lists->add(std::move(decl)), afficher, imprimer);
 }
 
 void SallesPage::btnAfficherListeSalleClick()

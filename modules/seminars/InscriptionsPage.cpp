@@ -6,10 +6,10 @@
 #include "DbControls.h"
 #include "Grid.h"
 #include "InscriptionParticipants.h"
-#include "ListSpec.h"
 #include "LookupBox.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
+#include "PageLists.h"
 #include "RecordInspector.h"
 #include "Refusals.h"
 #include "SeminaireCourant.h"
@@ -185,7 +185,7 @@ void InscriptionsPage::declarerListes()
 {
     // the companies of the current seminar, as the data module defines them (the seminar
     // list sets their seminar), and every registration of every seminar
-    ListSpec parSeminaire;
+    DeclaredList parSeminaire;
     parSeminaire.grid = m_liste;
     parSeminaire.dataset = dm->EntrepriseDS;
     parSeminaire.select = kSelect;
@@ -198,7 +198,7 @@ void InscriptionsPage::declarerListes()
     };
     m_listeSeminaire = &m_lists->add(std::move(parSeminaire));
 
-    ListSpec toutes;
+    DeclaredList toutes;
     toutes.grid = m_listeToutes;
     toutes.dataset = dm->EntrepriseDS;
     toutes.select = kSelect;

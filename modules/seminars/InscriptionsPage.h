@@ -16,7 +16,7 @@ class QTabWidget;
 class RecordInspector;
 class SeminaireCourant;
 class TqzDM;
-struct ListSpec;
+struct DeclaredList;
 
 namespace page {
 class Panel;
@@ -67,7 +67,7 @@ private:
 
     QPointer<TqzDM> dm;
     PageLists* m_lists;
-    ListSpec* m_listeSeminaire = nullptr;
+    DeclaredList* m_listeSeminaire = nullptr;
     const SeminaireCourant* m_seminaire;
     QTabWidget *m_pgZadaruvorud, *m_pgRech;
     RecordInspector* m_ins;

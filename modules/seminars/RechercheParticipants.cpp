@@ -3,9 +3,9 @@
 #include "Catalogue.h"
 #include "Dialogs.h"
 #include "Grid.h"
-#include "ListSpec.h"
 #include "LookupBox.h"
 #include "PageBuilder.h"
+#include "PageLists.h"
 #include "TqzDM.h"
 #include "TypeAhead.h"
 #include "dataset/Dataset.h"
@@ -102,7 +102,7 @@ void RechercheParticipants::declarerListes()
 {
     // the registrations of the name chosen: a participant's full name, or a company's
     const auto parNom = [this](const QString& condition, const QString& parametre) {
-        ListSpec l;
+        DeclaredList l;
         l.grid = m_grille;
         l.select = QStringLiteral("SELECT * FROM \"VueSeminaires\"");
         l.condition = condition;

@@ -11,7 +11,7 @@ class LookupBox;
 class PageLists;
 class PickBox;
 class TqzDM;
-struct ListSpec;
+struct DeclaredList;
 
 // The participant search (tab TabParticipants of the instructors' page control): in which
 // seminars a person was registered, or whom a company sent to which seminars, across every
@@ -47,7 +47,7 @@ private:
 
     QPointer<TqzDM> dm;
     PageLists* m_lists;
-    ListSpec *m_parParticipant = nullptr, *m_parEntreprise = nullptr;
+    DeclaredList *m_parParticipant = nullptr, *m_parEntreprise = nullptr;
     PickBox* m_critere;
     LookupBox* m_valeur;
     TypeAhead* m_typeAhead;

@@ -6,8 +6,8 @@
 #include "DateEdit.h"
 #include "Grid.h"
 #include "InscriptionsPage.h"
-#include "ListSpec.h"
 #include "PageBuilder.h"
+#include "PageLists.h"
 #include "SeminaireCourant.h"
 #include "SeminaireDates.h"
 #include "SeminaireRecord.h"
@@ -116,8 +116,8 @@ void SeminairesPage::batirMenu(page::Panel& ui)
 void SeminairesPage::declarerListes()
 {
     // the seminars starting within the period, at least one of its dates given
-    ListSpec seminaires = ListSpec::surDataset(m_liste, dm->SeminairesDS,
-                                               QStringLiteral("SELECT * FROM \"tblSeminaires\""));
+    DeclaredList seminaires = DeclaredList::surDataset(
+        m_liste, dm->SeminairesDS, QStringLiteral("SELECT * FROM \"tblSeminaires\""));
     seminaires.surPeriode(m_dateDebut, m_dateFin, QStringLiteral("DateDebut"),
                           BornesPeriode::AuMoinsUne);
     seminaires.shown = [this] { GrilleListeSeminairesChangeNode(); };
@@ -128,7 +128,7 @@ void SeminairesPage::declarerListes()
     m_lists->bind(*m_listeSeminaires, m_btnAfficher, m_btnImprimer, m_btnExporter);
 
     // the participants of the current seminar
-    ListSpec classe;
+    DeclaredList classe;
     classe.grid = m_classe;
     classe.dataset = dm->VueSeminaireDS;
     classe.select = QStringLiteral("SELECT * FROM \"VueSeminaires\"");

@@ -19,7 +19,7 @@ class TqzDM;
 class SuppressionsInscriptions;
 class SeminaireCourant;
 class PageLists;
-struct ListSpec;
+struct DeclaredList;
 
 namespace page {
 class Panel;
@@ -77,8 +77,8 @@ private:
     TqzDM* dm;
     SeminaireCourant* m_courant;
     PageLists* m_lists;
-    ListSpec* m_listeSeminaires = nullptr;
-    ListSpec* m_listeClasse = nullptr;
+    DeclaredList* m_listeSeminaires = nullptr;
+    DeclaredList* m_listeClasse = nullptr;
     DateEdit* m_dateDebut;
     DateEdit* m_dateFin;
     QPushButton *m_btnAfficher, *m_btnImprimer, *m_btnExporter;

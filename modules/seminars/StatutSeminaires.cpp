@@ -4,9 +4,9 @@
 #include "DateEdit.h"
 #include "Dialogs.h"
 #include "Grid.h"
-#include "ListSpec.h"
 #include "LookupBox.h"
 #include "PageBuilder.h"
+#include "PageLists.h"
 #include "SourceRequete.h"
 #include "TqzDM.h"
 
@@ -67,7 +67,7 @@ void StatutSeminaires::declarerListes()
 {
     const QString vue = QStringLiteral("SELECT * FROM \"VueSeminairesDatesSalles\"");
     // the days of every seminar of the title chosen, past ones too
-    ListSpec parTitre;
+    DeclaredList parTitre;
     parTitre.grid = m_statut;
     parTitre.dataset = dm->SemDatesSallesDS;
     parTitre.select = vue;
@@ -79,7 +79,7 @@ void StatutSeminaires::declarerListes()
     m_parTitre = &m_lists->add(std::move(parTitre));
 
     // the days of the seminars starting from today
-    ListSpec aVenir;
+    DeclaredList aVenir;
     aVenir.grid = m_statut;
     aVenir.dataset = dm->SemDatesSallesDS;
     aVenir.select = vue;
@@ -88,7 +88,7 @@ void StatutSeminaires::declarerListes()
     m_aVenir = &m_lists->add(std::move(aVenir));
 
     // the participants of the current seminar of the list
-    ListSpec participants;
+    DeclaredList participants;
     participants.grid = m_participants;
     participants.select = QStringLiteral("SELECT * FROM \"VueSeminaires\"");
     participants.condition = QStringLiteral("\"NoSeminaire\" = :NoSeminaire");

@@ -9,7 +9,7 @@ class LookupBox;
 class PageLists;
 class QPushButton;
 class TqzDM;
-struct ListSpec;
+struct DeclaredList;
 
 // The upcoming-seminars tab (TabStatutSeminaires of the instructors' page control): seminar
 // days by course title or all those to come, with the participants of the picked seminar.
@@ -34,7 +34,7 @@ private:
 
     TqzDM* dm;
     PageLists* m_lists;
-    ListSpec *m_parTitre = nullptr, *m_aVenir = nullptr, *m_participantsListe = nullptr;
+    DeclaredList *m_parTitre = nullptr, *m_aVenir = nullptr, *m_participantsListe = nullptr;
     LookupBox* m_titre;
     QPushButton* m_btnAfficher;
     Grid* m_statut;

@@ -1,10 +1,10 @@
 #include "AbsencesParticipants.h"
 
 #include "Grid.h"
-#include "ListSpec.h"
 #include "LookupBox.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
+#include "PageLists.h"
 #include "SaveEdits.h"
 #include "SeminaireCourant.h"
 #include "TqzDM.h"
@@ -68,7 +68,7 @@ void AbsencesParticipants::declarerListes()
     const auto seminaire = [this](Dataset* ds) {
         ds->setParam(QStringLiteral("NoSeminaire"), m_no);
     };
-    ListSpec l;
+    DeclaredList l;
     l.dataset = dates;
     l.prepare = seminaire;
     m_dates = &m_lists->add(std::move(l));
@@ -79,12 +79,12 @@ void AbsencesParticipants::declarerListes()
     abs->setSql(QStringList{QStringLiteral("SELECT * FROM \"tblAbsencesParticipants\""),
                             QStringLiteral("WHERE \"NoDetail\" = :NoDetail")});
     abs->setMaster(dates);
-    ListSpec a;
+    DeclaredList a;
     a.dataset = abs;
     m_absences = &m_lists->add(std::move(a));
 
     // the class list of the seminar: its participants, once each
-    ListSpec p;
+    DeclaredList p;
     p.select = QStringLiteral("SELECT DISTINCT \"NomCompletParticipant\" FROM \"VueSeminaires\"");
     p.condition = QStringLiteral("\"NoSeminaire\" = :NoSeminaire");
     p.prepare = seminaire;

@@ -7,7 +7,7 @@ class LookupBox;
 class PageLists;
 class SeminaireCourant;
 class TqzDM;
-struct ListSpec;
+struct DeclaredList;
 struct PageContext;
 
 // Participants' absences (TabAbsencesParticipants): the dates of the current seminar, and
@@ -35,9 +35,9 @@ private:
     const SeminaireCourant* m_seminaire;
     PageLists* m_lists;
     LookupBox* m_nom;
-    ListSpec* m_dates = nullptr;
-    ListSpec* m_absences = nullptr;
-    ListSpec* m_participants = nullptr;
+    DeclaredList* m_dates = nullptr;
+    DeclaredList* m_absences = nullptr;
+    DeclaredList* m_participants = nullptr;
     int m_no = -1;        // the seminar shown
     bool m_aJour = false; // the dates shown are those of the current seminar
 };

@@ -2,9 +2,9 @@
 
 #include "DateEdit.h"
 #include "Grid.h"
-#include "ListSpec.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
+#include "PageLists.h"
 #include "TqzDM.h"
 
 #include <QPushButton>
@@ -50,7 +50,7 @@ FeuillesTemps::FeuillesTemps(const PageContext& context, QWidget* parent)
 
     page::Panel liste = split.column(1);
     page::Panel bar = liste.row();
-    ListSpec l;
+    DeclaredList l;
     std::tie(l.from, l.to) = bar.period("lblDateDebutFeuilleTps", "cboDateDebutFeuilleTps",
                                         "lblDateFinFeuilleTps", "cboDateFinFeuilleTps");
     QPushButton* afficher = bar.button("btnAfficherHres", QT_TR_NOOP("Show"));
@@ -76,7 +76,7 @@ FeuillesTemps::FeuillesTemps(const PageContext& context, QWidget* parent)
     l.dateColumn = QStringLiteral("DateFeuille");
     l.toParam = QStringLiteral("LaDateFin");
     l.printLink = "ImprimerGrilleListeFeuilleTemps";
-    ListSpec& feuilles = m_lists->add(std::move(l));
-    feuilles.titleOf = [spec = &feuilles] { return titre(spec->periode); };
+    DeclaredList& feuilles = m_lists->add(std::move(l));
+    feuilles.titleOf = [decl = &feuilles] { return titre(decl->periode); };
     m_lists->bind(feuilles, afficher, imprimer, exporter);
 }

@@ -3,9 +3,9 @@
 #include "DateEdit.h"
 #include "DbControls.h"
 #include "Grid.h"
-#include "ListSpec.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
+#include "PageLists.h"
 #include "RecordInspector.h"
 #include "TqzDM.h"
 
@@ -26,9 +26,9 @@ QString titrePeriode(const QString& liste, const Periode& periode)
 }
 
 // A list of the page with its print link and the title of its printed pages.
-ListSpec liste(Grid* grille, const char* lien, const char* titre = nullptr)
+DeclaredList liste(Grid* grille, const char* lien, const char* titre = nullptr)
 {
-    ListSpec l;
+    DeclaredList l;
     l.grid = grille;
     l.printLink = lien;
     l.titleContext = "FormateursPage";
@@ -104,7 +104,7 @@ void FormateursPage::batirAbsences(page::Tabs& pg)
     grille->setColumnCheckBox(QStringLiteral("Indisponible"));
     splitAbs.setStretches({1, 2});
 
-    ListSpec l = liste(grille, "ImprimerGrilleListeAbsences", QT_TR_NOOP("Absences"));
+    DeclaredList l = liste(grille, "ImprimerGrilleListeAbsences", QT_TR_NOOP("Absences"));
     l.dataset = dm->AbsencesDS;
     l.select = QStringLiteral("SELECT * FROM \"tblAbsences\"");
     m_lists->bind(m_lists->add(std::move(l)), b.afficher, b.imprimer, b.exporter);
@@ -150,7 +150,7 @@ void FormateursPage::batirCompteRendu(page::Tabs& pg)
                                  {"DetailCompteRendu", QT_TR_NOOP("Report")}});
     splitCR.setStretches({1, 2});
 
-    ListSpec l = liste(grille, "ImprimerGrilleListeCompteRendu", QT_TR_NOOP("Reports"));
+    DeclaredList l = liste(grille, "ImprimerGrilleListeCompteRendu", QT_TR_NOOP("Reports"));
     l.dataset = dm->CompteRenduDS;
     l.select = QStringLiteral("SELECT * FROM \"tblCompteRendu\"");
     m_lists->bind(m_lists->add(std::move(l)), b.afficher, b.imprimer, b.exporter);
@@ -161,7 +161,7 @@ void FormateursPage::batirHoraire(page::Tabs& pg)
 {
     page::Panel tabHoraire = pg.tab("TabHoraire", QT_TR_NOOP("Schedule"), 4);
     page::Panel barHoraire = tabHoraire.row();
-    ListSpec l = liste(nullptr, "ImprimerGrilleHoraire");
+    DeclaredList l = liste(nullptr, "ImprimerGrilleHoraire");
     std::tie(l.from, l.to) = barHoraire.period("lblDateDebutHoraire", "cboDateDebutHoraire",
                                                "lblDateFinHoraire", "cboDateFinHoraire");
     const Barre b{barHoraire.button("btnAfficherHoraire", QT_TR_NOOP("Show")),
@@ -181,8 +181,8 @@ void FormateursPage::batirHoraire(page::Tabs& pg)
                               "\"DureeEnHre\",\"DureeEnJours\" FROM \"VueSeminairesDatesSalles\"");
     l.dateColumn = QStringLiteral("DateDebut");
     l.keyField = QStringLiteral("NoSeminaire");
-    ListSpec& horaire = m_lists->add(std::move(l));
-    horaire.titleOf = [spec = &horaire] { return titrePeriode(tr("Schedule"), spec->periode); };
+    DeclaredList& horaire = m_lists->add(std::move(l));
+    horaire.titleOf = [decl = &horaire] { return titrePeriode(tr("Schedule"), decl->periode); };
     m_lists->bind(horaire, b.afficher, b.imprimer, b.exporter);
 }
 
@@ -193,7 +193,7 @@ void FormateursPage::batirHres(page::Tabs& pg)
 {
     page::Panel tabHres = pg.tab("TabHresCours", QT_TR_NOOP("Hours"), 4);
     page::Panel barHres = tabHres.row();
-    ListSpec l = liste(nullptr, "ImprimerGrilleHresFormateurs");
+    DeclaredList l = liste(nullptr, "ImprimerGrilleHresFormateurs");
     std::tie(l.from, l.to) =
         barHres.period("lblDateDebutHres", "cboDateDebutHres", "lblDateFinHres", "cboDateFinHres");
     const Barre b{barHres.button("btnAfficherHresCours", QT_TR_NOOP("Show")),
@@ -226,8 +226,8 @@ void FormateursPage::batirHres(page::Tabs& pg)
     l.order = QStringLiteral("GROUP BY \"NoSeminaire\", \"Formateur\", \"CodeCours\", "
                              "\"NomCours\", \"TitreCours\", \"DateDebut\"");
     l.keyField = QStringLiteral("NoSeminaire");
-    ListSpec& hres = m_lists->add(std::move(l));
-    hres.titleOf = [spec = &hres] { return titrePeriode(tr("Hours taught"), spec->periode); };
+    DeclaredList& hres = m_lists->add(std::move(l));
+    hres.titleOf = [decl = &hres] { return titrePeriode(tr("Hours taught"), decl->periode); };
     m_lists->bind(hres, b.afficher, b.imprimer, b.exporter);
 }
 
@@ -250,7 +250,7 @@ void FormateursPage::batirCompetences(page::Tabs& pg)
                                  {"DetailCompetence", QT_TR_NOOP("Details")},
                                  {"NiveauCompetence", QT_TR_NOOP("Level")}});
 
-    ListSpec l = liste(grille, "ImprimerGrilleListeCompetences", QT_TR_NOOP("Competencies"));
+    DeclaredList l = liste(grille, "ImprimerGrilleListeCompetences", QT_TR_NOOP("Competencies"));
     l.dataset = dm->ListesPersonnelDS;
     l.shown = [this, grille] {
         grille->setDataSource(dm->source(dm->ListesPersonnelDS));
@@ -262,7 +262,7 @@ void FormateursPage::batirCompetences(page::Tabs& pg)
 // The upcoming list's dates narrowed to the seminar current there (none: an empty list).
 void FormateursPage::declarerSeminaireSuivi()
 {
-    ListSpec l;
+    DeclaredList l;
     l.dataset = dm->SemDatesSallesDS;
     l.select = QStringLiteral("SELECT * FROM \"VueSeminairesDatesSalles\"");
     l.condition = QStringLiteral("\"NoSeminaire\" = :NoSeminaire");

@@ -7,7 +7,7 @@
 class PageLists;
 class QTabWidget;
 class TqzDM;
-struct ListSpec;
+struct DeclaredList;
 struct PageContext;
 namespace page {
 class Tabs;
@@ -44,6 +44,6 @@ private:
     QPointer<TqzDM> dm;
     PageLists* m_lists;
     QTabWidget* m_pg;
-    ListSpec* m_seminaireSuivi = nullptr;
+    DeclaredList* m_seminaireSuivi = nullptr;
     QVariant m_noSeminaire; // the seminar the upcoming list is to keep showing
 };

@@ -2,8 +2,8 @@
 
 #include "Catalogue.h"
 #include "Grid.h"
-#include "ListSpec.h"
 #include "PageBuilder.h"
+#include "PageLists.h"
 #include "TqzDM.h"
 
 #include <QPushButton>
@@ -30,9 +30,9 @@ const Liste kListes[5] = {
      QT_TRANSLATE_NOOP("ListesEmployes", "Birthdays")},
 };
 
-ListSpec liste(int index, Grid* grille)
+DeclaredList liste(int index, Grid* grille)
 {
-    ListSpec l;
+    DeclaredList l;
     l.grid = grille;
     l.printLink = kListes[index].lien;
     l.titleContext = "ListesEmployes";
@@ -108,7 +108,7 @@ void ListesEmployes::batirListesPersonnel(page::Tabs& pg)
                             {"PosteOccupe", QT_TR_NOOP("Position")}});
     connect(grilles[0], &Grid::doubleClicked, this, &ListesEmployes::employeChoisi);
     for (int i = 0; i < 4; ++i) {
-        ListSpec l = liste(i, grilles[i]);
+        DeclaredList l = liste(i, grilles[i]);
         l.dataset = dm->PersonnelDS;
         l.select = QStringLiteral("SELECT * FROM \"tblPersonnel\"");
         m_lists->add(std::move(l));
@@ -118,7 +118,7 @@ void ListesEmployes::batirListesPersonnel(page::Tabs& pg)
 // The birthdays, by month then day, from a query of their own.
 void ListesEmployes::batirAnniversaires(page::Tabs& pg)
 {
-    ListSpec l = liste(
+    DeclaredList l = liste(
         4, pg.tab("TabAnniversaire", QT_TR_NOOP("Birthdays"))
                .grid("GrilleAnniversaire", nullptr, nullptr,
                      {{"Nom", QT_TR_NOOP("Name")}, {"Anniversaire", QT_TR_NOOP("Birthday")}}));

@@ -5,10 +5,10 @@
 
 #include "DbControls.h"
 #include "Grid.h"
-#include "ListSpec.h"
 #include "LookupBox.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
+#include "PageLists.h"
 #include "TqzDM.h"
 
 #include <QFrame>
@@ -133,7 +133,7 @@ void PersonnelPage::batirInformation(page::Tabs& pgEmployes)
 void PersonnelPage::declarerListes()
 {
     // the search box lists every employee's full name, one entry each (namesakes included)
-    ListSpec noms;
+    DeclaredList noms;
     noms.select = QStringLiteral("SELECT \"NomComplet\" FROM \"tblPersonnel\"");
     noms.adopt = [this](DataSource* src) {
         const QString shown = m_nom->currentText();
@@ -142,7 +142,7 @@ void PersonnelPage::declarerListes()
     };
     m_noms = &m_lists->add(std::move(noms));
 
-    ListSpec employe;
+    DeclaredList employe;
     employe.dataset = dm->PersonnelDS;
     employe.select = QStringLiteral("SELECT * FROM \"tblPersonnel\"");
     employe.condition = QStringLiteral("\"NomComplet\" = :NomComplet");
@@ -151,13 +151,13 @@ void PersonnelPage::declarerListes()
     };
     m_employe = &m_lists->add(std::move(employe));
 
-    ListSpec cours;
+    DeclaredList cours;
     cours.dataset = dm->lkListeCoursDS;
     cours.select = QStringLiteral("SELECT DISTINCT \"NomCours\" FROM \"VueListeCours\"");
     m_cours = &m_lists->add(std::move(cours));
 
     // a competency's title is one of its course's; once chosen, every row shows its own again
-    ListSpec titres;
+    DeclaredList titres;
     titres.dataset = dm->lkTitreCoursDS;
     titres.select = QStringLiteral("SELECT DISTINCT \"TitreCours\" FROM \"VueListeCours\"");
     m_titres = &m_lists->add(titres);

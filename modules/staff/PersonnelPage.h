@@ -10,7 +10,7 @@ class LookupBox;
 class PageLists;
 class QTabWidget;
 class TqzDM;
-struct ListSpec;
+struct DeclaredList;
 struct PageContext;
 namespace page {
 class Tabs;
@@ -57,9 +57,9 @@ private:
     QWidget* m_correspondance;
     // the names of the search box; the employees of the name chosen; the courses, and the
     // titles of the competency's course or of every course, a competency's cells choose from
-    ListSpec* m_noms = nullptr;
-    ListSpec* m_employe = nullptr;
-    ListSpec* m_cours = nullptr;
-    ListSpec* m_titresDuCours = nullptr;
-    ListSpec* m_titres = nullptr;
+    DeclaredList* m_noms = nullptr;
+    DeclaredList* m_employe = nullptr;
+    DeclaredList* m_cours = nullptr;
+    DeclaredList* m_titresDuCours = nullptr;
+    DeclaredList* m_titres = nullptr;
 };

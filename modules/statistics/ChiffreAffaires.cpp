@@ -171,7 +171,7 @@ void ChiffreAffaires::batirListes()
 {
     for (int i = 0; i < kOnglets; ++i) {
         const Vue& v = kVues[i];
-        ListSpec l = listeParPremierJour(m_grilles[i], m_debut, m_fin);
+        DeclaredList l = listeParPremierJour(m_grilles[i], m_debut, m_fin);
         l.select = QString::fromLatin1(v.requete) + QLatin1String(kDepuis);
         l.condition = QString::fromLatin1(kAvecParticipant);
         l.order = QString::fromLatin1(v.tri);

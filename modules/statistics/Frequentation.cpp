@@ -101,7 +101,7 @@ void Frequentation::batirListes()
         const Vue& v = kVues[i];
         m_grilles[i]->setGroupField(QString::fromLatin1(v.cle));
         m_grilles[i]->setFilterVisible(true);
-        ListSpec l = listeParPremierJour(m_grilles[i], m_debut, m_fin);
+        DeclaredList l = listeParPremierJour(m_grilles[i], m_debut, m_fin);
         l.select = QString::fromLatin1(v.requete);
         l.condition = QString::fromLatin1(v.condition);
         l.order = QString::fromLatin1(v.tri);

@@ -3,8 +3,8 @@
 #include "DateEdit.h"
 #include "GraphiqueGrille.h"
 #include "Grid.h"
-#include "ListSpec.h"
 #include "PageBuilder.h"
+#include "PageLists.h"
 #include "TqzDM.h"
 
 #include <QComboBox>
@@ -82,8 +82,9 @@ void OccupationSalles::batirGrille(page::Panel& page)
 void OccupationSalles::batirListe(QPushButton* afficher, QPushButton* imprimer,
                                   QPushButton* exporter)
 {
-    ListSpec l = ListSpec::surDataset(m_grille, dm->SemDatesSallesDS,
-                                      QStringLiteral("SELECT * FROM \"VueSeminairesDatesSalles\""));
+    DeclaredList l =
+        DeclaredList::surDataset(m_grille, dm->SemDatesSallesDS,
+                                 QStringLiteral("SELECT * FROM \"VueSeminairesDatesSalles\""));
     l.surPeriode(m_debut, m_fin, QStringLiteral("DateDebut"));
     l.midnight = true;
     // grouped, every row is read so that each group holds all its dates

@@ -6,7 +6,7 @@
 
 class DateEdit;
 class GraphiqueOccupation;
-struct ListSpec;
+struct DeclaredList;
 class Grid;
 class PageLists;
 class QComboBox;
@@ -40,7 +40,7 @@ private:
 
     TqzDM* dm;
     PageLists* m_listes;
-    ListSpec* m_liste = nullptr; // the room list, as shown
+    DeclaredList* m_liste = nullptr; // the room list, as shown
     DateEdit* m_debut;
     DateEdit* m_fin;
     QComboBox* m_grouper;

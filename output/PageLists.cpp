@@ -1,4 +1,4 @@
-#include "ListSpec.h"
+#include "PageLists.h"
 
 #include "Catalogue.h"
 #include "Dialogs.h"
@@ -25,10 +25,10 @@ PageLists::PageLists(const PageContext& context, QWidget* page)
 {
 }
 
-ListSpec& PageLists::add(ListSpec spec)
+DeclaredList& PageLists::add(DeclaredList decl)
 {
-    m_lists.push_back(std::move(spec));
-    ListSpec* list = &m_lists.back();
+    m_lists.push_back(std::move(decl));
+    DeclaredList* list = &m_lists.back();
     if (list->printLink && m_context.printer) {
         const QString link = QString::fromLatin1(list->printLink);
         m_context.printer->addLink(link, list->grid);
@@ -46,7 +46,7 @@ ListSpec& PageLists::add(ListSpec spec)
     return *list;
 }
 
-QString PageLists::suite(const ListSpec& list, const Periode& periode) const
+QString PageLists::suite(const DeclaredList& list, const Periode& periode) const
 {
     QStringList conditions;
     if (!list.condition.isEmpty()) conditions << list.condition;
@@ -61,7 +61,7 @@ QString PageLists::suite(const ListSpec& list, const Periode& periode) const
     return s;
 }
 
-bool PageLists::show(ListSpec& list)
+bool PageLists::show(DeclaredList& list)
 {
     Periode periode;
     if (list.from && list.to && !lirePeriode(list.from, list.to, &periode, list.bornes))
@@ -85,7 +85,7 @@ bool PageLists::show(ListSpec& list)
     return true;
 }
 
-void PageLists::ouvrir(Dataset* ds, const ListSpec& list, const Periode& periode) const
+void PageLists::ouvrir(Dataset* ds, const DeclaredList& list, const Periode& periode) const
 {
     if (!list.select.isEmpty()) {
         const QString s = suite(list, periode);
@@ -96,7 +96,7 @@ void PageLists::ouvrir(Dataset* ds, const ListSpec& list, const Periode& periode
     ds->open();
 }
 
-bool PageLists::openOwn(ListSpec& list, const Periode& periode)
+bool PageLists::openOwn(DeclaredList& list, const Periode& periode)
 {
     auto* source = new DataSource();
     auto* ds = new Dataset(m_context.dm->qzDatabase(), source);
@@ -117,7 +117,7 @@ bool PageLists::openOwn(ListSpec& list, const Periode& periode)
     return true;
 }
 
-bool PageLists::openDataset(ListSpec& list, const Periode& periode)
+bool PageLists::openDataset(DeclaredList& list, const Periode& periode)
 {
     Dataset* ds = list.dataset;
     if (!saveEdits(ds)) return false; // the row being edited stays, with the reason shown
@@ -132,27 +132,27 @@ bool PageLists::openDataset(ListSpec& list, const Periode& periode)
     return true;
 }
 
-void PageLists::print(const ListSpec& list) const
+void PageLists::print(const DeclaredList& list) const
 {
     if (list.printLink && m_context.printer)
         m_context.printer->preview(QString::fromLatin1(list.printLink));
 }
 
-void PageLists::exportList(const ListSpec& list) const
+void PageLists::exportList(const DeclaredList& list) const
 {
     if (list.grid && m_context.exporter) m_context.exporter(list.grid);
 }
 
-void PageLists::bind(ListSpec& list, QAbstractButton* show, QAbstractButton* print,
+void PageLists::bind(DeclaredList& list, QAbstractButton* show, QAbstractButton* print,
                      QAbstractButton* exporter)
 {
-    ListSpec* l = &list;
+    DeclaredList* l = &list;
     if (show) connect(show, &QAbstractButton::clicked, this, [this, l] { this->show(*l); });
     if (print) connect(print, &QAbstractButton::clicked, this, [this, l] { this->print(*l); });
     if (exporter) connect(exporter, &QAbstractButton::clicked, this, [this, l] { exportList(*l); });
 }
 
-ListSpec* PageLists::current(QTabWidget* tabs, int first)
+DeclaredList* PageLists::current(QTabWidget* tabs, int first)
 {
     const int i = first + tabs->currentIndex();
     return tabs->currentIndex() >= 0 && i < count() ? &at(i) : nullptr;
@@ -163,14 +163,14 @@ void PageLists::bindTabs(QTabWidget* tabs, QAbstractButton* show, QAbstractButto
 {
     if (show)
         connect(show, &QAbstractButton::clicked, this, [this, tabs, first] {
-            if (ListSpec* l = current(tabs, first)) this->show(*l);
+            if (DeclaredList* l = current(tabs, first)) this->show(*l);
         });
     if (print)
         connect(print, &QAbstractButton::clicked, this, [this, tabs, first] {
-            if (ListSpec* l = current(tabs, first)) this->print(*l);
+            if (DeclaredList* l = current(tabs, first)) this->print(*l);
         });
     if (exporter)
         connect(exporter, &QAbstractButton::clicked, this, [this, tabs, first] {
-            if (ListSpec* l = current(tabs, first)) exportList(*l);
+            if (DeclaredList* l = current(tabs, first)) exportList(*l);
         });
 }

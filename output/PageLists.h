@@ -22,20 +22,20 @@ class Grid;
 
 // A list a page shows: its grid, where its rows come from, what narrows them, and where it
 // goes. A page states its lists; PageLists shows, prints and exports them all the same way.
-struct ListSpec
+struct DeclaredList
 {
     // A list over a dataset the page owns, its SELECT line replaced at each show.
-    static ListSpec surDataset(Grid* grid, Dataset* dataset, const QString& select)
+    static DeclaredList surDataset(Grid* grid, Dataset* dataset, const QString& select)
     {
-        ListSpec l;
+        DeclaredList l;
         l.grid = grid;
         l.dataset = dataset;
         l.select = select;
         return l;
     }
     // Narrows the list to the period of two pickers on `column`.
-    ListSpec& surPeriode(const DateEdit* debut, const DateEdit* fin, const QString& column,
-                         BornesPeriode b = BornesPeriode::Ouvertes)
+    DeclaredList& surPeriode(const DateEdit* debut, const DateEdit* fin, const QString& column,
+                             BornesPeriode b = BornesPeriode::Ouvertes)
     {
         from = debut;
         to = fin;
@@ -108,37 +108,37 @@ public:
     PageLists(const PageContext& context, QWidget* page);
 
     // Declares a list and registers its print link; the reference stays valid.
-    ListSpec& add(ListSpec spec);
-    ListSpec& at(int index) { return m_lists[size_t(index)]; }
+    DeclaredList& add(DeclaredList decl);
+    DeclaredList& at(int index) { return m_lists[size_t(index)]; }
     int count() const { return int(m_lists.size()); }
 
     // Shows the list; false when the period was refused, the edit could not be saved or the
     // query failed (the user has been told; the grid shows what it showed).
-    bool show(ListSpec& list);
+    bool show(DeclaredList& list);
     // The print preview of the list's link; its export to a file of the user's choosing.
-    void print(const ListSpec& list) const;
-    void exportList(const ListSpec& list) const;
+    void print(const DeclaredList& list) const;
+    void exportList(const DeclaredList& list) const;
 
     // The buttons of one list.
-    void bind(ListSpec& list, QAbstractButton* show, QAbstractButton* print = nullptr,
+    void bind(DeclaredList& list, QAbstractButton* show, QAbstractButton* print = nullptr,
               QAbstractButton* exporter = nullptr);
     // One bar for the lists of a tab control, tab i showing list `first` + i: Show, Print and
     // Export act on the current tab's list.
     void bindTabs(QTabWidget* tabs, QAbstractButton* show, QAbstractButton* print = nullptr,
                   QAbstractButton* exporter = nullptr, int first = 0);
     // The list of the tab control's current tab (as bindTabs() pairs them), or nullptr.
-    ListSpec* current(QTabWidget* tabs, int first = 0);
+    DeclaredList* current(QTabWidget* tabs, int first = 0);
 
     const PageContext& context() const { return m_context; }
 
 private:
-    bool openOwn(ListSpec& list, const Periode& periode);
-    bool openDataset(ListSpec& list, const Periode& periode);
-    QString suite(const ListSpec& list, const Periode& periode) const;
+    bool openOwn(DeclaredList& list, const Periode& periode);
+    bool openDataset(DeclaredList& list, const Periode& periode);
+    QString suite(const DeclaredList& list, const Periode& periode) const;
     // Sets the list's SELECT (when it has one) and parameters on `ds` and opens it.
-    void ouvrir(Dataset* ds, const ListSpec& list, const Periode& periode) const;
+    void ouvrir(Dataset* ds, const DeclaredList& list, const Periode& periode) const;
 
     PageContext m_context;
     QWidget* m_page;
-    std::deque<ListSpec> m_lists;
+    std::deque<DeclaredList> m_lists;
 };
