@@ -3,6 +3,8 @@
 #include "Application.h"
 #include "Catalogue.h"
 #include "Dialogs.h"
+#include "LayoutMemory.h"
+#include "PageTour.h"
 #include "SystemQuit.h"
 #include "TMainDemoNetAng.h"
 #include "TqzDM.h"
@@ -12,7 +14,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QPixmap>
-#include <QTabWidget>
 
 Velmarin::Velmarin() = default;
 
@@ -20,6 +21,7 @@ Velmarin::~Velmarin()
 {
     m_systemQuit.reset();
     m_main.reset();
+    LayoutMemory::setFile(QString()); // written out
     m_rptDm.reset();
     m_translation.reset();
     m_dm.reset();
@@ -29,6 +31,8 @@ bool Velmarin::start(const QString& programDir)
 {
     QApplication::setApplicationName(Application::title());
     m_dm = std::make_unique<TqzDM>(programDir);
+    // the window's layout, the user's own, beside their settings
+    LayoutMemory::setFile(m_dm->dataDir() + QStringLiteral("/layout.ini"));
     // the windows' own texts follow every change of the active language
     m_translation = std::make_unique<TranslationSwitch>();
     QObject::connect(m_dm.get(), &TqzDM::languageChanged, m_translation.get(),
@@ -48,11 +52,13 @@ bool Velmarin::start(const QString& programDir)
         return false;
     }
     m_systemQuit = std::make_unique<SystemQuit>([this] { m_main->quitAtSystemRequest(); });
+    m_main->restoreLayout();
     m_main->show();
     return true;
 }
 
-QString Velmarin::screenshot(const QString& page, const QString& file, const QString& language)
+QString Velmarin::screenshot(const QString& page, const QString& file, const QString& language,
+                             const QSize& size)
 {
     if (!m_main) return QStringLiteral("the program did not start");
     if (language == QLatin1String("en"))
@@ -61,25 +67,13 @@ QString Velmarin::screenshot(const QString& page, const QString& file, const QSt
         m_main->AfficherLangue(cat::French);
     else if (!language.isEmpty())
         return QStringLiteral("unknown language ") + language + QStringLiteral(" (en or fr)");
+    if (size.isValid()) m_main->resize(size);
     // a module page, or any tab inside one (TabInscriptions, TabDates, ...)
-    auto* target = m_main->PgControlMain->findChild<QWidget*>(page);
-    if (!target) return QStringLiteral("no page named ") + page;
-    QWidget* modulePage = target;
-    while (modulePage && m_main->PgControlMain->indexOf(modulePage) < 0)
-        modulePage = modulePage->parentWidget();
-    if (!modulePage) return QStringLiteral("no page named ") + page;
-    // a module page is shown through its command, so that its title is set as a user sees it
-    if (QAction* command = m_main->moduleCommand(modulePage))
-        command->trigger();
-    else
-        m_main->PgControlMain->setCurrentWidget(modulePage);
-    // turn every page control between the module page and the target to the target's tab
-    for (QWidget* w = target; w && w != modulePage; w = w->parentWidget()) {
-        QWidget* stack = w->parentWidget();
-        auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
-        if (tabs && tabs->indexOf(w) >= 0) tabs->setCurrentWidget(w);
-    }
-    QApplication::processEvents();
+    const pagetour::Stop stop = pagetour::find(m_main.get(), page);
+    if (!stop.page) return QStringLiteral("no page named ") + page;
+    pagetour::go(m_main.get(), stop);
+    // the page's lists as a user's Show gives them
+    pagetour::pressShow(m_main->PgControlMain->currentWidget());
     if (!m_main->grab().save(file, "PNG")) return QStringLiteral("cannot write ") + file;
     return QString();
 }

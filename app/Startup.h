@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <memory>
 
@@ -23,11 +24,12 @@ public:
     // paths) its database and help file are looked for; empty: the program's own folder.
     bool start(const QString& programDir = QString());
 
-    // Shows the page named `page` (a module page through its command) and saves the whole
-    // window to `file`, in `language` ("en" or "fr"; empty: the stored one) without storing
-    // it. Returns an error text, empty on success.
+    // Shows the page named `page` (a module page through its command, a tab through its
+    // page) with its lists shown as Show gives them, and saves the whole window, at `size`
+    // when valid, to `file`, in `language` ("en" or "fr"; empty: the stored one) without
+    // storing it. Returns an error text, empty on success.
     QString screenshot(const QString& page, const QString& file,
-                       const QString& language = QString());
+                       const QString& language = QString(), const QSize& size = QSize());
 
     TqzDM* dm() const { return m_dm.get(); }
     TqzRptDM* rptDm() const { return m_rptDm.get(); }

@@ -92,7 +92,7 @@ TMainDemoEng::TMainDemoEng(QWidget* parent)
     setCentralWidget(central);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     setStyleSheet(QString::fromUtf8(kStyle));
-    resize(1180, 760);
+    resize(1280, 800);
 
     retranslateUi();
     TitresHintsApplication();
@@ -191,6 +191,7 @@ bool TMainDemoEng::FormCloseQuery()
 
 void TMainDemoEng::FormClose()
 {
+    saveLayout();
     m_help->closeAll();
     try {
         m_dm->TerminerApp();

@@ -84,6 +84,10 @@ public:
     const ContactsModule& contacts() const { return m_contacts; }
     const AdministrationModule& administration() const { return m_administration; }
     const StaffModule& staff() const { return m_staff; }
+    // The window's size and place and its splitters as the user left them (MainLayout.cpp);
+    // a first run fits the screen.
+    void restoreLayout();
+    void saveLayout() const;
     // The command that shows a module page; null for the introduction page.
     QAction* moduleCommand(const QWidget* page) const;
     // The caption of the window: product name, version, spacer and edition label.

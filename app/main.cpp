@@ -14,10 +14,11 @@
 #include <cstdio>
 
 // velmarin                           the program
-// velmarin --screenshot PAGE FILE [--language en|fr]
+// velmarin --screenshot PAGE FILE [--language en|fr] [--size WIDTHxHEIGHT]
 //                                    starts as usual, saves the main window showing the page
-//                                    named PAGE (TabIntro, TabSeminaires, ...) to FILE (PNG),
-//                                    in the language given (the stored one by default)
+//                                    or tab named PAGE (TabIntro, TabSeminaires, TabDates, ...)
+//                                    with its lists shown to FILE (PNG), in the language given
+//                                    (the stored one by default), at the window size given
 // velmarin --new-database demo|empty makes the demo centre or an empty database where the
 //                                    program looks for it (the user's data folder when
 //                                    installed) and ends; nothing is replaced
@@ -58,8 +59,17 @@ int main(int argc, char** argv)
     const QStringList args = QCoreApplication::arguments();
     const int shot = int(args.indexOf(QStringLiteral("--screenshot")));
     const int lang = int(args.indexOf(QStringLiteral("--language")));
-    if ((shot >= 0 && shot + 2 >= args.size()) || (lang >= 0 && lang + 1 >= args.size())) {
-        std::fputs("usage: velmarin [--screenshot PAGE FILE.png [--language en|fr]]\n", stderr);
+    const int sizeArg = int(args.indexOf(QStringLiteral("--size")));
+    QSize size;
+    if (sizeArg >= 0 && sizeArg + 1 < args.size()) {
+        const QStringList wh = args.at(sizeArg + 1).split(QLatin1Char('x'));
+        if (wh.size() == 2) size = QSize(wh.at(0).toInt(), wh.at(1).toInt());
+    }
+    if ((shot >= 0 && shot + 2 >= args.size()) || (lang >= 0 && lang + 1 >= args.size()) ||
+        (sizeArg >= 0 && (size.width() < 200 || size.height() < 200))) {
+        std::fputs("usage: velmarin [--screenshot PAGE FILE.png [--language en|fr] "
+                   "[--size WIDTHxHEIGHT]]\n",
+                   stderr);
         return 2;
     }
 
@@ -78,8 +88,10 @@ int main(int argc, char** argv)
         Velmarin program;
         if (!program.start()) return 0; // no database file: said so, ends at once
         if (shot >= 0) {
-            const QString error = program.screenshot(args.at(shot + 1), args.at(shot + 2),
-                                                     lang >= 0 ? args.at(lang + 1) : QString());
+            Dialogs::install(nullptr); // a picture never waits on a box: said on stderr
+            const QString error =
+                program.screenshot(args.at(shot + 1), args.at(shot + 2),
+                                   lang >= 0 ? args.at(lang + 1) : QString(), size);
             if (!error.isEmpty()) {
                 std::fprintf(stderr, "%s\n", qPrintable(error));
                 rc = 1;

@@ -13,7 +13,12 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 
 PageContext PageContext::standard(TqzDM* dm)
 {
@@ -29,6 +34,10 @@ DeclaredList& PageLists::add(DeclaredList decl)
 {
     m_lists.push_back(std::move(decl));
     DeclaredList* list = &m_lists.back();
+    // the period's two ends, for whoever fills a period as a user would (the page tour)
+    if (list->from)
+        const_cast<DateEdit*>(list->from)->setProperty("vqPeriode", QStringLiteral("from"));
+    if (list->to) const_cast<DateEdit*>(list->to)->setProperty("vqPeriode", QStringLiteral("to"));
     if (list->printLink && m_context.printer) {
         const QString link = QString::fromLatin1(list->printLink);
         m_context.printer->addLink(link, list->grid);
@@ -147,7 +156,11 @@ void PageLists::bind(DeclaredList& list, QAbstractButton* show, QAbstractButton*
                      QAbstractButton* exporter)
 {
     DeclaredList* l = &list;
-    if (show) connect(show, &QAbstractButton::clicked, this, [this, l] { this->show(*l); });
+    if (show) {
+        connect(show, &QAbstractButton::clicked, this, [this, l] { this->show(*l); });
+        show->setProperty("vqShow", true);
+        showWhenOpened(l);
+    }
     if (print) connect(print, &QAbstractButton::clicked, this, [this, l] { this->print(*l); });
     if (exporter) connect(exporter, &QAbstractButton::clicked, this, [this, l] { exportList(*l); });
 }
@@ -161,10 +174,14 @@ DeclaredList* PageLists::current(QTabWidget* tabs, int first)
 void PageLists::bindTabs(QTabWidget* tabs, QAbstractButton* show, QAbstractButton* print,
                          QAbstractButton* exporter, int first)
 {
-    if (show)
+    if (show) {
         connect(show, &QAbstractButton::clicked, this, [this, tabs, first] {
             if (DeclaredList* l = current(tabs, first)) this->show(*l);
         });
+        show->setProperty("vqShow", true);
+        for (int i = first; i < count() && i - first < tabs->count(); ++i)
+            showWhenOpened(&at(i));
+    }
     if (print)
         connect(print, &QAbstractButton::clicked, this, [this, tabs, first] {
             if (DeclaredList* l = current(tabs, first)) this->print(*l);
@@ -173,4 +190,42 @@ void PageLists::bindTabs(QTabWidget* tabs, QAbstractButton* show, QAbstractButto
         connect(exporter, &QAbstractButton::clicked, this, [this, tabs, first] {
             if (DeclaredList* l = current(tabs, first)) exportList(*l);
         });
+}
+
+void PageLists::showWhenOpened(DeclaredList* list)
+{
+    if (!list->grid) return;
+    m_opened.insert(list->grid, list);
+    list->grid->installEventFilter(this);
+}
+
+bool PageLists::periodeRemplie(const DeclaredList& list)
+{
+    if (!list.from && !list.to) return true;
+    const QDate debut = list.from ? list.from->date() : QDate();
+    const QDate fin = list.to ? list.to->date() : QDate();
+    if ((list.from && !debut.isValid()) || (list.to && !fin.isValid())) return false;
+    return !debut.isValid() || !fin.isValid() || debut <= fin;
+}
+
+bool PageLists::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show) {
+        DeclaredList* list = m_opened.value(watched);
+        if (list && !list->everShown) {
+            if (list->lente) {
+                if (auto* main = qobject_cast<QMainWindow*>(m_page->window()))
+                    main->statusBar()->showMessage(
+                        tr("This list takes a while on a large centre: click Show to list it."));
+            } else if (periodeRemplie(*list)) {
+                // once the page is on screen, so that opening it is never held up
+                QPointer<Grid> grid = list->grid;
+                QTimer::singleShot(0, this, [this, list, grid] {
+                    if (grid && grid->isVisible() && !list->everShown && periodeRemplie(*list))
+                        show(*list);
+                });
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }

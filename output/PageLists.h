@@ -4,6 +4,7 @@
 #include "PageContext.h"
 #include "dataset/Periode.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -77,6 +78,9 @@ struct DeclaredList
     // Every row is read once shown (with its progress when long, and a Stop), so that group
     // sums and totals take in the whole list.
     bool fetchAll = false;
+    // Shown when its page or tab is opened and its period is filled, unless it is known to be
+    // slow on a large centre: the status line then says so, and the user clicks Show.
+    bool lente = false;
     // Run once the list is shown.
     std::function<void()> shown;
 
@@ -131,7 +135,12 @@ public:
 
     const PageContext& context() const { return m_context; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void showWhenOpened(DeclaredList* list);
+    static bool periodeRemplie(const DeclaredList& list);
     bool openOwn(DeclaredList& list, const Periode& periode);
     bool openDataset(DeclaredList& list, const Periode& periode);
     QString suite(const DeclaredList& list, const Periode& periode) const;
@@ -141,4 +150,5 @@ private:
     PageContext m_context;
     QWidget* m_page;
     std::deque<DeclaredList> m_lists;
+    QHash<QObject*, DeclaredList*> m_opened; // grid -> its list, shown when first opened
 };

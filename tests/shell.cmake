@@ -5,6 +5,11 @@ if(TARGET vqapp)
     target_sources(${t} PRIVATE tst_shell_fixture.h)
     target_compile_definitions(${t} PRIVATE VQ_HELP_DIR="${CMAKE_BINARY_DIR}/Help")
   endforeach()
+  # Every page and tab at a laptop's screen size in both languages.
+  vq_test(tst_layout vqapp)
+  target_sources(tst_layout PRIVATE tst_shell_fixture.h)
+  target_compile_definitions(tst_layout PRIVATE VQ_HELP_DIR="${CMAKE_BINARY_DIR}/Help"
+    VQ_TS_FILE="${PROJECT_SOURCE_DIR}/app/translations/velmarin_fr.ts")
   # tst_shell runs the program itself
   add_dependencies(tst_shell velmarin)
 endif()

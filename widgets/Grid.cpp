@@ -125,6 +125,7 @@ void Grid::setUpView()
     m_view->horizontalHeader()->setResizeContentsPrecision(100);
     m_view->horizontalHeader()->setSectionsClickable(true);
     setFocusProxy(m_view);
+    watchColumnWidths();
 }
 
 void Grid::connectView()
@@ -157,7 +158,10 @@ void Grid::connectView()
         updateFooter();
         if (Dataset* ds = dataset()) syncFromDataset(ds->currentRow());
     });
-    connect(m_groups, &QAbstractItemModel::rowsInserted, this, &Grid::updateFooter);
+    connect(m_groups, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (!m_autoSized) applyColumns();
+        updateFooter();
+    });
     connect(m_groups, &QAbstractItemModel::rowsRemoved, this, &Grid::updateFooter);
     connect(m_groups, &QAbstractItemModel::dataChanged, this, &Grid::updateFooter);
     connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, m_footer,
@@ -192,7 +196,11 @@ void Grid::changeEvent(QEvent* e)
         m_view->viewport()->update();
         m_footer->update();
     }
-    if (e->type() == QEvent::LanguageChange) m_filter->setPlaceholderText(tr("Filter"));
+    if (e->type() == QEvent::LanguageChange) {
+        m_filter->setPlaceholderText(tr("Filter"));
+        // the headings' new length, once the page has given them
+        QMetaObject::invokeMethod(this, &Grid::fitColumns, Qt::QueuedConnection);
+    }
     QWidget::changeEvent(e);
 }
 
@@ -267,17 +275,11 @@ void Grid::applyColumns()
         const QString title = m_titles.value(name);
         if (!title.isEmpty()) ds->field(name)->label = title;
     }
-    if (!m_autoSized && m_groups->rowCount() > 0) {
+    if (!m_autoSized) {
         // sized on the rows the view holds (a sort or filter may not have given them back yet),
         // the first screen of them only: never reads the whole list
-        m_view->resizeColumnsToContents();
-        for (int c = 0; c < n; ++c)
-            if (h->sectionSize(c) > 320) h->resizeSection(c, 320);
-        m_autoSized = true;
-    }
-    for (auto it = m_widths.cbegin(); it != m_widths.cend(); ++it) {
-        const int col = ds->fieldIndex(it.key());
-        if (col >= 0) h->resizeSection(col, it.value());
+        fitColumns();
+        m_autoSized = m_groups->rowCount() > 0;
     }
     QVector<int> filterCols;
     for (int c = 0; c < n; ++c)
@@ -327,6 +329,7 @@ void Grid::setColumnWidth(const QString& field, int pixels)
 {
     m_widths.insert(field, pixels);
     applyColumns();
+    fitColumns();
 }
 
 int Grid::columnWidth(const QString& field) const

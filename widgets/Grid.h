@@ -101,6 +101,7 @@ signals:
 protected:
     // A new locale (language switch): the cells show their dates and numbers in it.
     void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLayout();
@@ -110,6 +111,11 @@ private:
     void installDelegate(); // the in-place editors (GridEdit.cpp)
     void bind();
     void applyColumns();
+    // Shares the view's width between the visible columns (GridColumns.cpp).
+    void fitColumns();
+    void watchColumnWidths();
+    int contentWidth(int column) const; // the widest cell of the rows on screen
+    QString widthKey(const QString& field) const;
     void syncFromDataset(int row);
     void viewRowChanged(const QModelIndex& cur, const QModelIndex& prev);
     int datasetRowOfView(int viewRow) const;
@@ -152,6 +158,7 @@ private:
     bool m_cellStartedEdit = false; // the edit under way began with a key in a cell
     bool m_syncing = false;
     bool m_autoSized = false;
+    bool m_fitting = false; // the columns are being sized by the grid, not the user
     bool m_reapplyQueued = false;
     friend class GridFooter;
     friend class GridDelegate;

@@ -164,8 +164,13 @@ void Panel::setStretches(std::initializer_list<int> factors)
 {
     if (!m_split) return;
     int i = 0;
-    for (int f : factors)
+    QList<int> sizes;
+    for (int f : factors) {
         m_split->setStretchFactor(i++, f);
+        sizes << f * 1000;
+    }
+    // the parts start in these proportions too, whatever their contents would ask for
+    m_split->setSizes(sizes);
 }
 
 Tabs Panel::tabs(const char* name, int stretch)

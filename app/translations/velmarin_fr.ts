@@ -2364,6 +2364,13 @@
         </message>
     </context>
     <context>
+        <name>PageLists</name>
+        <message>
+            <source>This list takes a while on a large centre: click Show to list it.</source>
+            <translation>Cette liste prend du temps dans un grand centre : cliquez sur Afficher pour la voir.</translation>
+        </message>
+    </context>
+    <context>
         <name>PeriodeStatistiques</name>
         <message>
             <source>from %1 to %2</source>

@@ -35,7 +35,7 @@ SeminairesPage::SeminairesPage(const PageContext& context, QWidget* parent)
     page::Panel split = ui.split(Qt::Horizontal);
     batirListes(split);
     batirOnglets(split);
-    split.setStretches({2, 3});
+    split.setStretches({3, 2});
     batirMenu(ui);
     declarerListes();
     relier();

@@ -1,0 +1,136 @@
+// Every page and tab of the program at 1280x800, in English and in French, with the demo
+// centre's lists shown: nothing cut, nothing to scroll for, no database names, no text of the
+// other language, charts that say what they show.
+#include "Grid.h"
+#include "LayoutCheck.h"
+#include "PageTour.h"
+#include "Startup.h"
+#include "TMainDemoNetAng.h"
+#include "TqzDM.h"
+#include "dataset/Dataset.h"
+#include "tst_shell_fixture.h"
+
+#include <QFile>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+// What may stay as it is, and why. Matched on the kind, a part of the widget's path and a part
+// of the text.
+struct Allowed
+{
+    const char* kind;
+    const char* where;
+    const char* text;
+    const char* why;
+};
+const Allowed kAllowed[] = {
+    {"cell-cut", "", "[free text]",
+     "remarks, reports and descriptions are long by nature: a list shows their start, the "
+     "record all of it"},
+    {"raw-name", "Materiel", "ISBN", "the book number's own name, the same in both languages"},
+};
+
+bool allowed(const layoutcheck::Problem& p)
+{
+    for (const Allowed& a : kAllowed)
+        if (p.kind == QLatin1String(a.kind) && p.where.contains(QLatin1String(a.where)) &&
+            p.text.contains(QLatin1String(a.text)))
+            return true;
+    return false;
+}
+
+// English sources and French translations of the program's own texts.
+QList<QPair<QString, QString>> translations()
+{
+    QList<QPair<QString, QString>> pairs;
+    QFile f(QStringLiteral(VQ_TS_FILE));
+    if (!f.open(QIODevice::ReadOnly)) return pairs;
+    QXmlStreamReader xml(&f);
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation"))
+            pairs.append({source, xml.readElementText()});
+    }
+    return pairs;
+}
+
+// The texts that belong to the other language only.
+QSet<QString> foreignTexts(bool french)
+{
+    QSet<QString> mine, theirs;
+    for (const auto& [en, fr] : translations()) {
+        if (fr.isEmpty()) continue;
+        QString e = en, f = fr;
+        e.remove(QLatin1Char('&'));
+        f.remove(QLatin1Char('&'));
+        // a word both languages share (a "Contact" left as it is somewhere) is never foreign
+        (french ? mine : theirs) << f.trimmed();
+        (french ? theirs : mine) << e.trimmed();
+    }
+    return theirs - mine;
+}
+
+QSet<QString> rawNames(const TMainDemoEng* w, const TqzDM* dm)
+{
+    QSet<QString> names;
+    QList<Dataset*> sets = dm->datasets();
+    for (const Grid* g : w->findChildren<Grid*>())
+        if (g->dataset()) sets << g->dataset();
+    for (const Dataset* ds : sets)
+        for (const Field& f : ds->fields())
+            names << f.name;
+    return names;
+}
+
+} // namespace
+
+class TstLayout : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPageReadsWellOnALaptopScreen_data()
+    {
+        QTest::addColumn<bool>("french");
+        QTest::addRow("English") << false;
+        QTest::addRow("French") << true;
+    }
+    void everyPageReadsWellOnALaptopScreen()
+    {
+        QFETCH(bool, french);
+        ShellInstall inst;
+        EventLog events;
+        Velmarin app;
+        QVERIFY(app.start(inst.bin));
+        TMainDemoNetAng* w = app.mainWindow();
+        (french ? w->optFrancais : w->optEnglish)->trigger();
+        w->resize(1280, 800);
+        QApplication::processEvents();
+
+        layoutcheck::Options options;
+        options.foreign = foreignTexts(french);
+        QStringList found;
+        QList<layoutcheck::Problem> seen;
+        for (const pagetour::Stop& stop : pagetour::stops(w)) {
+            pagetour::go(w, stop);
+            pagetour::pressShow(w->PgControlMain->currentWidget());
+            options.rawNames = rawNames(w, app.dm());
+            for (const layoutcheck::Problem& p : layoutcheck::check(w, options)) {
+                if (allowed(p) || seen.contains(p)) continue;
+                seen << p;
+                found << stop.name + QLatin1String(" | ") + p.line();
+            }
+        }
+        if (!found.isEmpty())
+            QFAIL(qPrintable(QString::number(found.size()) + QLatin1String(" problems:\n") +
+                             found.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TstLayout)
+#include "tst_layout.moc"

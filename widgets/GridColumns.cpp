@@ -1,0 +1,155 @@
+// How a grid shares its width between its columns: numbers, dates and codes get what their
+// heading and the rows on screen need and are never cut; the text columns share the rest,
+// the widest one taking what is left over; widths the user set by hand are kept, and
+// remembered for the next run.
+#include "Grid.h"
+#include "GridModels.h"
+#include "LayoutMemory.h"
+#include "dataset/Dataset.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace {
+
+// A text that may give way: a name, a title, a remark; codes and other short texts are read
+// whole like numbers.
+bool isText(const Field& f)
+{
+    if (f.type == fb::Column::TextBlob) return true;
+    return f.type == fb::Column::Text && (f.maxChars == 0 || f.maxChars > 16);
+}
+
+} // namespace
+
+QString Grid::widthKey(const QString& field) const
+{
+    return QStringLiteral("columns/") + LayoutMemory::keyOf(this) + QLatin1Char('/') + field;
+}
+
+void Grid::watchColumnWidths()
+{
+    m_view->viewport()->installEventFilter(this);
+    connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int size) {
+                if (m_fitting || size <= 0) return;
+                // the user drew the column's edge: the width is theirs from now on
+                const QString field = fieldAt(column);
+                if (field.isEmpty()) return;
+                m_widths.insert(field, size);
+                LayoutMemory::setValue(widthKey(field), size);
+            });
+}
+
+bool Grid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize) fitColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+int Grid::contentWidth(int column) const
+{
+    const QAbstractItemModel* m = m_view->model();
+    const int rows = m ? m->rowCount() : 0;
+    if (rows == 0) return 0;
+    const QFontMetrics fm = m_view->fontMetrics();
+    const int first = std::max(0, m_view->rowAt(0));
+    const int onScreen = m_view->viewport()->height() / std::max(1, m_view->rowHeight(first)) + 1;
+    const int last = std::min(rows - 1, first + std::max(onScreen, 30));
+    const QString field = fieldAt(column);
+    if (m_checkColumns.contains(field)) return 28;
+    int width = 0;
+    for (int r = first; r <= last; ++r) {
+        if (m_view->columnSpan(r, column) > 1) continue;
+        const QString text = m->index(r, column).data(Qt::DisplayRole).toString();
+        width = std::max(width, fm.horizontalAdvance(text.section(QLatin1Char('\n'), 0, 0)));
+    }
+    // the cell's margins, and the button of a column that has one
+    return width + 12 + (m_buttons.contains(field) ? m_view->rowHeight(first) : 0);
+}
+
+void Grid::fitColumns()
+{
+    Dataset* ds = dataset();
+    if (!ds || !ds->isActive() || m_fitting) return;
+    QHeaderView* h = m_view->horizontalHeader();
+    struct Column
+    {
+        int index;
+        int natural;
+        bool text;
+    };
+    QList<Column> columns;
+    int fixed = 0, texts = 0;
+    for (int v = 0; v < h->count(); ++v) {
+        const int c = h->logicalIndex(v);
+        if (h->isSectionHidden(c) || c >= ds->fieldCount()) continue;
+        const Field& f = ds->fields().at(c);
+        int width = m_widths.value(f.name);
+        if (width <= 0) width = LayoutMemory::value(widthKey(f.name)).toInt();
+        const bool given = width > 0;
+        if (!given) width = std::max(h->sectionSizeHint(c), contentWidth(c));
+        const bool text = !given && isText(f);
+        columns.append({c, width, text});
+        (text ? texts : fixed) += width;
+    }
+    if (columns.isEmpty()) return;
+    const int room = m_view->viewport()->width();
+    m_fitting = true;
+    if (fixed + texts <= room) {
+        // everything fits: the widest text column takes what is left
+        auto widest = columns.end();
+        for (auto it = columns.begin(); it != columns.end(); ++it)
+            if (it->text && (widest == columns.end() || it->natural > widest->natural)) widest = it;
+        for (const Column& c : std::as_const(columns))
+            h->resizeSection(c.index, c.natural);
+        if (widest != columns.end())
+            h->resizeSection(widest->index, widest->natural + room - fixed - texts);
+    } else {
+        // the text columns share what the others leave, the longest giving way first, none
+        // below its heading
+        QList<int> widths;
+        int least = 0;
+        for (const Column& c : std::as_const(columns)) {
+            const int floor =
+                c.text ? std::min(c.natural, std::max(h->sectionSizeHint(c.index), 60)) : c.natural;
+            widths << c.natural;
+            if (c.text) least += floor;
+        }
+        int share = std::max(room - fixed, least);
+        // the cap every text column is cut to so that together they take `share`
+        int lo = 0, hi = 0;
+        for (const Column& c : std::as_const(columns))
+            if (c.text) hi = std::max(hi, c.natural);
+        auto total = [&](int cap) {
+            int sum = 0;
+            for (const Column& c : std::as_const(columns))
+                if (c.text) {
+                    const int floor =
+                        std::min(c.natural, std::max(h->sectionSizeHint(c.index), 60));
+                    sum += std::max(floor, std::min(c.natural, cap));
+                }
+            return sum;
+        };
+        while (lo < hi) {
+            const int mid = (lo + hi + 1) / 2;
+            if (total(mid) <= share)
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        for (const Column& c : std::as_const(columns)) {
+            int w = c.natural;
+            if (c.text) {
+                const int floor = std::min(c.natural, std::max(h->sectionSizeHint(c.index), 60));
+                w = std::max(floor, std::min(c.natural, lo));
+            }
+            h->resizeSection(c.index, w);
+        }
+    }
+    m_fitting = false;
+}
