@@ -124,7 +124,7 @@ void ContactsPage::batirAppels(page::Panel& detail)
     colAppels.label(QT_TR_NOOP("Calls"));
     Grid* grille = colAppels.grid("GrilleAppels", appels, "NoAppel",
                                   {{"NoAppel", QT_TR_NOOP("Call")},
-                                   {"NoContact", QT_TR_NOOP("Contact")},
+                                   {"NomContact", QT_TR_NOOP("Contact")},
                                    {"DateAppel", QT_TR_NOOP("Date")},
                                    {"AppelRecuPar", QT_TR_NOOP("Taken by")},
                                    {"FaireSuivreA", QT_TR_NOOP("Passed on to")},
@@ -217,14 +217,16 @@ void ContactsPage::batirTousAppels(page::Tabs& pg)
     barTous.stretch();
     Grid* grille = tous.grid("GrilleTousAppels", nullptr, "NoAppel",
                              {{"NoAppel", QT_TR_NOOP("Call")},
-                              {"NoContact", QT_TR_NOOP("Contact")},
+                              {"NomContact", QT_TR_NOOP("Contact")},
                               {"DateAppel", QT_TR_NOOP("Date")},
                               {"AppelRecuPar", QT_TR_NOOP("Taken by")},
                               {"FaireSuivreA", QT_TR_NOOP("Passed on to")},
                               {"MotifAppel", QT_TR_NOOP("Reason")}});
 
     DeclaredList l = liste(grille, "ImprimerGrilleTousAppels", QT_TR_NOOP("All calls"));
-    l.select = QStringLiteral("SELECT * FROM \"tblAppels\"");
+    // each call by its contact's name, the number staying the key
+    l.select = QStringLiteral("SELECT A.*, C.\"NomComplet\" AS \"NomContact\" FROM \"tblAppels\" A "
+                              "LEFT JOIN \"tblContacts\" C ON C.\"NoContact\" = A.\"NoContact\"");
     l.keyField = QStringLiteral("NoAppel");
     m_lists->bind(m_lists->add(std::move(l)), afficher, imprimer);
 }
