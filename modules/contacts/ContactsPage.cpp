@@ -130,6 +130,7 @@ void ContactsPage::batirAppels(page::Panel& detail)
                                    {"FaireSuivreA", QT_TR_NOOP("Passed on to")},
                                    {"MotifAppel", QT_TR_NOOP("Reason")}},
                                   page::Access::Editable);
+    grille->setColumnWidth(QStringLiteral("NomContact"), fontMetrics().averageCharWidth() * 22);
     page::Panel barAppels = colAppels.row();
     barAppels.navigator("NavAppels", appels);
     QPushButton* imprimer = barAppels.button("btnImprimerListeAppels", QT_TR_NOOP("Print"));
@@ -222,6 +223,7 @@ void ContactsPage::batirTousAppels(page::Tabs& pg)
                               {"AppelRecuPar", QT_TR_NOOP("Taken by")},
                               {"FaireSuivreA", QT_TR_NOOP("Passed on to")},
                               {"MotifAppel", QT_TR_NOOP("Reason")}});
+    grille->setColumnWidth(QStringLiteral("NomContact"), fontMetrics().averageCharWidth() * 22);
 
     DeclaredList l = liste(grille, "ImprimerGrilleTousAppels", QT_TR_NOOP("All calls"));
     // each call by its contact's name, the number staying the key

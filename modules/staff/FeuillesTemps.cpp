@@ -68,6 +68,8 @@ FeuillesTemps::FeuillesTemps(const PageContext& context, QWidget* parent)
                          {"Annee", QT_TR_NOOP("Year")},
                          {"Mois", QT_TR_NOOP("Month")},
                          {"DateFeuille", QT_TR_NOOP("Date")}});
+    // the employee's name whole
+    l.grid->setColumnWidth(QStringLiteral("lkEmploye"), fontMetrics().averageCharWidth() * 22);
     split.setStretches({1, 2});
 
     // every employee's sheets of the period
