@@ -20,6 +20,11 @@ QString q(const char* ident)
     return QLatin1Char('"') + QString::fromLatin1(ident) + QLatin1Char('"');
 }
 
+// Seminars starting today or later ('Today' is the server's date), the soonest day first.
+const QString kAVenir =
+    QStringLiteral("WHERE \"DateDebut\" >= 'Today' ORDER BY \"DateDebut\", \"NoSeminaire\", "
+                   "\"DateSeminaire\"");
+
 QStringList selectAll(const char* table, const QString& where = QString())
 {
     QStringList l{QStringLiteral("SELECT * FROM ") + q(table)};
@@ -176,8 +181,9 @@ void TqzDM::defineDatasets()
         list("VueSeminaireDS", "dsVueSeminaireDS",
              selectAll("VueSeminaires", QStringLiteral("WHERE \"NoSeminaire\" = :NoSeminaire")));
     VueSeminaireDS->setParam(QStringLiteral("NoSeminaire"), -1);
-    SemDatesSallesDS =
-        list("SemDatesSallesDS", "dsSemDatesSallesDS", selectAll("VueSeminairesDatesSalles"));
+    // the seminar days to come, the soonest first: what the upcoming-seminars tab opens on
+    SemDatesSallesDS = list("SemDatesSallesDS", "dsSemDatesSallesDS",
+                            selectAll("VueSeminairesDatesSalles", kAVenir));
     VueSemDatesParticipantsDS = list("VueSemDatesParticipantsDS", "dsVueSemDateParticipantsDS",
                                      selectAll("VueSemDatesParticipants"));
     VueHoraireDS = list("VueHoraireDS", "dsVueHoraireDS",
@@ -291,6 +297,9 @@ void TqzDM::defineDatasets()
     // a letter is kept by the employee's number and read by the employee's name
     lk(CorresPersonnelDS, "lkEmploye", "NoMatricule", NomCompletPersonnelDS, "NoMatricule",
        "NomComplet");
+    // so is a time sheet
+    lk(FeuilleTempsDS, "lkEmploye", "NoMatricule", NomCompletPersonnelDS, "NoMatricule",
+       "NomComplet");
 
     // Calculated fields and handlers
     DepensesDS->addCalcField(QStringLiteral("MontantTaxesA"), fb::Column::Float, -2);
@@ -306,6 +315,15 @@ void TqzDM::defineDatasets()
         ds.setCalc(QStringLiteral("MontantLigne"), prix.isNull() || quantite.isNull()
                                                        ? 0.0
                                                        : prix.toDouble() * quantite.toDouble());
+    });
+    // a call names its contact, the one whose calls these are
+    AppelsDS->addCalcField(QStringLiteral("NomContact"), fb::Column::Text);
+    AppelsDS->setCalcHandler([this](Dataset& ds, int row) {
+        Dataset* contacts = ContactsDS;
+        const QVariant no = ds.value(row, QStringLiteral("NoContact"));
+        if (!no.isNull() && contacts->isActive() && contacts->currentRow() >= 0 &&
+            contacts->value(QStringLiteral("NoContact")) == no)
+            ds.setCalc(QStringLiteral("NomContact"), contacts->value(QStringLiteral("NomComplet")));
     });
     FeuilleTempsDS->addCalcField(QStringLiteral("Mois"), fb::Column::Integer);
     FeuilleTempsDS->addCalcField(QStringLiteral("Annee"), fb::Column::Integer);

@@ -35,10 +35,11 @@ QString centre()
 
 struct Page
 {
-    SeminarFixture f{centre()};
+    SeminarFixture f;
     QWidget pnlParametres;
     AdministrationModule mod;
-    Page()
+    // `more`: statements run on the small centre first
+    explicit Page(const QString& more = QString()) : f(centre() + more)
     {
         mod.install(f.dm.get(), &pnlParametres);
         pnlParametres.resize(1000, 700);
@@ -152,6 +153,54 @@ private slots:
         QVERIFY2(p.f.dlg.shown.isEmpty(), qPrintable(p.f.dlg.shown.join(QLatin1Char('\n'))));
         QCOMPARE(p.stored(QStringLiteral("SELECT \"TauxTaxeA\" FROM \"tblCFormation\"")).toDouble(),
                  5.0);
+    }
+
+    // The language is chosen by its name; the record keeps its number.
+    void languageIsChosenByItsName_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::addRow("none stored, first one chosen") << "NULL"
+                                                       << "" << 1 << 1 << "English";
+        QTest::addRow("English, French chosen") << "1"
+                                                << "English" << 1 << 2 << "Fran\u00e7ais";
+        QTest::addRow("French, English chosen") << "2"
+                                                << "Fran\u00e7ais" << -1 << 1 << "English";
+        // a number no language has is shown as it is, and kept until a language is chosen
+        QTest::addRow("unknown number") << "7"
+                                        << "7" << 0 << 7 << "7";
+    }
+    void languageIsChosenByItsName()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(int, keys);
+        QFETCH(int, kept);
+        QFETCH(QString, shownAfter);
+        Page p(QStringLiteral("UPDATE \"tblCFormation\" SET \"CodeLangue\" = ") + stored +
+               QLatin1Char(';'));
+        InspectorRow* row =
+            p.w<RecordInspector>("insParametres")->row(QStringLiteral("insParametresCodeLangue"));
+        QVERIFY(row);
+        auto* box = p.w<QComboBox>("insParametresCodeLangueEditor");
+        QVERIFY(box);
+        QCOMPARE(row->editor(), box);
+        QStringList names;
+        for (int i = 0; i < box->count(); ++i)
+            names << box->itemText(i);
+        QCOMPARE(names, (QStringList{QStringLiteral("English"), QStringLiteral("Fran\u00e7ais")}));
+        QCOMPARE(row->text(), shown);
+        box->setFocus();
+        for (int i = 0; i < qAbs(keys); ++i)
+            QTest::keyClick(box, keys > 0 ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(row->text(), shownAfter);
+        QVERIFY(p.w<Navigator>("NavParam")->trigger(Navigator::Post));
+        QVERIFY2(p.f.dlg.shown.isEmpty(), qPrintable(p.f.dlg.shown.join(QLatin1Char('\n'))));
+        QCOMPARE(p.stored(QStringLiteral("SELECT \"CodeLangue\" FROM \"tblCFormation\"")).toInt(),
+                 kept);
     }
 
     // Names are copied, not referenced: renaming or deleting a period leaves the seminar days

@@ -291,6 +291,35 @@ private slots:
         QVERIFY(colonne(p.dm()->SuiviDS, "NoSuivi").isEmpty());
     }
 
+    // A call names its contact; the number stays what the call is kept by.
+    void callsNameTheirContact()
+    {
+        Page p;
+        const auto noms = [](Grid* g) {
+            QStringList out;
+            QAbstractItemModel* m = g->view()->model();
+            int col = -1;
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (m->headerData(c, Qt::Horizontal).toString() == QLatin1String("Contact"))
+                    col = c;
+            for (int r = 0; col >= 0 && r < m->rowCount(); ++r)
+                out << m->index(r, col).data().toString();
+            out.sort();
+            return out;
+        };
+        const QString lea = QStringLiteral("L\u00e9a Petit"), marc = QStringLiteral("Marc Blanc");
+        p.cliquer("btnAfficherTousAppels");
+        QCOMPARE(noms(p.find<Grid>("GrilleTousAppels")), (QStringList{lea, lea, marc}));
+        QVERIFY(p.dm()->ContactsDS->locate(QStringLiteral("NoContact"), 1));
+        Grid* appels = p.find<Grid>("GrilleAppels");
+        QCOMPARE(noms(appels), (QStringList{lea, lea}));
+        // a call being entered names the contact it is for before it is saved
+        QVERIFY(p.dm()->ContactsDS->locate(QStringLiteral("NoContact"), 3));
+        QVERIFY(p.find<Navigator>("NavAppels")->trigger(Navigator::Insert));
+        QCOMPARE(noms(appels), (QStringList{marc, marc}));
+        QVERIFY(p.f.dlg.shown.isEmpty());
+    }
+
     void navigatorShownOnlyOnTheEntryTab_data()
     {
         QTest::addColumn<QString>("pages");

@@ -14,11 +14,13 @@
 #include "SeminairesPage.h"
 #include "SeminarFixture.h"
 #include "StatutSeminaires.h"
+#include "dataset/DatasetModel.h"
 
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -500,6 +502,28 @@ private slots:
                  QStringLiteral("Marc Blanc"));
         const QString hint = p.w<Grid>("GrilleStatutSeminaire")->toolTip();
         QCOMPARE(hint.count(DateEdit::format(QDate::currentDate())), 1);
+    }
+
+    // The upcoming-seminars tab opens on the seminars to come, the soonest first, before any
+    // Show: past seminars wait for a course title to be chosen.
+    void upcomingTabOpensOnTheSeminarsToCome()
+    {
+        Page p;
+        auto* pg = p.w<QTabWidget>("PgHresFormateurs");
+        pg->setCurrentWidget(p.w<QWidget>("TabStatutSeminaires"));
+        p.pnlFormateurs.resize(1200, 700);
+        p.pnlFormateurs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.pnlFormateurs));
+        QAbstractItemModel* m = p.w<Grid>("GrilleStatutSeminaire")->view()->model();
+        const auto colonne = [m](const char* titre) {
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (m->headerData(c, Qt::Horizontal).toString() == QLatin1String(titre)) return c;
+            return -1;
+        };
+        QCOMPARE(m->rowCount(), 1);
+        QCOMPARE(m->index(0, colonne("Seminar")).data().toString(), QStringLiteral("5"));
+        QCOMPARE(m->index(0, colonne("Start")).data().toString(),
+                 DatasetModel::dateText(QDate::currentDate().addDays(10)));
     }
 
     // What the module offers the others is found by a module installed later through a host

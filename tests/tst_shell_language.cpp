@@ -293,19 +293,19 @@ private slots:
         const auto code = [ins] {
             return ins->row(QStringLiteral("insParametresCodeLangue"))->text();
         };
-        QCOMPARE(code(), QStringLiteral("1"));
+        QCOMPARE(code(), QStringLiteral("English"));
         auto* sujet = w->findChild<QLineEdit*>(QStringLiteral("insParametresSujetEmailEditor"));
         QVERIFY(sujet);
         sujet->selectAll();
         QTest::keyClicks(sujet, QStringLiteral("Inscription"));
         w->optFrancais->trigger();
-        QCOMPARE(code(), QStringLiteral("2"));
+        QCOMPARE(code(), QStringLiteral("Fran\u00e7ais"));
         QCOMPARE(
             inst.scalar(QStringLiteral("SELECT \"CodeLangue\" FROM \"tblCFormation\"")).toInt(), 2);
         QCOMPARE(inst.scalar(QStringLiteral("SELECT \"SujetEmail\" FROM \"tblCFormation\"")),
                  QVariant(QStringLiteral("Inscription")));
         w->optEnglish->trigger();
-        QCOMPARE(code(), QStringLiteral("1"));
+        QCOMPARE(code(), QStringLiteral("English"));
         QVERIFY(events.shown.isEmpty());
     }
 

@@ -199,6 +199,55 @@ private slots:
         QCOMPARE(ds->value(QStringLiteral("Annee")).toInt(), 2025);
     }
 
+    // A time sheet names its employee, in the list and in its record; of two employees of
+    // the same name, the one chosen in the record's box is the one the sheet keeps.
+    void timeSheetNamesItsEmployee()
+    {
+        Page p;
+        p.cliquer("btnAfficherHres");
+        Grid* grille = p.find<Grid>("GrilleFeuilleTemps");
+        QAbstractItemModel* vue = grille->view()->model();
+        int col = -1;
+        for (int c = 0; c < vue->columnCount(); ++c)
+            if (vue->headerData(c, Qt::Horizontal).toString() == QLatin1String("Employee")) col = c;
+        QVERIFY(col >= 0);
+        QStringList noms;
+        for (int r = 0; r < vue->rowCount(); ++r)
+            noms << vue->index(r, col).data().toString();
+        noms.sort();
+        QCOMPARE(noms, (QStringList{QStringLiteral("Ana Roy"), QStringLiteral("Ana Roy"),
+                                    QStringLiteral("Luc Dion"), QStringLiteral("Marc Blanc")}));
+
+        Dataset* ds = p.dm()->FeuilleTempsDS;
+        QVERIFY(ds->locate(QStringLiteral("NoFeuille"), 2));
+        InspectorRow* ligne = p.find<RecordInspector>("insFeuilleTemps")
+                                  ->row(QStringLiteral("insFeuilleTempsNoMatricule"));
+        QCOMPARE(ligne->text(), QStringLiteral("Luc Dion"));
+        // the second Ana Roy (employee 2), reached with the arrow keys from Luc Dion
+        LookupBox* box = ligne->lookupBox();
+        QVERIFY(box && box->listSource());
+        Dataset* liste = box->listSource()->dataset();
+        int cible = -1;
+        for (int r = 0; r < liste->rowCount(); ++r)
+            if (liste->value(r, QStringLiteral("NoMatricule")).toInt() == 2) cible = r;
+        QVERIFY(cible >= 0);
+        QCOMPARE(box->itemText(cible), QStringLiteral("Ana Roy"));
+        box->setFocus();
+        while (box->currentIndex() != cible) {
+            const int avant = box->currentIndex();
+            QTest::keyClick(box, box->currentIndex() > cible ? Qt::Key_Up : Qt::Key_Down);
+            QVERIFY(box->currentIndex() != avant);
+        }
+        QCOMPARE(ligne->text(), QStringLiteral("Ana Roy"));
+        QVERIFY(p.find<Navigator>("NavFeuilleTemps")->trigger(Navigator::Post));
+        QVERIFY2(p.f.dlg.shown.isEmpty(), qPrintable(p.f.dlg.shown.join(QLatin1Char('\n'))));
+        QCOMPARE(TestDb::scalarAt(p.f.dbPath, QStringLiteral("SELECT \"NoMatricule\" FROM "
+                                                             "\"tblFeuilleTemps\" WHERE "
+                                                             "\"NoFeuille\" = 2"))
+                     .toInt(),
+                 2);
+    }
+
     void searchOnASharedNameShowsEveryEmployeeOfThatName()
     {
         Page p;

@@ -224,3 +224,41 @@ void DbNumberEdit::bind(DataSource* src, const QString& field)
     m_link->setDataSource(src);
     m_link->setField(field);
 }
+
+DbChoiceBox::DbChoiceBox(QWidget* parent) : QComboBox(parent), m_link(new FieldLink(this))
+{
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(m_link, &FieldLink::loadRequested, this, &DbChoiceBox::load);
+    // a choice is stored at once, as a check box's click is: nothing stays pending
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+        if (i >= 0 && !m_link->write(itemData(i))) load();
+    });
+}
+
+void DbChoiceBox::bind(DataSource* src, const QString& field)
+{
+    m_link->setDataSource(src);
+    m_link->setField(field);
+}
+
+void DbChoiceBox::setChoices(const QList<Choice>& choices)
+{
+    const QSignalBlocker b(this);
+    clear();
+    for (const Choice& c : choices)
+        addItem(c.name, c.code);
+    load();
+}
+
+void DbChoiceBox::load()
+{
+    const QSignalBlocker b(this);
+    const QVariant v = m_link->value();
+    int found = -1;
+    if (!v.isNull())
+        for (int i = 0; i < count() && found < 0; ++i)
+            if (itemData(i).toString() == v.toString()) found = i;
+    setCurrentIndex(found);
+    setPlaceholderText(found < 0 && !v.isNull() ? v.toString() : QString());
+    setEnabled(activeRow(m_link) && m_link->canEdit());
+}

@@ -4,6 +4,7 @@
 #include "FieldLink.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -98,4 +99,25 @@ private:
     FieldLink* m_link;
     bool m_loading = false;
     bool m_dirty = false; // the user changed the value since it was loaded
+};
+
+// A drop-down of a few coded values: it shows each code's name and stores the code. A stored
+// code that has no name here shows as it is, until the user chooses one.
+class DbChoiceBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    struct Choice
+    {
+        QVariant code;
+        QString name;
+    };
+    explicit DbChoiceBox(QWidget* parent = nullptr);
+    void bind(DataSource* src, const QString& field);
+    void setChoices(const QList<Choice>& choices);
+    FieldLink* link() const { return m_link; }
+
+private:
+    void load();
+    FieldLink* m_link;
 };

@@ -116,6 +116,24 @@ void FieldLink::commitPending()
     if (m_pending.stored) m_pending.stored();
 }
 
+bool FieldLink::writeLookupKey(const QVariant& key)
+{
+    const Field* f = field();
+    if (!f || f->role != Field::Lookup) return write(key);
+    if (m_loading || !canEdit()) return false;
+    const QVariant old = m_bound->value(f->keyField);
+    if (old.isNull() == key.isNull() && old == key) return true;
+    try {
+        if (m_source && !m_bound->isEditing()) m_source->edit();
+        m_bound->setValue(f->keyField, key);
+        return true;
+    } catch (const fb::Error& e) {
+        Refusals::show(e, m_bound);
+        reload();
+        return false;
+    }
+}
+
 bool FieldLink::write(const QVariant& v)
 {
     if (m_loading || !canEdit()) return false;

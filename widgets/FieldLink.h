@@ -26,6 +26,9 @@ public:
     QVariant value() const;
     // The user changed the editor: store the value (edit state first). False when refused.
     bool write(const QVariant& v);
+    // For a lookup field: the user chose the lookup row whose key is `key`. The key column is
+    // set to it, so that of two rows showing the same name the one chosen is the one kept.
+    bool writeLookupKey(const QVariant& key);
 
     // The editor's side of the update-record step: whether it holds a user change not yet
     // written, that change as a value, and what to do once it is stored (clear the flag).

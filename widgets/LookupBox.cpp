@@ -12,9 +12,18 @@ LookupBox::LookupBox(QWidget* parent) : QComboBox(parent)
     setInsertPolicy(QComboBox::NoInsert);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(12);
-    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int) {
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int i) {
         m_chosen = true;
-        if (m_link) m_link->write(currentText().isEmpty() ? QVariant() : QVariant(currentText()));
+        if (m_link) {
+            // a row of the field's own list kept by key: its key, not the first row of that name
+            const Field* f = m_link->field();
+            Dataset* list = m_listModel ? m_listModel->dataset() : nullptr;
+            if (f && f->role == Field::Lookup && f->lookupKey != f->lookupResult && list &&
+                list == f->lookupDataset && i >= 0 && i < list->rowCount())
+                m_link->writeLookupKey(list->value(i, f->lookupKey));
+            else
+                m_link->write(currentText().isEmpty() ? QVariant() : QVariant(currentText()));
+        }
         emit valueChosen(currentText());
     });
 }

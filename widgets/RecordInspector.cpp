@@ -20,6 +20,7 @@ FieldLink* InspectorRow::link() const
     if (auto* w = qobject_cast<DbTimeEdit*>(m_editor)) return w->link();
     if (auto* w = qobject_cast<DbNumberEdit*>(m_editor)) return w->link();
     if (auto* w = qobject_cast<LookupBox*>(m_editor)) return w->link();
+    if (auto* w = qobject_cast<DbChoiceBox*>(m_editor)) return w->link();
     return nullptr;
 }
 
@@ -36,6 +37,8 @@ QString InspectorRow::text() const
         return w->isChecked() ? QStringLiteral("1") : QString();
     if (auto* w = qobject_cast<DateEdit*>(m_editor)) return w->text();
     if (auto* w = qobject_cast<QAbstractSpinBox*>(m_editor)) return w->text();
+    if (auto* w = qobject_cast<DbChoiceBox*>(m_editor))
+        return w->currentIndex() < 0 ? w->placeholderText() : w->currentText();
     if (auto* w = qobject_cast<QComboBox*>(m_editor)) return w->currentText();
     return QString();
 }
@@ -118,6 +121,12 @@ InspectorRow* RecordInspector::addRow(const QString& name, const QString& field,
         editor = e;
         break;
     }
+    case InspectorRow::Choice: {
+        auto* e = new DbChoiceBox(m_body);
+        e->bind(m_source, field);
+        editor = e;
+        break;
+    }
     case InspectorRow::Time: {
         auto* e = new DbTimeEdit(m_body);
         e->bind(m_source, field);
@@ -196,6 +205,13 @@ void RecordInspector::setRowList(const QString& rowName, DataSource* list, const
         showColumns();
         box->view()->setMinimumWidth(420);
     }
+}
+
+void RecordInspector::setRowChoices(const QString& rowName,
+                                    const QList<DbChoiceBox::Choice>& choices)
+{
+    InspectorRow* r = row(rowName);
+    if (auto* box = r ? qobject_cast<DbChoiceBox*>(r->m_editor) : nullptr) box->setChoices(choices);
 }
 
 InspectorRow* RecordInspector::row(const QString& name) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DbControls.h"
 #include "FieldLink.h"
 
 #include <QPointer>
@@ -24,7 +25,8 @@ public:
         Memo,
         Date,
         Time,
-        Currency
+        Currency,
+        Choice // a few coded values, each shown by its name (setRowChoices)
     };
     Q_ENUM(Kind)
 
@@ -69,6 +71,8 @@ public:
                          InspectorRow::Kind kind = InspectorRow::Text, bool withButton = false);
     void setRowList(const QString& rowName, DataSource* list, const QString& listField,
                     const QStringList& popupColumns = {});
+    // For a choice row: the codes it offers and the name each is shown by.
+    void setRowChoices(const QString& rowName, const QList<DbChoiceBox::Choice>& choices);
     InspectorRow* row(const QString& name) const;
     QList<InspectorRow*> rows() const { return m_rows; }
 

@@ -1189,6 +1189,10 @@
             <source>Time sheets</source>
             <translation>Feuilles de temps</translation>
         </message>
+        <message>
+            <source>Employee</source>
+            <translation>Employé</translation>
+        </message>
     </context>
     <context>
         <name>FormateursPage</name>
@@ -1672,6 +1676,10 @@
         <message>
             <source>Default e-mail subject</source>
             <translation>Objet des courriels par défaut</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Langue</translation>
         </message>
     </context>
     <context>

@@ -1,5 +1,6 @@
 #include "InfoCentrePage.h"
 
+#include "Catalogue.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
 #include "RecordInspector.h"
@@ -47,9 +48,13 @@ InfoCentrePage::InfoCentrePage(const PageContext& context, QWidget* parent) : QW
          {"insParametresDescriptionTaxeC", "DescriptionTaxeC", QT_TR_NOOP("Tax C")},
          {"insParametresTauxTaxeC", "TauxTaxeC", QT_TR_NOOP("Tax C rate (%)"),
           InspectorRow::Currency},
-         {"insParametresCodeLangue", "CodeLangue", QT_TR_NOOP("Language (1 English, 2 French)")},
+         {"insParametresCodeLangue", "CodeLangue", QT_TR_NOOP("Language"), InspectorRow::Choice},
          {"insParametresLangue", "Langue", QT_TR_NOOP("Language name")},
          {"insParametresSMTP", "MailServer", QT_TR_NOOP("Mail server (SMTP)")},
          {"insParametresSujetEmail", "SujetEmail", QT_TR_NOOP("Default e-mail subject")}});
+    // the language is stored by its number; each is named in its own language
+    insParametres->setRowChoices(QStringLiteral("insParametresCodeLangue"),
+                                 {{int(cat::English), QStringLiteral("English")},
+                                  {int(cat::French), QStringLiteral("Fran\u00e7ais")}});
     NavParam = right.navigator("NavParam", src);
 }

@@ -124,12 +124,13 @@ void ContactsPage::batirAppels(page::Panel& detail)
     colAppels.label(QT_TR_NOOP("Calls"));
     Grid* grille = colAppels.grid("GrilleAppels", appels, "NoAppel",
                                   {{"NoAppel", QT_TR_NOOP("Call")},
-                                   {"NoContact", QT_TR_NOOP("Contact")},
+                                   {"NomContact", QT_TR_NOOP("Contact")},
                                    {"DateAppel", QT_TR_NOOP("Date")},
                                    {"AppelRecuPar", QT_TR_NOOP("Taken by")},
                                    {"FaireSuivreA", QT_TR_NOOP("Passed on to")},
                                    {"MotifAppel", QT_TR_NOOP("Reason")}},
                                   page::Access::Editable);
+    grille->setColumnWidth(QStringLiteral("NomContact"), fontMetrics().averageCharWidth() * 22);
     page::Panel barAppels = colAppels.row();
     barAppels.navigator("NavAppels", appels);
     QPushButton* imprimer = barAppels.button("btnImprimerListeAppels", QT_TR_NOOP("Print"));
@@ -217,14 +218,17 @@ void ContactsPage::batirTousAppels(page::Tabs& pg)
     barTous.stretch();
     Grid* grille = tous.grid("GrilleTousAppels", nullptr, "NoAppel",
                              {{"NoAppel", QT_TR_NOOP("Call")},
-                              {"NoContact", QT_TR_NOOP("Contact")},
+                              {"NomContact", QT_TR_NOOP("Contact")},
                               {"DateAppel", QT_TR_NOOP("Date")},
                               {"AppelRecuPar", QT_TR_NOOP("Taken by")},
                               {"FaireSuivreA", QT_TR_NOOP("Passed on to")},
                               {"MotifAppel", QT_TR_NOOP("Reason")}});
+    grille->setColumnWidth(QStringLiteral("NomContact"), fontMetrics().averageCharWidth() * 22);
 
     DeclaredList l = liste(grille, "ImprimerGrilleTousAppels", QT_TR_NOOP("All calls"));
-    l.select = QStringLiteral("SELECT * FROM \"tblAppels\"");
+    // each call by its contact's name, the number staying the key
+    l.select = QStringLiteral("SELECT A.*, C.\"NomComplet\" AS \"NomContact\" FROM \"tblAppels\" A "
+                              "LEFT JOIN \"tblContacts\" C ON C.\"NoContact\" = A.\"NoContact\"");
     l.keyField = QStringLiteral("NoAppel");
     m_lists->bind(m_lists->add(std::move(l)), afficher, imprimer);
 }

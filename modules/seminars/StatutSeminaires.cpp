@@ -84,6 +84,7 @@ void StatutSeminaires::declarerListes()
     aVenir.dataset = dm->SemDatesSallesDS;
     aVenir.select = vue;
     aVenir.condition = QStringLiteral("\"DateDebut\" >= 'Today'");
+    aVenir.order = QStringLiteral("ORDER BY \"DateDebut\", \"NoSeminaire\", \"DateSeminaire\"");
     aVenir.shown = [this] { GrilleStatutSeminaireChangeNode(); };
     m_aVenir = &m_lists->add(std::move(aVenir));
 

@@ -39,7 +39,7 @@ FeuillesTemps::FeuillesTemps(const PageContext& context, QWidget* parent)
     fiche.inspector(
         "insFeuilleTemps", src,
         {{"insFeuilleTempsNoFeuille", "NoFeuille", QT_TR_NOOP("Sheet No.")},
-         {"insFeuilleTempsNoMatricule", "NoMatricule", QT_TR_NOOP("Employee No.")},
+         {"insFeuilleTempsNoMatricule", "lkEmploye", QT_TR_NOOP("Employee"), InspectorRow::Lookup},
          {"insFeuilleTempsDateFeuille", "DateFeuille", QT_TR_NOOP("Date"), InspectorRow::Date},
          {"insFeuilleTempsHresTravail", "HresTravail", QT_TR_NOOP("Hours worked")},
          {"insFeuilleTempsHresFormation", "HresFormation", QT_TR_NOOP("Training hours")},
@@ -59,7 +59,7 @@ FeuillesTemps::FeuillesTemps(const PageContext& context, QWidget* parent)
     bar.stretch();
     l.grid = liste.grid("GrilleFeuilleTemps", src, "NoFeuille",
                         {{"NoFeuille", QT_TR_NOOP("Sheet No.")},
-                         {"NoMatricule", QT_TR_NOOP("Employee No.")},
+                         {"lkEmploye", QT_TR_NOOP("Employee")},
                          {"HresTravail", QT_TR_NOOP("Worked")},
                          {"HresFormation", QT_TR_NOOP("Training")},
                          {"HresMaladie", QT_TR_NOOP("Sick leave")},
@@ -68,6 +68,8 @@ FeuillesTemps::FeuillesTemps(const PageContext& context, QWidget* parent)
                          {"Annee", QT_TR_NOOP("Year")},
                          {"Mois", QT_TR_NOOP("Month")},
                          {"DateFeuille", QT_TR_NOOP("Date")}});
+    // the employee's name whole
+    l.grid->setColumnWidth(QStringLiteral("lkEmploye"), fontMetrics().averageCharWidth() * 22);
     split.setStretches({1, 2});
 
     // every employee's sheets of the period
