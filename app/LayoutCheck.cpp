@@ -195,7 +195,11 @@ private:
         const QAbstractItemModel* m = t->model();
         if (!m) return;
         const QHeaderView* h = t->horizontalHeader();
-        if (t->horizontalScrollBar()->maximum() > 0) add("list-wider", t, QString());
+        if (t->horizontalScrollBar()->maximum() > 0)
+            add("list-wider", t,
+                QStringLiteral("%1 px of columns in %2")
+                    .arg(h->length())
+                    .arg(t->viewport()->width()));
         const int margin = t->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
         QList<int> columns;
         for (int v = 0; v < h->count(); ++v) {
