@@ -201,11 +201,11 @@ void GraphiqueCA::remplir(QChart* chart)
     qreal largeur = 0;
     for (const QString& c : std::as_const(categories))
         largeur = qMax(largeur, fm.horizontalAdvance(c));
-    // the plot: the longest amount twice over, once after its bar and once under its mark
+    // the plot: the longest amount after its bar and a mark under it with its amount
     const QFontMetricsF fmMontants(barres->labelFont());
     const qreal montant =
         fmMontants.horizontalAdvance(chart->locale().toString(m_max, 'g', kChiffres));
-    reserver(largeur, int(categories.size()), axeCles->labelsFont(), 3 * montant + 48);
+    reserver(largeur, int(categories.size()), axeCles->labelsFont(), 2 * montant + 64);
 }
 
 // The amounts' axis goes far enough past the longest bar for its value label to show whole,
