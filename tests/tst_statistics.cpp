@@ -481,6 +481,7 @@ private slots:
         QTest::addColumn<QString>("pg"); // none: the room-occupation page
         QTest::addColumn<int>("onglet");
         QTest::addColumn<QStringList>("titres"); // of the axes, left then bottom
+        QTest::addColumn<int>("autres");         // companies added, each with its payment
         const struct
         {
             const char* nom;
@@ -510,8 +511,12 @@ private slots:
         for (const auto& l : langues) {
             for (int i = 0; i < 5; ++i)
                 QTest::addRow("%s, %s", onglets[i], l.nom)
-                    << l.langue << u"PgChiffreAffaires"_s << i << l.titres[i];
-            QTest::addRow("rooms by day, %s", l.nom) << l.langue << QString() << 0 << l.titres[5];
+                    << l.langue << u"PgChiffreAffaires"_s << i << l.titres[i] << 0;
+            QTest::addRow("rooms by day, %s", l.nom)
+                << l.langue << QString() << 0 << l.titres[5] << 0;
+            // more companies than bars: the smallest share the last
+            QTest::addRow("turnover by company, 40 more companies, %s", l.nom)
+                << l.langue << u"PgChiffreAffaires"_s << 0 << l.titres[0] << 40;
         }
     }
     void chartsReadAlone()
@@ -520,6 +525,7 @@ private slots:
         QFETCH(QString, pg);
         QFETCH(int, onglet);
         QFETCH(QStringList, titres);
+        QFETCH(int, autres);
         Page p;
         // names as long as the demo centre's, and a room on every line of its axis
         TestDb::execAt(
@@ -532,6 +538,15 @@ private slots:
             "WHERE \"Salle\" = 'Salle C';"
             "UPDATE \"tblEntreprise\" SET \"MontantPaye\" = 1234567.5 "
             "WHERE \"NomEntreprise\" = 'Acme' AND \"NoSeminaire\" = 2;"_s);
+        QString sql;
+        for (int i = 1; i <= autres; ++i)
+            sql +=
+                u"INSERT INTO \"tblEntreprise\" (\"NoEntreprise\", \"NoSeminaire\", "
+                "\"NomEntreprise\", \"MontantPaye\") VALUES (%1, 3, 'Entreprise du Québec %2', "
+                "%3);INSERT INTO \"tblParticipants\" (\"NoEntreprise\") VALUES (%1);"_s.arg(100 + i)
+                    .arg(i)
+                    .arg(i * 10);
+        if (!sql.isEmpty()) TestDb::execAt(p.f.dbPath, sql);
         TranslationSwitch langues;
         if (langue == cat::French && !langues.hasFrench()) QSKIP("the French texts are not built");
         QWidget* panneau = pg.isEmpty() ? &p.pnlOccupation : &p.pnlRapportsFinanciers;
@@ -565,9 +580,7 @@ private slots:
         // no text cut, each line of the left axis at least a line high
         const QStringList textes = textesDessines(graphique);
         for (const QString& t : textes)
-            QVERIFY2(!t.contains(u"..."_s),
-                     qPrintable(textes.join(u" | "_s) + u" in "_s +
-                                QString::number(graphique->chart()->plotArea().width())));
+            QVERIFY2(!t.contains(u"..."_s), qPrintable(textes.join(u" | "_s)));
         const QRectF zone = c->plotArea();
         if (auto* cles = qobject_cast<QBarCategoryAxis*>(gauche[0])) {
             QVERIFY(cles->labelsVisible());

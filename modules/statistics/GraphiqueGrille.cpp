@@ -32,6 +32,8 @@ constexpr qreal kPartAxe = 0.4;
 // The widest a chart asks to be for its labels: past it, beside a list on a screen 1280 pixels
 // wide, the list would have no room left.
 constexpr int kLargeurMax = 720;
+// The highest: a page in a window 800 pixels high.
+constexpr int kHauteurMax = 560;
 // Digits of a bar's value label: every digit of an amount to the cent, never an exponent.
 constexpr int kChiffres = 15;
 
@@ -104,9 +106,9 @@ void GraphiqueGrille::reserver(qreal largeurEtiquettes, int lignes, const QFont&
     // the axis' labels, its title turned along it, the paddings and the chart's margins
     const qreal axe = largeurEtiquettes + 2 * fm.height() + 24;
     const int largeur = int(std::ceil(qMax(axe / kPartAxe, axe + trace + 24)));
-    // each line with its padding, and the bottom axis with its labels and title under them
-    const int hauteur = int(std::ceil(lignes * (fm.height() + 4) + 4 * fm.height() + 24));
-    setMinimumSize(qBound(220, largeur, kLargeurMax), qMax(160, hauteur));
+    // each line with the margins of its text, and the bottom axis with its labels and title
+    const int hauteur = int(std::ceil(lignes * (fm.height() + 10) + 4 * fm.height() + 24));
+    setMinimumSize(qBound(220, largeur, kLargeurMax), qBound(160, hauteur, kHauteurMax));
 }
 
 void GraphiqueGrille::changeEvent(QEvent* e)

@@ -53,9 +53,10 @@ class GraphiqueCA : public GraphiqueGrille
 {
     Q_OBJECT
 public:
-    // Bars drawn at most: beyond, the biggest groups keep their bar (in the grid's order) and
-    // the others share one.
-    static constexpr int MaxBarres = 30;
+    // Bars drawn at most, as many as have a line each beside the list in a window 800 pixels
+    // high: beyond, the biggest groups keep their bar (in the grid's order) and the others
+    // share one.
+    static constexpr int MaxBarres = 20;
 
     GraphiqueCA(Grid* grid, const QString& champMontant, QWidget* parent = nullptr);
 
