@@ -1,6 +1,7 @@
 # The statistics pages: room occupation, attendance and financial reports.
-if(TARGET vqstatistics AND TARGET vqseminars)
-  vq_test(tst_statistics vqstatistics vqseminars)
+# The charts are looked at in both languages: the program's French texts come with the shell.
+if(TARGET vqstatistics AND TARGET vqseminars AND TARGET vqapp)
+  vq_test(tst_statistics vqstatistics vqseminars vqapp)
 endif()
 
 # Lists read in a faster form than the DISTINCT they stand for: same rows, same order, on a

@@ -1,3 +1,4 @@
+#include "Catalogue.h"
 #include "ChiffreAffaires.h"
 #include "DateEdit.h"
 #include "Frequentation.h"
@@ -7,10 +8,18 @@
 #include "PrintLinks.h"
 #include "SeminarFixture.h"
 #include "StatistiquesModule.h"
+#include "TranslationSwitch.h"
 
+#include <QAbstractBarSeries>
 #include <QAbstractItemModelTester>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QGraphicsTextItem>
 #include <QLayout>
 #include <QProcess>
 #include <QPushButton>
@@ -19,6 +28,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
 
 // Room occupation, attendance and financial reports, driven through their widgets.
 using namespace Qt::StringLiterals;
@@ -156,6 +166,21 @@ QStringList pdfPages(const QString& path)
 }
 
 const QDate kDebut(2026, 3, 1), kFin(2026, 3, 10);
+
+// Every text a chart draws (axis labels and titles, bar labels), as the user reads it (a
+// space the chart's rich text turns from a narrow one into a plain one, a plain one).
+QString lu(QString t)
+{
+    return t.replace(QChar(0x202F), u' ').replace(QChar(0xA0), u' ');
+}
+QStringList textesDessines(QChartView* v)
+{
+    QStringList out;
+    for (QGraphicsItem* i : v->scene()->items())
+        if (auto* t = dynamic_cast<QGraphicsTextItem*>(i); t && t->isVisible())
+            out << lu(t->document()->toRawText());
+    return out;
+}
 } // namespace
 
 class TstStatistics : public QObject
@@ -444,6 +469,156 @@ private slots:
         graphique->actualiser();
         QCOMPARE(graphique->categories(), QStringList{u"Beta"_s});
         QCOMPARE(graphique->valeurs(), QVector<double>{1200.0});
+    }
+
+    // Each chart reads on its own at the size of the window, in the language of the screen,
+    // a switch of language after Show included: every axis has its title, every group's name
+    // and every room shows whole on its line, every bar its amount, dates and numbers in the
+    // language.
+    void chartsReadAlone_data()
+    {
+        QTest::addColumn<int>("langue");
+        QTest::addColumn<QString>("pg"); // none: the room-occupation page
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QStringList>("titres"); // of the axes, left then bottom
+        QTest::addColumn<int>("autres");         // companies added, each with its payment
+        const struct
+        {
+            const char* nom;
+            int langue;
+            QStringList titres[6];
+        } langues[] = {
+            {"English",
+             cat::English,
+             {{u"Company"_s, u"Amount paid"_s},
+              {u"Course"_s, u"Amount paid"_s},
+              {u"Seminar"_s, u"Amount paid"_s},
+              {u"Session type"_s, u"Amount paid"_s},
+              {u"Month"_s, u"Turnover"_s},
+              {u"Room"_s, u"Day"_s}}},
+            {"French",
+             cat::French,
+             {{u"Entreprise"_s, u"Montant payé"_s},
+              {u"Cours"_s, u"Montant payé"_s},
+              {u"Séminaire"_s, u"Montant payé"_s},
+              {u"Type de session"_s, u"Montant payé"_s},
+              {u"Mois"_s, u"Chiffre d'affaires"_s},
+              {u"Salle"_s, u"Jour"_s}}},
+        };
+        const char* const onglets[] = {"turnover by company", "turnover by course",
+                                       "turnover by seminar", "turnover by session type",
+                                       "turnover by month"};
+        for (const auto& l : langues) {
+            for (int i = 0; i < 5; ++i)
+                QTest::addRow("%s, %s", onglets[i], l.nom)
+                    << l.langue << u"PgChiffreAffaires"_s << i << l.titres[i] << 0;
+            QTest::addRow("rooms by day, %s", l.nom)
+                << l.langue << QString() << 0 << l.titres[5] << 0;
+            // more companies than bars: the smallest share the last
+            QTest::addRow("turnover by company, 40 more companies, %s", l.nom)
+                << l.langue << u"PgChiffreAffaires"_s << 0 << l.titres[0] << 40;
+        }
+    }
+    void chartsReadAlone()
+    {
+        QFETCH(int, langue);
+        QFETCH(QString, pg);
+        QFETCH(int, onglet);
+        QFETCH(QStringList, titres);
+        QFETCH(int, autres);
+        Page p;
+        // names as long as the demo centre's, and a room on every line of its axis
+        TestDb::execAt(
+            p.f.dbPath,
+            u"UPDATE \"tblEntreprise\" SET \"NomEntreprise\" = 'Ministère des Ressources durables' "
+            "WHERE \"NomEntreprise\" = 'Delta';"
+            "UPDATE \"tblSeminaires\" SET \"NomCours\" = 'Gestion de projets informatiques' "
+            "WHERE \"NomCours\" = 'Word';"
+            "UPDATE \"tblDetailSeminaire\" SET \"Salle\" = 'Laboratoire informatique B' "
+            "WHERE \"Salle\" = 'Salle C';"
+            "UPDATE \"tblEntreprise\" SET \"MontantPaye\" = 1234567.5 "
+            "WHERE \"NomEntreprise\" = 'Acme' AND \"NoSeminaire\" = 2;"_s);
+        QString sql;
+        for (int i = 1; i <= autres; ++i)
+            sql +=
+                u"INSERT INTO \"tblEntreprise\" (\"NoEntreprise\", \"NoSeminaire\", "
+                "\"NomEntreprise\", \"MontantPaye\") VALUES (%1, 3, 'Entreprise du Québec %2', "
+                "%3);INSERT INTO \"tblParticipants\" (\"NoEntreprise\") VALUES (%1);"_s.arg(100 + i)
+                    .arg(i)
+                    .arg(i * 10);
+        if (!sql.isEmpty()) TestDb::execAt(p.f.dbPath, sql);
+        TranslationSwitch langues;
+        if (langue == cat::French && !langues.hasFrench()) QSKIP("the French texts are not built");
+        QWidget* panneau = pg.isEmpty() ? &p.pnlOccupation : &p.pnlRapportsFinanciers;
+        // the room a page has in the window at 1280 x 800
+        panneau->resize(1260, 640);
+        panneau->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panneau));
+        GraphiqueGrille* graphique = nullptr;
+        if (pg.isEmpty()) {
+            p.cliquer("btnAfficherOccupation");
+            graphique = p.mod.occupation->graphique();
+        } else {
+            p.afficher(qPrintable(pg), onglet, "btnAfficherCA");
+            graphique = p.mod.chiffreAffaires->graphique(onglet);
+        }
+        QVERIFY2(p.f.dlg.shown.isEmpty(), qPrintable(p.f.dlg.shown.join(u'\n')));
+        QTRY_VERIFY(!graphique->chart()->series().isEmpty());
+        // the language changes while the chart is on screen
+        langues.apply(langue);
+        QTRY_COMPARE(graphique->chart()->locale(), QLocale());
+        if (langue == cat::French) QCOMPARE(QLocale().language(), QLocale::French);
+        QTest::qWait(50); // the chart laid out again
+        QChart* c = graphique->chart();
+        QVERIFY(c->localizeNumbers());
+        const QList<QAbstractAxis*> gauche = c->axes(Qt::Vertical);
+        const QList<QAbstractAxis*> bas = c->axes(Qt::Horizontal);
+        QCOMPARE(gauche.size(), 1);
+        QCOMPARE(bas.size(), 1);
+        QCOMPARE((QStringList{gauche[0]->titleText(), bas[0]->titleText()}), titres);
+
+        // no text cut, each line of the left axis at least a line high
+        const QStringList textes = textesDessines(graphique);
+        for (const QString& t : textes)
+            QVERIFY2(!t.contains(u"..."_s), qPrintable(textes.join(u" | "_s)));
+        const QRectF zone = c->plotArea();
+        if (auto* cles = qobject_cast<QBarCategoryAxis*>(gauche[0])) {
+            QVERIFY(cles->labelsVisible());
+            const QFontMetricsF fm(cles->labelsFont());
+            QVERIFY2(zone.height() / cles->count() >= fm.height(),
+                     qPrintable(u"%1 lines in %2 pixels"_s.arg(cles->count()).arg(zone.height())));
+            for (const QString& cle : cles->categories())
+                QVERIFY2(textes.contains(cle), qPrintable(cle));
+            // each bar's amount in the language, after its end
+            auto* serie = qobject_cast<QAbstractBarSeries*>(c->series().value(0));
+            QVERIFY(serie && serie->isLabelsVisible());
+            QBarSet* barres = serie->barSets().value(0);
+            for (int i = 0; i < barres->count(); ++i) {
+                const QString montant = lu(QLocale().toString(barres->at(i), 'g', 15));
+                QVERIFY2(textes.contains(montant),
+                         qPrintable(montant + u" in "_s + textes.join(u" | "_s)));
+            }
+            if (onglet == 0) // Acme's 1,235,067.50 with every digit, no exponent
+                QVERIFY2(textes.contains(lu(QLocale().toString(1235067.5, 'f', 1))),
+                         qPrintable(textes.join(u" | "_s)));
+        } else {
+            // the rooms, each whole on its line, and days named in the language
+            GraphiqueOccupation* salles = p.mod.occupation->graphique();
+            for (const QString& salle : salles->salles())
+                QVERIFY2(textes.contains(salle), qPrintable(salle));
+            const QFontMetricsF fm(gauche[0]->labelsFont());
+            QVERIFY(zone.height() / salles->salles().size() >= fm.height());
+            const QLocale anglais(QLocale::English);
+            bool mois = false;
+            for (const QString& t : textes)
+                for (int m = 1; m <= 12; ++m) {
+                    mois = mois || t.contains(QLocale().monthName(m, QLocale::ShortFormat));
+                    if (langue == cat::French)
+                        QVERIFY2(!t.contains(anglais.monthName(m, QLocale::ShortFormat)),
+                                 qPrintable(t));
+                }
+            QVERIFY2(mois, qPrintable(textes.join(u" | "_s)));
+        }
     }
 
     // Past a few dozen groups the chart keeps the biggest and sums the rest in one bar.

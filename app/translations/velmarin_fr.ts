@@ -1536,12 +1536,24 @@
                 <numerusform>%n autres</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Group</source>
+            <translation>Groupe</translation>
+        </message>
     </context>
     <context>
         <name>GraphiqueOccupation</name>
         <message>
             <source>The first %1 seminar dates</source>
             <translation>Les %1 premières dates de séminaire</translation>
+        </message>
+        <message>
+            <source>Room</source>
+            <translation>Salle</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Jour</translation>
         </message>
     </context>
     <context>
