@@ -74,6 +74,7 @@ QString Velmarin::screenshot(const QString& page, const QString& file, const QSt
     pagetour::go(m_main.get(), stop);
     // the page's lists as a user's Show gives them
     pagetour::pressShow(m_main->PgControlMain->currentWidget());
+    pagetour::go(m_main.get(), stop); // a list shown may have turned a tab
     if (!m_main->grab().save(file, "PNG")) return QStringLiteral("cannot write ") + file;
     return QString();
 }

@@ -1,5 +1,7 @@
 #include "GridPrinter.h"
 
+#include <QTextOption>
+
 #include "GridContent.h"
 #include "OutputTexts.h"
 #include "Progress.h"
@@ -130,6 +132,7 @@ struct GridPrinter::Layout
     QVector<qreal> x, w; // per column
     qreal wanted = 0;    // what the columns need side by side to show every text whole
     bool checkGlyphs = false;
+    bool headingsWrap = false; // a heading wider than its column goes on two lines
     // Grouped lists: the first item of each page, and the group row announced again at its top
     // (-1: none). Empty for a list without groups, whose pages all hold rowsPerPage items.
     QVector<int> pageStart, pageGroup;
@@ -176,12 +179,26 @@ GridPrinter::Layout GridPrinter::measure(QPrinter* printer) const
     l.line = dpi / 144; // half a point
     l.rowH = std::ceil(fm.height() * 1.3);
     l.headerH = (m_style.titleInHeader || m_style.dateInHeader) ? tm.height() * 1.8 : 0;
-    l.headingH = m_content.headingsShown() ? l.rowH * 1.2 : 0;
     l.footerH = m_style.pageNumbers ? fm.height() * 2.2 : 0;
-    const qreal body = l.height - l.headerH - l.headingH - l.footerH;
-    l.rowsPerPage = qMax(1, int(std::floor(body / l.rowH)));
     l.items = m_content.entryCount() + (m_content.hasFooter() ? 1 : 0);
     measureColumns(l, printer);
+    // a heading is never cut: one that its column cannot hold goes on as many lines as it needs
+    int lines = 1;
+    const QFontMetricsF bm(l.bold, printer);
+    if (m_content.headingsShown())
+        for (int c = 0; c < m_content.columns().size(); ++c) {
+            const QString& title = m_content.columns()[c].title;
+            if (l.boldWidths->width(title) + 2 * l.pad + 1 <= l.w[c]) continue;
+            l.headingsWrap = true;
+            const QRectF need = bm.boundingRect(
+                QRectF(0, 0, qMax(qreal(1), l.w[c] - 2 * l.pad), 1e6), Qt::TextWrapAnywhere, title);
+            lines = qMax(lines, int(std::ceil(need.height() / bm.lineSpacing() - 0.01)));
+        }
+    l.headingH = !m_content.headingsShown() ? 0
+                 : l.headingsWrap           ? bm.lineSpacing() * lines + 4 * l.pad
+                                            : l.rowH * 1.2;
+    const qreal body = l.height - l.headerH - l.headingH - l.footerH;
+    l.rowsPerPage = qMax(1, int(std::floor(body / l.rowH)));
     paginate(l);
     l.listPages = l.pages;
     if (m_lastPage) ++l.pages;
@@ -380,9 +397,19 @@ void GridPrinter::paintPage(QPainter& p, const Layout& l, int page) const
             p.fillRect(QRectF(0, y, right, l.headingH), QColor(225, 225, 225));
             p.setFont(l.bold);
             const qreal base = y + (l.headingH - bm.height()) / 2 + bm.ascent();
-            for (int c = 0; c < cols.size(); ++c)
+            for (int c = 0; c < cols.size(); ++c) {
+                if (boldWidths.width(cols[c].title) + 2 * l.pad + 1 > l.w[c]) {
+                    // on two lines, broken between words (within one where it must)
+                    const QRectF cell(l.x[c] + l.pad, y, l.w[c] - 2 * l.pad, l.headingH);
+                    QTextOption wrap(Qt::AlignVCenter |
+                                     (cols[c].numeric ? Qt::AlignRight : Qt::AlignLeft));
+                    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                    p.drawText(cell, cols[c].title, wrap);
+                    continue;
+                }
                 cellText(p, boldWidths, l.x[c], l.w[c], base, l.pad, cols[c].title,
                          cols[c].numeric);
+            }
             y += l.headingH;
             p.setPen(thin);
             p.drawLine(QPointF(0, y), QPointF(right, y));

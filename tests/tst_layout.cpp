@@ -55,7 +55,7 @@ QList<QPair<QString, QString>> translations()
         if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation"))
-            pairs.append({source, xml.readElementText()});
+            pairs.append({source, xml.readElementText(QXmlStreamReader::IncludeChildElements)});
     }
     return pairs;
 }
@@ -119,6 +119,7 @@ private slots:
         for (const pagetour::Stop& stop : pagetour::stops(w)) {
             pagetour::go(w, stop);
             pagetour::pressShow(w->PgControlMain->currentWidget());
+            pagetour::go(w, stop); // a list shown may have turned a tab
             options.rawNames = rawNames(w, app.dm());
             for (const layoutcheck::Problem& p : layoutcheck::check(w, options)) {
                 if (allowed(p) || seen.contains(p)) continue;

@@ -288,6 +288,46 @@ private slots:
                 QVERIFY2(line.indexOf(u"\u2026"_s) > line.indexOf(u"Titre"_s), qPrintable(line));
     }
 
+    // Narrow columns under long headings in a list wider than the page (the room allocation's
+    // "Seminar", "Room" over one-digit numbers): the headings go on two lines, never cut.
+    void headingsAreNeverCut()
+    {
+        REQUIRE_PDFTOTEXT();
+        QString data;
+        const QString name = QString(200, QLatin1Char('x'));
+        for (int i = 1; i <= 3; ++i)
+            data += uR"(INSERT INTO "tblO" ("NoO", "Nom", "Ville", "MontantPaye", "DateDebut",
+                        "Places", "Taux") VALUES (%1, '%2', 'Lyon', 1, '2026-03-0%1', %1, 0.5);)"_s
+                        .arg(i)
+                        .arg(name);
+        Fixture f(data, u"SELECT * FROM \"tblO\" ORDER BY \"NoO\""_s,
+                  {u"NoO"_s, u"Places"_s, u"Nom"_s, u"Taux"_s, u"MontantPaye"_s, u"Ville"_s});
+        const QStringList titles{u"Seminar number in the catalogue of the centre"_s,
+                                 u"Places reserved for the participants of companies"_s,
+                                 u"Occupation rate of the room over the whole period"_s,
+                                 u"Amount paid by the company before the opening day"_s,
+                                 u"City where the seminar is held for the participants"_s};
+        const QStringList fields{u"NoO"_s, u"Places"_s, u"Taux"_s, u"MontantPaye"_s, u"Ville"_s};
+        for (int i = 0; i < fields.size(); ++i)
+            f.grid->setColumnTitle(fields[i], titles[i]);
+        TComponentPrinter::instance()->addLink(u"ImprimerGrilleListeTest"_s, f.grid.get());
+        QTemporaryDir dir;
+        PdfPreview dlg;
+        dlg.pdfPath = dir.filePath(u"headings.pdf"_s);
+        ImprimerLien(u"ImprimerGrilleListeTest"_s);
+        const QString page = pdfPages(dlg.pdfPath).value(0);
+        const QString headings = page.left(page.indexOf(u"xxxx"_s));
+        // every letter of every heading is printed (pdftotext may break a wrapped word)
+        QString printed = headings;
+        printed.remove(QRegularExpression(u"\\s"_s));
+        for (QString title : titles) {
+            title.remove(QLatin1Char(' '));
+            for (const QString& part : {title.left(8), title.right(8)})
+                QVERIFY2(printed.contains(part), qPrintable(part + u" in "_s + headings));
+        }
+        QVERIFY2(!headings.contains(u"\u2026"_s), qPrintable(headings));
+    }
+
     void checkBoxPrintsAsABox_data()
     {
         QTest::addColumn<QString>("flag"); // the column's SQL

@@ -21,7 +21,7 @@ namespace {
 bool isText(const Field& f)
 {
     if (f.type == fb::Column::TextBlob) return true;
-    return f.type == fb::Column::Text && (f.maxChars == 0 || f.maxChars > 16);
+    return f.type == fb::Column::Text && (f.maxChars == 0 || f.maxChars > 20);
 }
 
 } // namespace

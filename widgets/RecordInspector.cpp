@@ -57,7 +57,6 @@ RecordInspector::RecordInspector(QWidget* parent) : QScrollArea(parent)
     m_grid->setContentsMargins(6, 6, 6, 6);
     m_grid->setHorizontalSpacing(8);
     m_grid->setVerticalSpacing(4);
-    m_grid->setColumnStretch(1, 1);
     setWidget(m_body);
     setDividerPos(m_divider);
 }
@@ -77,6 +76,7 @@ void RecordInspector::setDividerPos(int px)
 {
     m_divider = px;
     m_grid->setColumnMinimumWidth(0, px);
+    if (m_columns > 1) m_grid->setColumnMinimumWidth(2, px);
     for (InspectorRow* r : std::as_const(m_rows))
         if (r->m_label) r->m_label->setFixedWidth(px);
 }
@@ -154,8 +154,7 @@ InspectorRow* RecordInspector::addRow(const QString& name, const QString& field,
     editor->setObjectName(name + QStringLiteral("Editor"));
     r->m_editor = editor;
     if (FieldLink* l = r->link()) l->setCaption([label = r->m_label] { return label->text(); });
-    const int line = m_grid->rowCount();
-    m_grid->addWidget(r->m_label, line, 0, Qt::AlignTop);
+    r->m_cell = editor;
     if (withButton) {
         auto* box = new QWidget(m_body);
         auto* h = new QHBoxLayout(box);
@@ -168,14 +167,62 @@ InspectorRow* RecordInspector::addRow(const QString& name, const QString& field,
         h->addWidget(r->m_button);
         connect(r->m_button, &QToolButton::clicked, this,
                 [this, name] { emit editButtonClicked(name); });
-        m_grid->addWidget(box, line, 1);
-    } else {
-        m_grid->addWidget(editor, line, 1);
+        r->m_cell = box;
     }
-    m_grid->setRowStretch(line + 1, 1);
-    if (line > 0) m_grid->setRowStretch(line, 0);
     m_rows << r;
+    placeRows(m_columns);
     return r;
+}
+
+int RecordInspector::oneColumnHeight() const
+{
+    const QMargins m = m_grid->contentsMargins();
+    int height = m.top() + m.bottom();
+    for (const InspectorRow* r : m_rows)
+        height += qMax(r->m_label->heightForWidth(m_divider), r->m_cell->sizeHint().height()) +
+                  m_grid->verticalSpacing();
+    return height;
+}
+
+void RecordInspector::placeRows(int columns)
+{
+    while (m_grid->count() > 0)
+        delete m_grid->takeAt(0);
+    for (int i = 0; i < m_grid->rowCount(); ++i)
+        m_grid->setRowStretch(i, 0);
+    for (int c = 0; c < 4; ++c) {
+        m_grid->setColumnStretch(c, c % 2 == 1 && c / 2 < columns ? 1 : 0);
+        m_grid->setColumnMinimumWidth(c, c % 2 == 0 && c / 2 < columns ? m_divider : 0);
+    }
+    const int perColumn = (int(m_rows.size()) + columns - 1) / qMax(1, columns);
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const int column = perColumn > 0 ? i / perColumn : 0;
+        const int line = perColumn > 0 ? i % perColumn : i;
+        m_grid->addWidget(m_rows[i]->m_label, line, 2 * column, Qt::AlignTop);
+        m_grid->addWidget(m_rows[i]->m_cell, line, 2 * column + 1);
+    }
+    m_grid->setRowStretch(perColumn, 1);
+    m_columns = columns;
+}
+
+void RecordInspector::flow()
+{
+    m_flowQueued = false;
+    if (m_rows.isEmpty()) return;
+    // two columns when one would scroll and each still gets a label and a usable editor
+    const bool tall = oneColumnHeight() > viewport()->height();
+    const bool wide = viewport()->width() >= 2 * (m_divider + 220);
+    const int columns = tall && wide ? 2 : 1;
+    if (columns != m_columns) placeRows(columns);
+}
+
+void RecordInspector::resizeEvent(QResizeEvent* e)
+{
+    QScrollArea::resizeEvent(e);
+    if (!m_flowQueued) {
+        m_flowQueued = true;
+        QMetaObject::invokeMethod(this, &RecordInspector::flow, Qt::QueuedConnection);
+    }
 }
 
 void RecordInspector::setRowList(const QString& rowName, DataSource* list, const QString& listField,

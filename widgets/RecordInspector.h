@@ -50,6 +50,7 @@ private:
     QLabel* m_label = nullptr;
     QWidget* m_editor = nullptr;
     QToolButton* m_button = nullptr;
+    QWidget* m_cell = nullptr; // what sits beside the label: the editor, or it and its button
 };
 
 // The record inspector: the fields of the current row of a data source as labelled rows
@@ -85,10 +86,21 @@ signals:
     void popup(const QString& rowName);
     void closeUp(const QString& rowName, bool withChoice);
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    // Lays the rows out in one column, or in two when one column would need scrolling and two
+    // have the width.
+    void flow();
+    void placeRows(int columns);
+    int oneColumnHeight() const;
+
     QPointer<DataSource> m_source;
     QWidget* m_body;
     QGridLayout* m_grid;
+    int m_columns = 1;
+    bool m_flowQueued = false;
     QList<InspectorRow*> m_rows;
     int m_divider = 120;
 };

@@ -127,7 +127,7 @@ void PersonnelPage::batirInformation(page::Tabs& pgEmployes)
                                {"NiveauCompetence", QT_TR_NOOP("Level")}},
                               page::Access::Editable);
     comp.navigator("NavCompetences", competences);
-    parts.setStretches({3, 2});
+    parts.setStretches({4, 1});
 }
 
 void PersonnelPage::declarerListes()
