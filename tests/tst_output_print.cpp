@@ -317,14 +317,10 @@ private slots:
         ImprimerLien(u"ImprimerGrilleListeTest"_s);
         const QString page = pdfPages(dlg.pdfPath).value(0);
         const QString headings = page.left(page.indexOf(u"xxxx"_s));
-        // every letter of every heading is printed (pdftotext may break a wrapped word)
-        QString printed = headings;
-        printed.remove(QRegularExpression(u"\\s"_s));
-        for (QString title : titles) {
-            title.remove(QLatin1Char(' '));
-            for (const QString& part : {title.left(8), title.right(8)})
-                QVERIFY2(printed.contains(part), qPrintable(part + u" in "_s + headings));
-        }
+        // every word of every heading is printed, on whichever line
+        for (const QString& title : titles)
+            for (const QString& word : title.split(QLatin1Char(' ')))
+                QVERIFY2(headings.contains(word), qPrintable(word + u" in "_s + headings));
         QVERIFY2(!headings.contains(u"\u2026"_s), qPrintable(headings));
     }
 
