@@ -240,6 +240,16 @@ private:
         return f.type == fb::Column::TextBlob || f.maxChars >= 100;
     }
 
+    // A name or title the grid narrowed to share a list's room (never a number, date or code).
+    static bool givesWay(const QTableView* t, int column)
+    {
+        auto* grid = qobject_cast<const Grid*>(t->parentWidget());
+        const Dataset* ds = grid ? grid->dataset() : nullptr;
+        if (!ds || column >= ds->fieldCount()) return false;
+        const Field& f = ds->fields().at(column);
+        return f.type == fb::Column::Text && (f.maxChars == 0 || f.maxChars > 20);
+    }
+
     void chart(const QChartView* view)
     {
         const QChart* c = view->chart();

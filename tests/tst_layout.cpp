@@ -29,6 +29,9 @@ const Allowed kAllowed[] = {
     {"cell-cut", "", "[free text]",
      "remarks, reports and descriptions are long by nature: a list shows their start, the "
      "record all of it"},
+    {"cell-cut", "", "[gives way]",
+     "a name or title narrowed so that a list with more to show than its room keeps every "
+     "column in view: its start shows, the tip and the record show it whole"},
     {"raw-name", "Materiel", "ISBN", "the book number's own name, the same in both languages"},
 };
 
@@ -118,6 +121,10 @@ private slots:
         QList<layoutcheck::Problem> seen;
         for (const pagetour::Stop& stop : pagetour::stops(w)) {
             pagetour::go(w, stop);
+            if (w->width() > 1280 || w->height() > 800)
+                found << stop.name + QStringLiteral(" | window | %1x%2 to hold the page")
+                                         .arg(w->width())
+                                         .arg(w->height());
             pagetour::pressShow(w->PgControlMain->currentWidget());
             pagetour::go(w, stop); // a list shown may have turned a tab
             options.rawNames = rawNames(w, app.dm());

@@ -38,6 +38,12 @@ public:
     // The visible fields in this order; the others are hidden. Empty: every field.
     void setColumns(const QStringList& fields);
     void setColumnTitle(const QString& field, const QString& title);
+    // Columns of the list left out of view until the user shows them from the headings' menu
+    // (right click on a heading); the choice is remembered. What is printed and exported
+    // follows what is shown.
+    void setOptionalColumns(const QStringList& fields);
+    bool isColumnHidden(const QString& field) const;
+    void setColumnHidden(const QString& field, bool hidden);
     QString columnTitle(const QString& field) const;
     void setColumnWidth(const QString& field, int pixels);
     int columnWidth(const QString& field) const;
@@ -115,6 +121,7 @@ private:
     void fitColumns();
     void watchColumnWidths();
     int contentWidth(int column) const; // the widest cell of the rows on screen
+    void headingsMenu(const QPoint& at);
     QString widthKey(const QString& field) const;
     void syncFromDataset(int row);
     void viewRowChanged(const QModelIndex& cur, const QModelIndex& prev);
@@ -142,6 +149,8 @@ private:
     QPointer<Dataset> m_bound; // the dataset whose signals this grid follows
     DataSource m_viewSource;   // what the model shows: follows m_source
     QStringList m_columns;
+    QStringList m_optional;
+    QSet<QString> m_shownOptional;
     QHash<QString, QString> m_titles;
     QHash<QString, int> m_widths;
     QSet<QString> m_buttons;

@@ -9,8 +9,11 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTableView>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -31,8 +34,52 @@ QString Grid::widthKey(const QString& field) const
     return QStringLiteral("columns/") + LayoutMemory::keyOf(this) + QLatin1Char('/') + field;
 }
 
+void Grid::setOptionalColumns(const QStringList& fields)
+{
+    m_optional = fields;
+    applyColumns();
+    fitColumns();
+}
+
+bool Grid::isColumnHidden(const QString& field) const
+{
+    if (!m_optional.contains(field)) return false;
+    // what the user chose in the headings' menu, else hidden until asked for
+    const QVariant chosen = LayoutMemory::value(widthKey(field) + QStringLiteral("/shown"));
+    return chosen.isValid() ? !chosen.toBool() : !m_shownOptional.contains(field);
+}
+
+void Grid::setColumnHidden(const QString& field, bool hidden)
+{
+    if (hidden)
+        m_shownOptional.remove(field);
+    else
+        m_shownOptional.insert(field);
+    LayoutMemory::setValue(widthKey(field) + QStringLiteral("/shown"), !hidden);
+    applyColumns();
+    fitColumns();
+}
+
+void Grid::headingsMenu(const QPoint& at)
+{
+    if (m_optional.isEmpty()) return;
+    QMenu menu(this);
+    for (const QString& field : std::as_const(m_columns)) {
+        QAction* a = menu.addAction(columnTitle(field));
+        a->setCheckable(true);
+        a->setChecked(!isColumnHidden(field));
+        a->setEnabled(m_optional.contains(field));
+        connect(a, &QAction::toggled, this,
+                [this, field](bool on) { setColumnHidden(field, !on); });
+    }
+    menu.exec(m_view->horizontalHeader()->mapToGlobal(at));
+}
+
 void Grid::watchColumnWidths()
 {
+    m_view->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+            &Grid::headingsMenu);
     m_view->viewport()->installEventFilter(this);
     connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int size) {
@@ -48,6 +95,17 @@ void Grid::watchColumnWidths()
 bool Grid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_view->viewport() && event->type() == QEvent::Resize) fitColumns();
+    if (watched == m_view->viewport() && event->type() == QEvent::ToolTip) {
+        // a text its column shows only the start of, whole in a tip
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex i = m_view->indexAt(help->pos());
+        const QString text = i.isValid() ? i.data(Qt::DisplayRole).toString() : QString();
+        if (!text.isEmpty() &&
+            m_view->fontMetrics().horizontalAdvance(text) + 8 > m_view->visualRect(i).width()) {
+            QToolTip::showText(help->globalPos(), text, m_view->viewport());
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -50,7 +50,7 @@ void InscriptionParticipants::batirFiche(page::Panel& ui)
     page::Form form = ui.form();
     m_listeParticipants =
         form.add<LookupBox>(QT_TR_NOOP("Known participant"), "cboListeParticipants");
-    m_listeParticipants->setMinimumContentsLength(24);
+    m_listeParticipants->setMinimumContentsLength(14);
     ui.texts().add(QT_TR_NOOP("Participants this company registered before"),
                    [this](const QString& t) { m_listeParticipants->setToolTip(t); });
     m_nom = form.field<DbEdit>(QT_TR_NOOP("Last name"), "DBNom", src, "NomParticipant");
@@ -66,7 +66,7 @@ void InscriptionParticipants::batirFiche(page::Panel& ui)
     // The material box is bound by this panel rather than by the kit: a choice must be
     // checked against the confirmation before it reaches the record.
     m_materiel = form.add<LookupBox>(QT_TR_NOOP("Material"), "cboMateriel");
-    m_materiel->setMinimumContentsLength(24);
+    m_materiel->setMinimumContentsLength(14);
     m_lienMateriel = new FieldLink(this);
     m_lienMateriel->setDataSource(src);
     connect(m_lienMateriel, &FieldLink::loadRequested, this,

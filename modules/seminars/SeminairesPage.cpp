@@ -61,11 +61,8 @@ void SeminairesPage::batirListes(page::Panel& split)
                         {{"NoSeminaire", QT_TR_NOOP("No.")},
                          {"CodeCours", QT_TR_NOOP("Code")},
                          {"DateDebut", QT_TR_NOOP("Start")},
-                         {"NomCours", QT_TR_NOOP("Course")},
-                         {"TitreCours", QT_TR_NOOP("Title")},
                          {"DateFin", QT_TR_NOOP("End")},
-                         {"StatutCours", QT_TR_NOOP("Status")}});
-    m_liste->setColumnCheckBox(QStringLiteral("StatutCours"));
+                         {"TitreCours", QT_TR_NOOP("Title")}});
     page::Tabs pgClasse = left.tabs("PgListeClasseEval");
     m_classe = pgClasse.tab("TabListeClasse", QT_TR_NOOP("Class list"))
                    .grid("GrilleListeClasse", dm->source(dm->VueSeminaireDS), nullptr,

@@ -70,6 +70,12 @@ void OccupationSalles::batirGrille(page::Panel& page)
                            {"Salle", QT_TR_NOOP("Room")},
                            {"Lieu", QT_TR_NOOP("Place")},
                            {"Formateur", QT_TR_NOOP("Instructor")}});
+    // the seminar's own data and the day's parts, at hand from the headings' menu: the
+    // room, the day and its hours fit the page
+    m_grille->setOptionalColumns(
+        {QStringLiteral("NomCours"), QStringLiteral("TypeSession"), QStringLiteral("DateDebut"),
+         QStringLiteral("DateFin"), QStringLiteral("DureeEnHres"), QStringLiteral("NoDetail"),
+         QStringLiteral("Jour"), QStringLiteral("Mois"), QStringLiteral("Annee")});
     m_grille->setFilterVisible(true);
     m_graphique = new GraphiqueOccupation(m_grille, split.widget());
     split.add(m_graphique);
