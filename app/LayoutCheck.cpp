@@ -226,28 +226,33 @@ private:
                 if (widest(fm, text) + 8 > t->columnWidth(c))
                     add("cell-cut", t,
                         m->headerData(c, Qt::Horizontal).toString() + QLatin1String(": ") + text +
-                            (freeText(t, c) ? QLatin1String(" [free text]") : QLatin1String("")));
+                            (freeText(t, c)   ? QLatin1String(" [free text]")
+                             : givesWay(t, c) ? QLatin1String(" [gives way]")
+                                              : QLatin1String("")));
             }
     }
 
     // A column of long free text (remarks, reports, descriptions) of a program grid.
+    static const Field* fieldOf(const QTableView* t, int column)
+    {
+        const Grid* grid = nullptr;
+        for (const QWidget* p = t->parentWidget(); p && !grid; p = p->parentWidget())
+            grid = qobject_cast<const Grid*>(p);
+        const Dataset* ds = grid && grid->view() == t ? grid->dataset() : nullptr;
+        return ds && column < ds->fieldCount() ? &ds->fields().at(column) : nullptr;
+    }
+
     static bool freeText(const QTableView* t, int column)
     {
-        auto* grid = qobject_cast<const Grid*>(t->parentWidget());
-        const Dataset* ds = grid ? grid->dataset() : nullptr;
-        if (!ds || column >= ds->fieldCount()) return false;
-        const Field& f = ds->fields().at(column);
-        return f.type == fb::Column::TextBlob || f.maxChars >= 100;
+        const Field* f = fieldOf(t, column);
+        return f && (f->type == fb::Column::TextBlob || f->maxChars >= 100);
     }
 
     // A name or title the grid narrowed to share a list's room (never a number, date or code).
     static bool givesWay(const QTableView* t, int column)
     {
-        auto* grid = qobject_cast<const Grid*>(t->parentWidget());
-        const Dataset* ds = grid ? grid->dataset() : nullptr;
-        if (!ds || column >= ds->fieldCount()) return false;
-        const Field& f = ds->fields().at(column);
-        return f.type == fb::Column::Text && (f.maxChars == 0 || f.maxChars > 20);
+        const Field* f = fieldOf(t, column);
+        return f && f->type == fb::Column::Text && (f->maxChars == 0 || f->maxChars > 20);
     }
 
     void chart(const QChartView* view)

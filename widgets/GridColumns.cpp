@@ -8,6 +8,7 @@
 #include "dataset/Dataset.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMenu>
@@ -83,7 +84,10 @@ void Grid::watchColumnWidths()
     m_view->viewport()->installEventFilter(this);
     connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int size) {
-                if (m_fitting || size <= 0) return;
+                // only a width the user draws with the mouse is theirs (Qt resizes sections
+                // itself as columns are shown, hidden or moved)
+                if (m_fitting || size <= 0 || !(QGuiApplication::mouseButtons() & Qt::LeftButton))
+                    return;
                 // the user drew the column's edge: the width is theirs from now on
                 const QString field = fieldAt(column);
                 if (field.isEmpty()) return;
