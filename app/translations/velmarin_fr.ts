@@ -2018,10 +2018,6 @@
             <translation>En stock</translation>
         </message>
         <message>
-            <source>Reorder level</source>
-            <translation>Niveau de réapprovisionnement</translation>
-        </message>
-        <message>
             <source>Supplier</source>
             <translation>Fournisseur</translation>
         </message>
@@ -2072,6 +2068,10 @@
         <message>
             <source>Teaching material to order</source>
             <translation>Matériel pédagogique à commander</translation>
+        </message>
+        <message>
+            <source>Reorder level</source>
+            <translation>Seuil de commande</translation>
         </message>
     </context>
     <context>

@@ -143,9 +143,9 @@ void MaterielPage::batirListe(page::Tabs& pg, DataSource* src)
     QPushButton* imprimer = bar.button("btnImprimerListeMateriel", QT_TR_NOOP("Print"));
     bar.stretch();
     page::Panel listeSplit = liste.split(Qt::Vertical);
+    // the title's number is in the record beside; the list reads by its code
     m_liste = listeSplit.grid("GrilleListeMateriel", src, "NoReference",
-                              {{"NoReference", QT_TR_NOOP("Reference")},
-                               {"CodeMateriel", QT_TR_NOOP("Code")},
+                              {{"CodeMateriel", QT_TR_NOOP("Code")},
                                {"Designation", QT_TR_NOOP("Designation")},
                                {"Editeur", QT_TR_NOOP("Publisher")},
                                {"Auteur", QT_TR_NOOP("Author")},
@@ -183,18 +183,17 @@ void MaterielPage::batirACommander(page::Tabs& pg)
     QPushButton* afficherC = barC.button("btnAfficherListeACommander", QT_TR_NOOP("Show"));
     QPushButton* imprimerC = barC.button("btnImprimerListeACommander", QT_TR_NOOP("Print"));
     barC.stretch();
+    // what an order needs: the title, where it comes from and how many are left; its number,
+    // type and language are in the record beside
     m_aCommander = commander.grid("GrilleMaterielACommander", nullptr, "NoReference",
-                                  {{"NoReference", QT_TR_NOOP("Reference")},
-                                   {"CodeMateriel", QT_TR_NOOP("Code")},
+                                  {{"CodeMateriel", QT_TR_NOOP("Code")},
                                    {"Designation", QT_TR_NOOP("Designation")},
                                    {"Editeur", QT_TR_NOOP("Publisher")},
                                    {"Auteur", QT_TR_NOOP("Author")},
                                    {"ISBN", QT_TR_NOOP("ISBN")},
                                    {"QuantiteEnStock", QT_TR_NOOP("In stock")},
-                                   {"Langue", QT_TR_NOOP("Language")},
-                                   {"Fournisseur", QT_TR_NOOP("Supplier")},
                                    {"NiveauReapprovisionnement", QT_TR_NOOP("Reorder level")},
-                                   {"TypeMateriel", QT_TR_NOOP("Type")}});
+                                   {"Fournisseur", QT_TR_NOOP("Supplier")}});
 
     DeclaredList decl;
     decl.grid = m_aCommander;
