@@ -599,10 +599,6 @@
             <translation>Prochaine action</translation>
         </message>
         <message>
-            <source>Next action on</source>
-            <translation>Date de la prochaine action</translation>
-        </message>
-        <message>
             <source>Notes</source>
             <translation>Notes</translation>
         </message>
@@ -661,6 +657,10 @@
         <message>
             <source>Value</source>
             <translation>Valeur</translation>
+        </message>
+        <message>
+            <source>Next action on</source>
+            <translation>Prochaine action le</translation>
         </message>
     </context>
     <context>

@@ -71,9 +71,8 @@ void SupportTechnique::batirDemandes(page::Panel& haut)
                                {"PrenomDemandeur", QT_TR_NOOP("First name")},
                                {"EntrepriseDemandeur", QT_TR_NOOP("Company")},
                                {"CoursSuivi", QT_TR_NOOP("Course attended")},
-                               {"TelDemandeur", QT_TR_NOOP("Telephone")},
                                {"PrisePar", QT_TR_NOOP("Taken by")}});
-    // the requester's extension and e-mail are in the record beside
+    // how to reach the requester is in the record beside
     haut.setStretches({1, 2});
 
     DeclaredList l;

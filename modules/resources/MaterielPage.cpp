@@ -163,6 +163,7 @@ void MaterielPage::batirListe(page::Tabs& pg, DataSource* src)
                           {"TitreCours", QT_TR_NOOP("Title")}},
                          page::Access::Editable);
     m_navCours = cours.navigator("NavDetailMateriel", detail);
+    isbnEntier(m_liste);
     listeSplit.setStretches({3, 2});
 
     DeclaredList decl;
@@ -195,6 +196,8 @@ void MaterielPage::batirACommander(page::Tabs& pg)
                                    {"NiveauReapprovisionnement", QT_TR_NOOP("Reorder level")},
                                    {"Fournisseur", QT_TR_NOOP("Supplier")}});
 
+    isbnEntier(m_aCommander);
+
     DeclaredList decl;
     decl.grid = m_aCommander;
     decl.select = QStringLiteral("SELECT * FROM \"tblMaterielPedagogique\"");
@@ -222,6 +225,14 @@ void MaterielPage::relierListes()
     connect(m_cours, &Grid::lookupCloseUp, this, [this](const QString& field, bool chosen) {
         if (field == QLatin1String("lkCodeCours")) GrilleCoursAssocieCodeCoursCloseUp(chosen);
     });
+}
+
+// A book number is read whole, like a code.
+void MaterielPage::isbnEntier(Grid* grille)
+{
+    grille->setColumnWidth(QStringLiteral("ISBN"),
+                           fontMetrics().horizontalAdvance(QStringLiteral("978-0-00000-000-0")) +
+                               fontMetrics().averageCharWidth() * 2);
 }
 
 void MaterielPage::garderEntier(const char* row)
