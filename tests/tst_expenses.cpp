@@ -374,22 +374,27 @@ private slots:
         QVERIFY(!ds->field(QStringLiteral("Ville")));
         p.w<QPushButton>(QStringLiteral("btnAfficherListeFournisseurs"))->click();
         QCOMPARE(Page::keys(ds, "NoFournisseur"), (QList<int>{1, 2}));
-        auto* grid = p.w<Grid>(QStringLiteral("GrilleListeFournisseurs"));
-        QCOMPARE(grid->visibleFields().size(), 11);
         QVERIFY(ds->locate(QStringLiteral("NoFournisseur"), 1));
-        const QStringList expected{QStringLiteral("Papeterie Lune"),
-                                   QStringLiteral("12 rue Haute"),
-                                   QStringLiteral("B"),
-                                   QStringLiteral("Laval"),
-                                   QStringLiteral("H7A 1A1"),
-                                   QStringLiteral("450 555-0101"),
-                                   QStringLiteral("450 555-0102"),
-                                   QStringLiteral("lune@example.org"),
-                                   QStringLiteral("lune.example.org"),
-                                   QStringLiteral("Rita Blais")};
-        const QStringList fields = grid->visibleFields().mid(1);
-        for (int i = 0; i < fields.size(); ++i)
-            QCOMPARE(ds->value(fields[i]).toString(), expected.value(i));
+        const QList<QPair<const char*, const char*>> expected{{"NomFournisseur", "Papeterie Lune"},
+                                                              {"Adresse", "12 rue Haute"},
+                                                              {"Suite", "B"},
+                                                              {"Ville", "Laval"},
+                                                              {"CodePostal", "H7A 1A1"},
+                                                              {"Telephone", "450 555-0101"},
+                                                              {"Fax", "450 555-0102"},
+                                                              {"Email", "lune@example.org"},
+                                                              {"SiteWeb", "lune.example.org"},
+                                                              {"Contact", "Rita Blais"}};
+        for (const auto& [field, value] : expected)
+            QCOMPARE(ds->value(QString::fromLatin1(field)).toString(), QString::fromUtf8(value));
+        // every column the list shows is one of them, read anew
+        auto* grid = p.w<Grid>(QStringLiteral("GrilleListeFournisseurs"));
+        for (const QString& field : grid->visibleFields())
+            QVERIFY2(ds->field(field), qPrintable(field));
+        QCOMPARE(grid->model()->rowCount(), 2);
+        // what the list leaves to the record
+        QCOMPARE(p.shown("insFournisseursFax"), QStringLiteral("450 555-0102"));
+        QCOMPARE(p.shown("insFournisseursSiteWeb"), QStringLiteral("lune.example.org"));
         QCOMPARE(p.shown("insFournisseursContact"), QStringLiteral("Rita Blais"));
         QVERIFY(p.dlg.shown.isEmpty());
     }

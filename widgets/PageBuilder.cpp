@@ -9,10 +9,43 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyleOptionTab>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// Tabs standing on the left with their captions written across, as on a tab bar on top: each
+// tab is as wide as its caption and as tall as a line.
+class AcrossTabsStyle : public QProxyStyle
+{
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override
+    {
+        QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_TabBarTab) s.transpose();
+        return s;
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_TabBarTabLabel)
+            if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option)) {
+                QStyleOptionTab across(*tab);
+                across.shape = QTabBar::RoundedNorth;
+                QProxyStyle::drawControl(element, &across, painter, widget);
+                return;
+            }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+} // namespace
 
 namespace page {
 
@@ -209,6 +242,14 @@ QWidget* Tabs::tab(QWidget* page, const char* caption)
     m_texts->add(caption,
                  [tabs, page](const QString& t) { tabs->setTabText(tabs->indexOf(page), t); });
     return page;
+}
+
+void Tabs::onTheLeft()
+{
+    m_tabs->setTabPosition(QTabWidget::West);
+    auto* style = new AcrossTabsStyle;
+    style->setParent(m_tabs->tabBar());
+    m_tabs->tabBar()->setStyle(style);
 }
 
 QLabel* Form::caption(const char* text)

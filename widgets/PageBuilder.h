@@ -154,6 +154,9 @@ public:
     QTabWidget* widget() const { return m_tabs; }
     Panel tab(const char* name, const char* caption, int margin = 0);
     QWidget* tab(QWidget* page, const char* caption);
+    // The tabs one under the other on the left, their captions read across: for a control
+    // with more tabs than its width holds.
+    void onTheLeft();
 
 private:
     friend class Panel;

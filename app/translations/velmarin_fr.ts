@@ -599,10 +599,6 @@
             <translation>Prochaine action</translation>
         </message>
         <message>
-            <source>Next action on</source>
-            <translation>Date de la prochaine action</translation>
-        </message>
-        <message>
             <source>Notes</source>
             <translation>Notes</translation>
         </message>
@@ -661,6 +657,10 @@
         <message>
             <source>Value</source>
             <translation>Valeur</translation>
+        </message>
+        <message>
+            <source>Next action on</source>
+            <translation>Prochaine action le</translation>
         </message>
     </context>
     <context>
@@ -2030,10 +2030,6 @@
             <translation>En stock</translation>
         </message>
         <message>
-            <source>Reorder level</source>
-            <translation>Niveau de réapprovisionnement</translation>
-        </message>
-        <message>
             <source>Supplier</source>
             <translation>Fournisseur</translation>
         </message>
@@ -2084,6 +2080,10 @@
         <message>
             <source>Teaching material to order</source>
             <translation>Matériel pédagogique à commander</translation>
+        </message>
+        <message>
+            <source>Reorder level</source>
+            <translation>Seuil de commande</translation>
         </message>
     </context>
     <context>

@@ -21,6 +21,8 @@ TablesUtilitaires::TablesUtilitaires(const PageContext& context, QWidget* parent
     auto src = [this](Dataset* ds) { return dm->source(ds); };
     page::PageBuilder ui(this, "TablesUtilitaires", 0);
     page::Tabs pg = ui.tabs("PgTablesUtilitaires");
+    // a dozen tables: their tabs one under the other, every one in view
+    pg.onTheLeft();
 
     infoCentre = new InfoCentrePage(context);
     pg.tab(infoCentre, QT_TR_NOOP("Centre"));

@@ -165,16 +165,14 @@ void ContactsPage::batirSuivi(page::Panel& detail)
     pgDetail.tab("TabDescriptionSuivi", QT_TR_NOOP("Description"))
         .field<DbMemo>("DescriptionSuivi", suivi, "Description");
     pgDetail.tab("TabNotesSuivi", QT_TR_NOOP("Notes")).field<DbMemo>("NotesSuivi", suivi, "Notes");
+    // what was done and what comes next; the description is read whole in the entry tab
     m_suivi = pgSuivi.tab("TabListeSuivi", QT_TR_NOOP("Follow-ups"))
                   .grid("GrilleSuivi", suivi, "NoSuivi",
                         {{"NoSuivi", QT_TR_NOOP("Follow-up")},
-                         {"NoAppel", QT_TR_NOOP("Call")},
                          {"SuiviEffectuePar", QT_TR_NOOP("Done by")},
                          {"DateSuivi", QT_TR_NOOP("Date")},
-                         {"Description", QT_TR_NOOP("Description")},
                          {"ProchaineAction", QT_TR_NOOP("Next action")},
                          {"DateProchaineAction", QT_TR_NOOP("Next action on")},
-                         {"Notes", QT_TR_NOOP("Notes")},
                          {"SuiviEffectue", QT_TR_NOOP("Done")}});
     m_suivi->setColumnCheckBox(QStringLiteral("SuiviEffectue"));
     m_navSuivi = colSuivi.navigator("NavSuivi", suivi);

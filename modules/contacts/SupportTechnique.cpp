@@ -71,10 +71,9 @@ void SupportTechnique::batirDemandes(page::Panel& haut)
                                {"PrenomDemandeur", QT_TR_NOOP("First name")},
                                {"EntrepriseDemandeur", QT_TR_NOOP("Company")},
                                {"CoursSuivi", QT_TR_NOOP("Course attended")},
-                               {"TelDemandeur", QT_TR_NOOP("Telephone")},
-                               {"PosteDemandeur", QT_TR_NOOP("Ext.")},
-                               {"EmailDemandeur", QT_TR_NOOP("E-mail")},
                                {"PrisePar", QT_TR_NOOP("Taken by")}});
+    // how to reach the requester is in the record beside
+    haut.setStretches({1, 2});
 
     DeclaredList l;
     l.grid = grille;

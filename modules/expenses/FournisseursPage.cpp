@@ -36,17 +36,15 @@ FournisseursPage::FournisseursPage(const PageContext& context, QWidget* parent)
                       {"insFournisseursSiteWeb", "SiteWeb", QT_TR_NOOP("Web site")},
                       {"insFournisseursContact", "Contact", QT_TR_NOOP("Contact")}});
     record.navigator("NavFournisseurs", src);
+    // where to write and whom to call; the number, fax and web site are in the record beside
     m_liste = split.grid("GrilleListeFournisseurs", src, "NoFournisseur",
-                         {{"NoFournisseur", QT_TR_NOOP("No.")},
-                          {"NomFournisseur", QT_TR_NOOP("Name")},
+                         {{"NomFournisseur", QT_TR_NOOP("Name")},
                           {"Adresse", QT_TR_NOOP("Address")},
                           {"Suite", QT_TR_NOOP("Suite")},
                           {"Ville", QT_TR_NOOP("City")},
                           {"CodePostal", QT_TR_NOOP("Postal code")},
                           {"Telephone", QT_TR_NOOP("Telephone")},
-                          {"Fax", QT_TR_NOOP("Fax")},
                           {"Email", QT_TR_NOOP("E-mail")},
-                          {"SiteWeb", QT_TR_NOOP("Web site")},
                           {"Contact", QT_TR_NOOP("Contact")}});
     split.setStretches({2, 5});
     batirListe();

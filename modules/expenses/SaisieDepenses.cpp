@@ -83,17 +83,16 @@ void SaisieDepenses::batirFiche(page::Panel& split)
         connect(e, &QLineEdit::textEdited, this, &SaisieDepenses::montrerTaxesSaisies);
 }
 
+// The amounts and their totals, whole; the expense's number and tax rates are in the record
+// beside.
 void SaisieDepenses::batirGrille(page::Panel& split)
 {
     m_grille = split.grid("GrilleDepenses", dm->source(dm->DepensesDS), "NoDepenses",
-                          {{"NoDepenses", QT_TR_NOOP("No.")},
-                           {"DateDepense", QT_TR_NOOP("Date")},
+                          {{"DateDepense", QT_TR_NOOP("Date")},
                            {"Categorie", QT_TR_NOOP("Category")},
                            {"Designation", QT_TR_NOOP("Description")},
                            {"Par", QT_TR_NOOP("By")},
                            {"MontantHT", QT_TR_NOOP("Amount")},
-                           {"TauxTaxesA", QT_TR_NOOP("Tax A rate")},
-                           {"TauxTaxesB", QT_TR_NOOP("Tax B rate")},
                            {"MontantTaxesA", QT_TR_NOOP("Tax A")},
                            {"MontantTaxesB", QT_TR_NOOP("Tax B")},
                            {"TotalTTC", QT_TR_NOOP("Total")}});

@@ -143,9 +143,9 @@ void MaterielPage::batirListe(page::Tabs& pg, DataSource* src)
     QPushButton* imprimer = bar.button("btnImprimerListeMateriel", QT_TR_NOOP("Print"));
     bar.stretch();
     page::Panel listeSplit = liste.split(Qt::Vertical);
+    // the title's number is in the record beside; the list reads by its code
     m_liste = listeSplit.grid("GrilleListeMateriel", src, "NoReference",
-                              {{"NoReference", QT_TR_NOOP("Reference")},
-                               {"CodeMateriel", QT_TR_NOOP("Code")},
+                              {{"CodeMateriel", QT_TR_NOOP("Code")},
                                {"Designation", QT_TR_NOOP("Designation")},
                                {"Editeur", QT_TR_NOOP("Publisher")},
                                {"Auteur", QT_TR_NOOP("Author")},
@@ -163,6 +163,7 @@ void MaterielPage::batirListe(page::Tabs& pg, DataSource* src)
                           {"TitreCours", QT_TR_NOOP("Title")}},
                          page::Access::Editable);
     m_navCours = cours.navigator("NavDetailMateriel", detail);
+    isbnEntier(m_liste);
     listeSplit.setStretches({3, 2});
 
     DeclaredList decl;
@@ -183,18 +184,19 @@ void MaterielPage::batirACommander(page::Tabs& pg)
     QPushButton* afficherC = barC.button("btnAfficherListeACommander", QT_TR_NOOP("Show"));
     QPushButton* imprimerC = barC.button("btnImprimerListeACommander", QT_TR_NOOP("Print"));
     barC.stretch();
+    // what an order needs: the title, where it comes from and how many are left; its number,
+    // type and language are in the record beside
     m_aCommander = commander.grid("GrilleMaterielACommander", nullptr, "NoReference",
-                                  {{"NoReference", QT_TR_NOOP("Reference")},
-                                   {"CodeMateriel", QT_TR_NOOP("Code")},
+                                  {{"CodeMateriel", QT_TR_NOOP("Code")},
                                    {"Designation", QT_TR_NOOP("Designation")},
                                    {"Editeur", QT_TR_NOOP("Publisher")},
                                    {"Auteur", QT_TR_NOOP("Author")},
                                    {"ISBN", QT_TR_NOOP("ISBN")},
                                    {"QuantiteEnStock", QT_TR_NOOP("In stock")},
-                                   {"Langue", QT_TR_NOOP("Language")},
-                                   {"Fournisseur", QT_TR_NOOP("Supplier")},
                                    {"NiveauReapprovisionnement", QT_TR_NOOP("Reorder level")},
-                                   {"TypeMateriel", QT_TR_NOOP("Type")}});
+                                   {"Fournisseur", QT_TR_NOOP("Supplier")}});
+
+    isbnEntier(m_aCommander);
 
     DeclaredList decl;
     decl.grid = m_aCommander;
@@ -223,6 +225,14 @@ void MaterielPage::relierListes()
     connect(m_cours, &Grid::lookupCloseUp, this, [this](const QString& field, bool chosen) {
         if (field == QLatin1String("lkCodeCours")) GrilleCoursAssocieCodeCoursCloseUp(chosen);
     });
+}
+
+// A book number is read whole, like a code.
+void MaterielPage::isbnEntier(Grid* grille)
+{
+    grille->setColumnWidth(QStringLiteral("ISBN"),
+                           fontMetrics().horizontalAdvance(QStringLiteral("978-0-00000-000-0")) +
+                               fontMetrics().averageCharWidth() * 2);
 }
 
 void MaterielPage::garderEntier(const char* row)

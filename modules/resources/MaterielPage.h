@@ -50,6 +50,7 @@ private:
     void batirACommander(page::Tabs& pg);
     void relierListes();
     void garderEntier(const char* row);
+    void isbnEntier(Grid* grille);
 
     QPointer<TqzDM> dm;
     RecordInspector* m_ins;

@@ -125,6 +125,8 @@ void PlansCoursPage::batirFiche(page::Tabs& pgPlans, DataSource* src)
     m_ins = saisieSplit.inspector("insPlanCours", src, std::begin(kRows), std::end(kRows));
     page::Tabs pgDetail = saisieSplit.tabs("PgDetailPlan");
     m_pgDetail = pgDetail.widget();
+    // eight sections: their tabs one under the other beside the text, every one in view
+    pgDetail.onTheLeft();
     for (const Section& s : kSections) {
         auto* ed = pgDetail.tab(s.tab, s.caption).field<DbRichTextEditor>(s.editor, src, s.field);
         ed->toolBar()->setObjectName(QString::fromLatin1(s.editor) + QStringLiteral("ToolBar"));

@@ -57,17 +57,15 @@ FeuillesTemps::FeuillesTemps(const PageContext& context, QWidget* parent)
     QPushButton* imprimer = bar.button("btnImprimerListeHres", QT_TR_NOOP("Print list"));
     QPushButton* exporter = bar.button("btnExporterFeuilleTemps", QT_TR_NOOP("Export"));
     bar.stretch();
+    // the sheet's date says its month and year; its number is in the record beside
     l.grid = liste.grid("GrilleFeuilleTemps", src, "NoFeuille",
-                        {{"NoFeuille", QT_TR_NOOP("Sheet No.")},
-                         {"lkEmploye", QT_TR_NOOP("Employee")},
+                        {{"lkEmploye", QT_TR_NOOP("Employee")},
+                         {"DateFeuille", QT_TR_NOOP("Date")},
                          {"HresTravail", QT_TR_NOOP("Worked")},
                          {"HresFormation", QT_TR_NOOP("Training")},
                          {"HresMaladie", QT_TR_NOOP("Sick leave")},
                          {"HresVacances", QT_TR_NOOP("Holiday")},
-                         {"HresRecup", QT_TR_NOOP("Time off in lieu")},
-                         {"Annee", QT_TR_NOOP("Year")},
-                         {"Mois", QT_TR_NOOP("Month")},
-                         {"DateFeuille", QT_TR_NOOP("Date")}});
+                         {"HresRecup", QT_TR_NOOP("Time off in lieu")}});
     // the employee's name whole
     l.grid->setColumnWidth(QStringLiteral("lkEmploye"), fontMetrics().averageCharWidth() * 22);
     split.setStretches({1, 2});

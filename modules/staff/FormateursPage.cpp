@@ -90,10 +90,9 @@ void FormateursPage::batirAbsences(page::Tabs& pg)
                   barAbs.button("btnImprimerListeAbsences", QT_TR_NOOP("Print list")),
                   barAbs.button("btnExporterListeAbsences", QT_TR_NOOP("Export"))};
     barAbs.stretch();
+    // the absence's and the employee's numbers are in the record beside; the list reads by name
     Grid* grille = listeAbs.grid("GrilleListeAbsences", absences, "NoAbsence",
-                                 {{"NoAbsence", QT_TR_NOOP("No.")},
-                                  {"NoMatricule", QT_TR_NOOP("Employee No.")},
-                                  {"NomComplet", QT_TR_NOOP("Employee")},
+                                 {{"NomComplet", QT_TR_NOOP("Employee")},
                                   {"DateAbsence", QT_TR_NOOP("From")},
                                   {"DateFin", QT_TR_NOOP("To")},
                                   {"HreDebut", QT_TR_NOOP("Start time")},
@@ -139,9 +138,9 @@ void FormateursPage::batirCompteRendu(page::Tabs& pg)
                   barCR.button("btnImprimerListeCompteRendu", QT_TR_NOOP("Print list")),
                   barCR.button("btnExporterCompteRendu", QT_TR_NOOP("Export"))};
     barCR.stretch();
+    // the report's number is in the record beside
     Grid* grille = listeCR.grid("GrilleListeCompteRendu", compteRendu, "NoCompteRendu",
-                                {{"NoCompteRendu", QT_TR_NOOP("No.")},
-                                 {"TypeCompteRendu", QT_TR_NOOP("Kind")},
+                                {{"TypeCompteRendu", QT_TR_NOOP("Kind")},
                                  {"DateCompteRendu", QT_TR_NOOP("Written on")},
                                  {"DescriptionCompteRendu", QT_TR_NOOP("Description")},
                                  {"DateEvenement", QT_TR_NOOP("Event on")},
