@@ -208,9 +208,7 @@ private:
             columns << c;
             const QString heading = m->headerData(c, Qt::Horizontal).toString();
             words(t, heading);
-            if (!h->isHidden() &&
-                widest(h->fontMetrics(), heading) + 2 * margin > h->sectionSize(c))
-                add("heading-cut", t, heading);
+            if (!h->isHidden() && headingCut(h, c, heading, margin)) add("heading-cut", t, heading);
         }
         const int first = t->rowAt(0);
         if (first < 0) return;
@@ -253,6 +251,16 @@ private:
     {
         const Field* f = fieldOf(t, column);
         return f && f->type == fb::Column::Text && (f->maxChars == 0 || f->maxChars > 20);
+    }
+
+    // A heading wider than its section, on as many lines as the header has room for.
+    static bool headingCut(const QHeaderView* h, int c, const QString& heading, int margin)
+    {
+        const QFontMetrics fm = h->fontMetrics();
+        const int room = h->sectionSize(c) - 2 * margin;
+        if (h->height() < 2 * fm.height()) return widest(fm, heading) > room;
+        const QRect need = fm.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, heading);
+        return need.width() > room || need.height() > h->height();
     }
 
     void chart(const QChartView* view)

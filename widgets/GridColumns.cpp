@@ -28,6 +28,19 @@ bool isText(const Field& f)
     return f.type == fb::Column::Text && (f.maxChars == 0 || f.maxChars > 20);
 }
 
+// The width a heading needs on two lines, broken between words.
+int twoLineWidth(const QFontMetrics& fm, const QString& title)
+{
+    const QStringList words = title.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    int best = fm.horizontalAdvance(title);
+    for (int i = 1; i < words.size(); ++i) {
+        const int first = fm.horizontalAdvance(words.mid(0, i).join(QLatin1Char(' ')));
+        const int second = fm.horizontalAdvance(words.mid(i).join(QLatin1Char(' ')));
+        best = std::min(best, std::max(first, second));
+    }
+    return best;
+}
+
 } // namespace
 
 QString Grid::widthKey(const QString& field) const
@@ -144,23 +157,48 @@ void Grid::fitColumns()
         int index;
         int natural;
         bool text;
+        int heading; // what its heading needs
     };
+    // the columns as their headings on one line, then on two when that is not enough
     QList<Column> columns;
     int fixed = 0, texts = 0;
-    for (int v = 0; v < h->count(); ++v) {
-        const int c = h->logicalIndex(v);
-        if (h->isSectionHidden(c) || c >= ds->fieldCount()) continue;
-        const Field& f = ds->fields().at(c);
-        int width = m_widths.value(f.name);
-        if (width <= 0) width = LayoutMemory::value(widthKey(f.name)).toInt();
-        const bool given = width > 0;
-        if (!given) width = std::max(h->sectionSizeHint(c), contentWidth(c));
-        const bool text = !given && isText(f);
-        columns.append({c, width, text});
-        (text ? texts : fixed) += width;
+    const int room = m_view->viewport()->width();
+    bool headingsWrap = false;
+    for (bool twoLines : {false, true}) {
+        headingsWrap = twoLines;
+        columns.clear();
+        fixed = texts = 0;
+        for (int v = 0; v < h->count(); ++v) {
+            const int c = h->logicalIndex(v);
+            if (h->isSectionHidden(c) || c >= ds->fieldCount()) continue;
+            const Field& f = ds->fields().at(c);
+            int width = m_widths.value(f.name);
+            if (width <= 0) width = LayoutMemory::value(widthKey(f.name)).toInt();
+            const bool given = width > 0;
+            int heading = h->sectionSizeHint(c);
+            if (!given) {
+                if (twoLines) {
+                    const QString title = m_model->headerData(c, Qt::Horizontal).toString();
+                    heading -= h->fontMetrics().horizontalAdvance(title) -
+                               twoLineWidth(h->fontMetrics(), title);
+                }
+                width = std::max(heading, contentWidth(c));
+            }
+            const bool text = !given && isText(f);
+            columns.append({c, width, text, heading});
+            (text ? texts : fixed) += width;
+        }
+        if (!twoLines && fixed + texts <= room) break;
+    }
+    // headings on two lines when the list needs their room
+    h->setDefaultAlignment(headingsWrap ? Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap)
+                                        : Qt::AlignCenter);
+    const int headingHeight = headingsWrap ? 2 * h->fontMetrics().height() + 8 : 0;
+    if (h->minimumHeight() != headingHeight) {
+        h->setMinimumHeight(headingHeight);
+        emit h->geometriesChanged(); // the view places its rows under the new height
     }
     if (columns.isEmpty()) return;
-    const int room = m_view->viewport()->width();
     m_fitting = true;
     if (fixed + texts <= room) {
         // everything fits: the widest text column takes what is left
@@ -177,8 +215,7 @@ void Grid::fitColumns()
         QList<int> widths;
         int least = 0;
         for (const Column& c : std::as_const(columns)) {
-            const int floor =
-                c.text ? std::min(c.natural, std::max(h->sectionSizeHint(c.index), 60)) : c.natural;
+            const int floor = c.text ? std::min(c.natural, std::max(c.heading, 60)) : c.natural;
             widths << c.natural;
             if (c.text) least += floor;
         }
@@ -191,8 +228,7 @@ void Grid::fitColumns()
             int sum = 0;
             for (const Column& c : std::as_const(columns))
                 if (c.text) {
-                    const int floor =
-                        std::min(c.natural, std::max(h->sectionSizeHint(c.index), 60));
+                    const int floor = std::min(c.natural, std::max(c.heading, 60));
                     sum += std::max(floor, std::min(c.natural, cap));
                 }
             return sum;
@@ -207,7 +243,7 @@ void Grid::fitColumns()
         for (const Column& c : std::as_const(columns)) {
             int w = c.natural;
             if (c.text) {
-                const int floor = std::min(c.natural, std::max(h->sectionSizeHint(c.index), 60));
+                const int floor = std::min(c.natural, std::max(c.heading, 60));
                 w = std::max(floor, std::min(c.natural, lo));
             }
             h->resizeSection(c.index, w);
