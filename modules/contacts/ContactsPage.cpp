@@ -87,6 +87,7 @@ void ContactsPage::batirContact(page::Tabs& pg)
     page::Panel detail = split.split(Qt::Horizontal);
     batirAppels(detail);
     batirSuivi(detail);
+    detail.setStretches({1, 1});
     split.setStretches({1, 1});
 }
 

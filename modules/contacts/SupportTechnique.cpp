@@ -29,6 +29,7 @@ SupportTechnique::SupportTechnique(const PageContext& context, QWidget* parent)
     batirDemandes(haut);
     page::Panel bas = split.column();
     batirInterventions(bas);
+    split.setStretches({3, 2}); // the request whole above its interventions
 
     // the seminar dates narrow this shared list to a course's instructors: every employee again
     DeclaredList employes;

@@ -114,9 +114,9 @@ ChiffreAffaires::ChiffreAffaires(const PageContext& context, QWidget* parent)
 
 void ChiffreAffaires::batirOnglets(page::Tabs& pg)
 {
+    // beside the chart: the course's title says which course it is
     onglet(pg, "TabParEntreprise", QT_TR_NOOP("By company"), "GrilleCAParEntreprise",
            {{"NoSeminaire", QT_TR_NOOP("Seminar")},
-            {"NomCours", QT_TR_NOOP("Course")},
             {"TitreCours", QT_TR_NOOP("Title")},
             {"NomEntreprise", QT_TR_NOOP("Company")},
             {"MontantPaye", QT_TR_NOOP("Amount paid")}});
