@@ -260,8 +260,8 @@ void Grid::applyColumns()
     const int n = ds->fieldCount();
     for (int c = 0; c < n; ++c) {
         const Field& f = ds->fields().at(c);
-        const bool visible =
-            (m_columns.isEmpty() ? f.visible : m_columns.contains(f.name)) && !isColumnHidden(f.name);
+        const bool visible = (m_columns.isEmpty() ? f.visible : m_columns.contains(f.name)) &&
+                             !isColumnHidden(f.name);
         h->setSectionHidden(c, !visible);
     }
     // screen order as listed
