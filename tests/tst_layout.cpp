@@ -11,6 +11,8 @@
 #include "tst_shell_fixture.h"
 
 #include <QFile>
+#include <QScreen>
+#include <QSplitter>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -144,6 +146,56 @@ private slots:
         if (!found.isEmpty())
             QFAIL(qPrintable(QString::number(found.size()) + QLatin1String(" problems:\n") +
                              found.join(QLatin1Char('\n'))));
+    }
+
+    // The window comes back at the size and with the splitters the user left; a first run
+    // fits the screen.
+    void windowComesBackAsTheUserLeftIt()
+    {
+        ShellInstall inst;
+        EventLog events;
+        QList<int> sizes;
+        QSize left;
+        {
+            Velmarin app;
+            QVERIFY(app.start(inst.bin));
+            TMainDemoNetAng* w = app.mainWindow();
+            // a laptop's screen at most, less where the screen is smaller (down to what the
+            // window needs)
+            const QRect screen = w->screen()->availableGeometry();
+            QVERIFY(w->width() <= qMax(qMin(1280, screen.width()), w->minimumSizeHint().width()));
+            QVERIFY(w->height() <= qMax(qMin(800, screen.height()), w->minimumSizeHint().height()));
+            w->AcSeminaires->trigger();
+            w->resize(1200, 780);
+            auto* split =
+                w->findChild<Grid*>(QStringLiteral("GrilleListeSeminaires"))->parentWidget();
+            while (split && !qobject_cast<QSplitter*>(split->parentWidget()))
+                split = split->parentWidget();
+            QVERIFY(split);
+            auto* splitter = qobject_cast<QSplitter*>(split->parentWidget());
+            splitter->setSizes({300, 700});
+            QApplication::processEvents();
+            sizes = splitter->sizes();
+            left = w->size();
+            events.answers = {true};
+            QVERIFY(w->close());
+        }
+        Velmarin again;
+        QVERIFY(again.start(inst.bin));
+        TMainDemoNetAng* w = again.mainWindow();
+        QApplication::processEvents();
+        QCOMPARE(w->size(), left);
+        w->AcSeminaires->trigger();
+        QApplication::processEvents();
+        auto* split = w->findChild<Grid*>(QStringLiteral("GrilleListeSeminaires"))->parentWidget();
+        while (split && !qobject_cast<QSplitter*>(split->parentWidget()))
+            split = split->parentWidget();
+        const QList<int> now = qobject_cast<QSplitter*>(split->parentWidget())->sizes();
+        QCOMPARE(now.size(), sizes.size());
+        // as near as the parts' least sizes allow (the page's own start gives the list 3/5)
+        QVERIFY2(
+            qAbs(now[0] - sizes[0]) <= 50,
+            qPrintable(QString::number(now[0]) + QLatin1Char('/') + QString::number(sizes[0])));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "ListExport.h"
 #include "OutputFixture.h"
 #include "OutputTexts.h"
+#include "PageLists.h"
 #include "PrintLinks.h"
 #include "Progress.h"
 #include "RecordingDialogs.h"
@@ -18,10 +19,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <cerrno>
 #include <csignal>
@@ -349,6 +352,51 @@ class TstOutput : public QObject
     Q_OBJECT
 
 private slots:
+    // A list whose period is filled is shown when its page opens, as Show would show it; one
+    // whose period is empty, or that is known to be slow, waits for Show.
+    void listShownWhenItsPageOpens_data()
+    {
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<bool>("slow");
+        QTest::addColumn<int>("rows");
+        QTest::addRow("period filled: shown") << true << false << 2;
+        QTest::addRow("period empty: waits for Show") << false << false << 0;
+        QTest::addRow("slow list: waits for Show") << true << true << 0;
+    }
+    void listShownWhenItsPageOpens()
+    {
+        QFETCH(bool, filled);
+        QFETCH(bool, slow);
+        QFETCH(int, rows);
+        QWidget page; // outlives the grid, which the fixture deletes
+        Fixture f(kSample, u"SELECT * FROM \"tblO\" WHERE 1 = 0"_s);
+        auto* layout = new QVBoxLayout(&page);
+        auto* from = new DateEdit(&page);
+        auto* to = new DateEdit(&page);
+        auto* show = new QPushButton(u"Show"_s, &page);
+        layout->addWidget(from);
+        layout->addWidget(to);
+        layout->addWidget(show);
+        layout->addWidget(f.grid.get());
+        if (filled) {
+            from->setDate(QDate(2024, 1, 1));
+            to->setDate(QDate(2025, 12, 31)); // Bernard and Chloé
+        }
+        PageLists lists(PageContext{}, &page);
+        DeclaredList l = DeclaredList::surDataset(f.grid.get(), f.ds, u"SELECT * FROM \"tblO\""_s);
+        l.surPeriode(from, to, u"DateDebut"_s);
+        l.lente = slow;
+        lists.bind(lists.add(std::move(l)), show);
+        page.show();
+        QTRY_COMPARE_WITH_TIMEOUT(f.grid->view()->model()->rowCount(), rows, 2000);
+        QTest::qWait(50);
+        QCOMPARE(f.grid->view()->model()->rowCount(), rows);
+        if (rows == 0 && filled) {
+            show->click(); // Show still lists it
+            QCOMPARE(f.grid->view()->model()->rowCount(), 2);
+        }
+    }
+
     // --- export: what each file holds, read back by an independent reader
 
     void exportedCellsReadBack_data()

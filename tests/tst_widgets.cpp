@@ -1,6 +1,7 @@
 #include "DateEdit.h"
 #include "DbControls.h"
 #include "Grid.h"
+#include "LayoutMemory.h"
 #include "LookupBox.h"
 #include "Navigator.h"
 #include "RecordInspector.h"
@@ -14,8 +15,10 @@
 #include <QCollator>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -175,6 +178,116 @@ private slots:
                  QByteArray::number(h->sectionSize(nom)));
         show(QStringLiteral("Léa")); // shown anew: sized anew
         QCOMPARE(h->sectionSize(nom), narrow);
+    }
+
+    // A grid shares its width: the amount and the date whole, the widest text taking what
+    // is left when there is room, the texts giving way when there is not; never wider than
+    // its room.
+    void gridSharesItsWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addRow("room to spare") << 900;
+        QTest::addRow("short of room") << 330;
+    }
+    void gridSharesItsWidth()
+    {
+        QFETCH(int, width);
+        Fixture f(this);
+        f.db.exec(QStringLiteral("UPDATE \"tblW\" SET \"Jour\" = '2026-11-23', \"Nom\" = "
+                                 "'Marie-Christine de La Rochefoucauld' WHERE \"NoW\" = 1"));
+        f.ds->refresh();
+        Grid g;
+        g.setDataSource(f.src);
+        g.setColumns({QStringLiteral("Nom"), QStringLiteral("Ville"), QStringLiteral("Montant"),
+                      QStringLiteral("Jour")});
+        g.resize(width, 300);
+        g.show();
+        QCoreApplication::processEvents();
+        QTableView* v = g.view();
+        const QFontMetrics fm(v->font());
+        auto widthOf = [&](const char* field) {
+            return v->columnWidth(g.model()->columnOf(QString::fromLatin1(field)));
+        };
+        for (const char* field : {"Montant", "Jour"}) {
+            const int col = g.model()->columnOf(QString::fromLatin1(field));
+            for (int r = 0; r < v->model()->rowCount(); ++r)
+                QVERIFY2(fm.horizontalAdvance(v->model()->index(r, col).data().toString()) <
+                             widthOf(field),
+                         field);
+        }
+        QCOMPARE(v->horizontalScrollBar()->maximum(), 0);
+        const int shown = widthOf("Nom") + widthOf("Ville") + widthOf("Montant") + widthOf("Jour");
+        if (width > 600) {
+            QCOMPARE(shown, v->viewport()->width()); // the name takes what is left
+            QVERIFY(widthOf("Nom") >
+                    fm.horizontalAdvance(QStringLiteral("Marie-Christine de La Rochefoucauld")));
+        } else {
+            QVERIFY(shown <= v->viewport()->width());
+            QVERIFY(widthOf("Nom") <
+                    fm.horizontalAdvance(QStringLiteral("Marie-Christine de La Rochefoucauld")));
+        }
+    }
+
+    // A column's edge drawn by the user keeps its width, and the next run finds it again.
+    void columnWidthDrawnIsRemembered()
+    {
+        QTemporaryDir dir;
+        LayoutMemory::setFile(dir.filePath(QStringLiteral("layout.ini")));
+        Fixture f(this);
+        int drawn = 0;
+        for (int run = 0; run < 2; ++run) {
+            QWidget page;
+            page.setObjectName(QStringLiteral("Page"));
+            auto* g = new Grid(&page);
+            g->setObjectName(QStringLiteral("GrilleW"));
+            g->setDataSource(f.src);
+            g->setColumns({QStringLiteral("Nom"), QStringLiteral("Ville")});
+            g->resize(500, 200);
+            page.resize(500, 200);
+            page.show();
+            QCoreApplication::processEvents();
+            QHeaderView* h = g->view()->horizontalHeader();
+            const int nom = g->model()->columnOf(QStringLiteral("Nom"));
+            if (run == 0) {
+                // the user drags the name's right edge 40 pixels to the left
+                const int edge = h->sectionViewportPosition(nom) + h->sectionSize(nom) - 1;
+                drawn = h->sectionSize(nom) - 40;
+                QTest::mousePress(h->viewport(), Qt::LeftButton, {}, QPoint(edge, 5));
+                QTest::mouseMove(h->viewport(), QPoint(edge - 40, 5));
+                QTest::mouseRelease(h->viewport(), Qt::LeftButton, {}, QPoint(edge - 40, 5));
+                QCOMPARE(h->sectionSize(nom), drawn);
+                g->resize(700, 200); // the grid's own sharing leaves it as drawn
+                QCoreApplication::processEvents();
+                QCOMPARE(h->sectionSize(nom), drawn);
+            } else {
+                QCOMPARE(h->sectionSize(nom), drawn);
+            }
+        }
+        LayoutMemory::setFile(QString());
+    }
+
+    // A record too tall for its room takes two columns when it has the width, and goes back
+    // to one when the room grows; it never scrolls where two columns fit.
+    void tallRecordTakesTwoColumns()
+    {
+        Fixture f(this);
+        RecordInspector ins;
+        ins.setDataSource(f.src);
+        for (int i = 0; i < 16; ++i)
+            ins.addRow(QStringLiteral("row%1").arg(i), QStringLiteral("Nom"),
+                       QStringLiteral("Field %1").arg(i));
+        auto columnsUsed = [&] {
+            QSet<int> xs;
+            for (InspectorRow* r : ins.rows())
+                xs << r->label()->x();
+            return int(xs.size());
+        };
+        ins.resize(900, 260);
+        ins.show();
+        QTRY_COMPARE(columnsUsed(), 2);
+        QVERIFY(!ins.verticalScrollBar()->isVisible());
+        ins.resize(900, 900);
+        QTRY_COMPARE(columnsUsed(), 1);
     }
 
     // A group row shows its text from the first column shown, whichever that is.

@@ -167,7 +167,8 @@ private:
     bool m_cellStartedEdit = false; // the edit under way began with a key in a cell
     bool m_syncing = false;
     bool m_autoSized = false;
-    bool m_fitting = false; // the columns are being sized by the grid, not the user
+    bool m_fitting = false;      // the columns are being sized by the grid, not the user
+    bool m_drawingWidth = false; // the user holds a heading's edge
     bool m_reapplyQueued = false;
     friend class GridFooter;
     friend class GridDelegate;

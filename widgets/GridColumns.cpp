@@ -8,7 +8,6 @@
 #include "dataset/Dataset.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMenu>
@@ -95,12 +94,12 @@ void Grid::watchColumnWidths()
     connect(m_view->horizontalHeader(), &QWidget::customContextMenuRequested, this,
             &Grid::headingsMenu);
     m_view->viewport()->installEventFilter(this);
+    m_view->horizontalHeader()->viewport()->installEventFilter(this);
     connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int size) {
                 // only a width the user draws with the mouse is theirs (Qt resizes sections
                 // itself as columns are shown, hidden or moved)
-                if (m_fitting || size <= 0 || !(QGuiApplication::mouseButtons() & Qt::LeftButton))
-                    return;
+                if (m_fitting || size <= 0 || !m_drawingWidth) return;
                 // the user drew the column's edge: the width is theirs from now on
                 const QString field = fieldAt(column);
                 if (field.isEmpty()) return;
@@ -112,6 +111,10 @@ void Grid::watchColumnWidths()
 bool Grid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_view->viewport() && event->type() == QEvent::Resize) fitColumns();
+    if (watched == m_view->horizontalHeader()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) m_drawingWidth = true;
+        if (event->type() == QEvent::MouseButtonRelease) m_drawingWidth = false;
+    }
     if (watched == m_view->viewport() && event->type() == QEvent::ToolTip) {
         // a text its column shows only the start of, whole in a tip
         auto* help = static_cast<QHelpEvent*>(event);
@@ -250,4 +253,7 @@ void Grid::fitColumns()
         }
     }
     m_fitting = false;
+    // the room changed under the sharing (a scroll bar came or went): share it again
+    if (m_view->viewport()->width() != room)
+        QMetaObject::invokeMethod(this, &Grid::fitColumns, Qt::QueuedConnection);
 }
