@@ -100,6 +100,15 @@ QSet<QString> rawNames(const TMainDemoEng* w, const TqzDM* dm)
     return names;
 }
 
+// The splitter between the seminar list and the seminar's tabs.
+QSplitter* seminarSplit(TMainDemoEng* w)
+{
+    QWidget* part = w->findChild<Grid*>(QStringLiteral("GrilleListeSeminaires"));
+    while (part && !qobject_cast<QSplitter*>(part->parentWidget()))
+        part = part->parentWidget();
+    return part ? qobject_cast<QSplitter*>(part->parentWidget()) : nullptr;
+}
+
 } // namespace
 
 class TstLayout : public QObject
@@ -167,12 +176,8 @@ private slots:
             QVERIFY(w->height() <= qMax(qMin(800, screen.height()), w->minimumSizeHint().height()));
             w->AcSeminaires->trigger();
             w->resize(1200, 780);
-            auto* split =
-                w->findChild<Grid*>(QStringLiteral("GrilleListeSeminaires"))->parentWidget();
-            while (split && !qobject_cast<QSplitter*>(split->parentWidget()))
-                split = split->parentWidget();
-            QVERIFY(split);
-            auto* splitter = qobject_cast<QSplitter*>(split->parentWidget());
+            QSplitter* splitter = seminarSplit(w);
+            QVERIFY(splitter);
             splitter->setSizes({300, 700});
             QApplication::processEvents();
             sizes = splitter->sizes();
@@ -187,10 +192,7 @@ private slots:
         QCOMPARE(w->size(), left);
         w->AcSeminaires->trigger();
         QApplication::processEvents();
-        auto* split = w->findChild<Grid*>(QStringLiteral("GrilleListeSeminaires"))->parentWidget();
-        while (split && !qobject_cast<QSplitter*>(split->parentWidget()))
-            split = split->parentWidget();
-        const QList<int> now = qobject_cast<QSplitter*>(split->parentWidget())->sizes();
+        const QList<int> now = seminarSplit(w)->sizes();
         QCOMPARE(now.size(), sizes.size());
         // as near as the parts' least sizes allow (the page's own start gives the list 3/5)
         QVERIFY2(
