@@ -320,6 +320,22 @@ private slots:
         QVERIFY(p.f.dlg.shown.isEmpty());
     }
 
+    // A call begun and cancelled leaves nothing behind (the calls grid, following the row
+    // being dropped, once saved it on the way).
+    void cancelledCallIsNotSaved()
+    {
+        Page p;
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM \"tblAppels\"");
+        const int before = TestDb::scalarAt(p.f.dbPath, count).toInt();
+        QVERIFY(p.dm()->ContactsDS->locate(QStringLiteral("NoContact"), 3));
+        auto* nav = p.find<Navigator>("NavAppels");
+        QVERIFY(nav->trigger(Navigator::Insert));
+        QVERIFY(nav->trigger(Navigator::Cancel));
+        QVERIFY(p.dm()->ContactsDS->locate(QStringLiteral("NoContact"), 1));
+        p.dm()->qzDatabase()->saveAllEdits();
+        QCOMPARE(TestDb::scalarAt(p.f.dbPath, count).toInt(), before);
+    }
+
     void navigatorShownOnlyOnTheEntryTab_data()
     {
         QTest::addColumn<QString>("pages");

@@ -318,7 +318,9 @@ void Dataset::fetchAll()
 
 void Dataset::setCurrentRow(int row)
 {
-    if (!isActive()) return;
+    // a view following the row being dropped must not save it on the way: cancel() says
+    // where the current row goes
+    if (!isActive() || m_cancelling) return;
     while (row >= m_rows.size() && !m_allFetched)
         fetchMore();
     row = m_rows.size() == 0 ? -1 : qBound(0, row, m_rows.size() - 1);

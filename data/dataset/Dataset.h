@@ -305,6 +305,7 @@ private:
     QMetaObject::Connection m_masterConn[3];
     QVector<Period> m_periods;
     quint64 m_generation = 0;
+    bool m_cancelling = false; // cancel() is dropping the edit: a move asked meanwhile waits
     // per lookup field: the lookup dataset generation it was built from, key -> result
     mutable QHash<QString, QPair<quint64, QHash<QString, QVariant>>> m_lookupCache;
 };

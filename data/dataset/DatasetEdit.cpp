@@ -287,7 +287,11 @@ void Dataset::cancel()
     if (!isEditing()) return;
     const int row = m_rows.editRow();
     const bool inserting = m_state == Insert;
-    if (inserting) emit rowsAboutToBeRemoved(row, row);
+    if (inserting) {
+        m_cancelling = true;
+        emit rowsAboutToBeRemoved(row, row);
+        m_cancelling = false;
+    }
     m_rows.cancel();
     ++m_generation;
     setState(Browse);
