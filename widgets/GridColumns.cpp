@@ -214,43 +214,31 @@ void Grid::fitColumns()
             h->resizeSection(widest->index, widest->natural + room - fixed - texts);
     } else {
         // the text columns share what the others leave, the longest giving way first, none
-        // below its heading
-        QList<int> widths;
-        int least = 0;
-        for (const Column& c : std::as_const(columns)) {
-            const int floor = c.text ? std::min(c.natural, std::max(c.heading, 60)) : c.natural;
-            widths << c.natural;
-            if (c.text) least += floor;
-        }
-        int share = std::max(room - fixed, least);
-        // the cap every text column is cut to so that together they take `share`
+        // below its heading: each is cut to a cap found so that together they take `share`
+        auto widthAt = [](const Column& c, int cap) {
+            if (!c.text) return c.natural;
+            const int floor = std::min(c.natural, std::max(c.heading, 60));
+            return std::max(floor, std::min(c.natural, cap));
+        };
+        auto textsAt = [&](int cap) {
+            int sum = 0;
+            for (const Column& c : std::as_const(columns))
+                if (c.text) sum += widthAt(c, cap);
+            return sum;
+        };
+        const int share = std::max(room - fixed, textsAt(0));
         int lo = 0, hi = 0;
         for (const Column& c : std::as_const(columns))
             if (c.text) hi = std::max(hi, c.natural);
-        auto total = [&](int cap) {
-            int sum = 0;
-            for (const Column& c : std::as_const(columns))
-                if (c.text) {
-                    const int floor = std::min(c.natural, std::max(c.heading, 60));
-                    sum += std::max(floor, std::min(c.natural, cap));
-                }
-            return sum;
-        };
         while (lo < hi) {
             const int mid = (lo + hi + 1) / 2;
-            if (total(mid) <= share)
+            if (textsAt(mid) <= share)
                 lo = mid;
             else
                 hi = mid - 1;
         }
-        for (const Column& c : std::as_const(columns)) {
-            int w = c.natural;
-            if (c.text) {
-                const int floor = std::min(c.natural, std::max(c.heading, 60));
-                w = std::max(floor, std::min(c.natural, lo));
-            }
-            h->resizeSection(c.index, w);
-        }
+        for (const Column& c : std::as_const(columns))
+            h->resizeSection(c.index, widthAt(c, lo));
     }
     m_fitting = false;
     // the room changed under the sharing (a scroll bar came or went): share it again
