@@ -34,13 +34,6 @@ const Allowed kAllowed[] = {
     {"cell-cut", "", "[gives way]",
      "a name or title narrowed so that a list with more to show than its room keeps every "
      "column in view: its start shows, the tip and the record show it whole"},
-    // Still to do: the registration tab puts the company's record, the participant's form and
-    // the participants' list side by side beside the seminar list; at 1280x800 the company's
-    // record scrolls and the participants' list is wider than its room.
-    {"scrolls", "TabZadaruvorud/PgInfoEntreprise", "",
-     "the registration tab's layout of its own is still to come"},
-    {"list-wider", "PnlParticipants/PgParticipants", "",
-     "the registration tab's layout of its own is still to come"},
     {"raw-name", "Materiel", "ISBN", "the book number's own name, the same in both languages"},
 };
 

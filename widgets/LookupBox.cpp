@@ -5,6 +5,8 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 
 LookupBox::LookupBox(QWidget* parent) : QComboBox(parent)
@@ -105,6 +107,22 @@ void LookupBox::load()
     setEnabled(m_link->dataset() && m_link->dataset()->isActive());
     const QVariant v = m_link->value();
     setValue(v.isNull() ? QString() : v.toString());
+}
+
+QSize LookupBox::minimumSizeHint() const
+{
+    // A value shown as the placeholder would otherwise widen the least width: the page's
+    // layout would move from one record to the next.
+    QSize s = QComboBox::minimumSizeHint();
+    if (placeholderText().isEmpty() || isEditable()) return s;
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    const int chars = qMax(minimumContentsLength(), 6);
+    const QSize text(chars * fontMetrics().horizontalAdvance(QLatin1Char('X')),
+                     fontMetrics().height());
+    s.setWidth(
+        qMin(s.width(), style()->sizeFromContents(QStyle::CT_ComboBox, &opt, text, this).width()));
+    return s;
 }
 
 void LookupBox::setValue(const QString& v)

@@ -34,6 +34,7 @@ public:
     // same as choosing it there: valueChosen, then closeUp with a choice.
     void choose(const QString& text);
 
+    QSize minimumSizeHint() const override;
     void showPopup() override;
     void hidePopup() override;
 

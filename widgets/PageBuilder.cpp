@@ -252,6 +252,15 @@ void Tabs::onTheLeft()
     m_tabs->tabBar()->setStyle(style);
 }
 
+Panel Tabs::corner()
+{
+    auto* w = new QWidget(m_tabs);
+    auto* box = new QHBoxLayout(w);
+    box->setContentsMargins(0, 0, 0, 2);
+    m_tabs->setCornerWidget(w, Qt::TopRightCorner);
+    return Panel::inBox(w, m_texts, box);
+}
+
 QLabel* Form::caption(const char* text)
 {
     auto* l = new QLabel(m_parent);

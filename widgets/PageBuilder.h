@@ -157,6 +157,8 @@ public:
     // The tabs one under the other on the left, their captions read across: for a control
     // with more tabs than its width holds.
     void onTheLeft();
+    // Controls side by side at the right end of the tab bar, on the line the tabs leave free.
+    Panel corner();
 
 private:
     friend class Panel;

@@ -56,7 +56,7 @@ RecordInspector::RecordInspector(QWidget* parent) : QScrollArea(parent)
     m_grid = new QGridLayout(m_body);
     m_grid->setContentsMargins(6, 6, 6, 6);
     m_grid->setHorizontalSpacing(8);
-    m_grid->setVerticalSpacing(4);
+    m_grid->setVerticalSpacing(2);
     setWidget(m_body);
     setDividerPos(m_divider);
 }
@@ -136,6 +136,8 @@ InspectorRow* RecordInspector::addRow(const QString& name, const QString& field,
     case InspectorRow::Lookup:
     case InspectorRow::PopupGrid: {
         auto* e = new LookupBox(m_body);
+        // the row's width is the inspector's: the list drops down wider when it needs to
+        e->setMinimumContentsLength(8);
         e->setDataField(m_source, field);
         const Dataset* ds = m_source ? m_source->dataset() : nullptr;
         if (const Field* f = ds ? ds->field(field) : nullptr;

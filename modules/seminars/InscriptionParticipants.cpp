@@ -59,14 +59,23 @@ void InscriptionParticipants::batirFiche(page::Panel& ui)
     m_telephone = tel.field<DbEdit>("DBTelephone", src, "Telephone", 1);
     tel.label(QT_TR_NOOP("Ext."));
     m_posteTel = tel.field<DbEdit>("DBPosteTel", src, "PosteTel");
-    m_posteTel->setMaximumWidth(90);
+    m_posteTel->setMaximumWidth(60);
     m_profession = form.field<DbEdit>(QT_TR_NOOP("Occupation"), "DBProfession", src, "Profession");
     m_email = form.field<DbEdit>(QT_TR_NOOP("E-mail"), "dbEmail", src, "EmailParticipant");
     m_divers = form.field<DbEdit>(QT_TR_NOOP("Miscellaneous"), "dbMisc", src, "Divers");
     // The material box is bound by this panel rather than by the kit: a choice must be
     // checked against the confirmation before it reaches the record.
-    m_materiel = form.add<LookupBox>(QT_TR_NOOP("Material"), "cboMateriel");
-    m_materiel->setMinimumContentsLength(14);
+    // the material and whether it was given: confirming takes it from stock
+    page::Panel materiel = form.line(QT_TR_NOOP("Material"));
+    m_materiel = materiel.add<LookupBox>("cboMateriel", 1);
+    m_materiel->setMinimumContentsLength(10);
+    // Confirmation goes through the confirm command only (it moves the stock): the box shows it.
+    m_confirme = materiel.add<DbCheckBox>("DBChkConfirme");
+    ui.texts().add(QT_TR_NOOP("Confirmed"), [this](const QString& t) { m_confirme->setText(t); });
+    m_confirme->setValues(1, 0);
+    m_confirme->bind(src, kConfirme);
+    m_confirme->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_confirme->setFocusPolicy(Qt::NoFocus);
     m_lienMateriel = new FieldLink(this);
     m_lienMateriel->setDataSource(src);
     connect(m_lienMateriel, &FieldLink::loadRequested, this,
@@ -78,13 +87,6 @@ void InscriptionParticipants::batirListe(page::Panel& ui)
 {
     DataSource* src = dm->source(dm->ParticipantsDS);
     page::Panel cmd = ui.row();
-    // Confirmation goes through the confirm command only (it moves the stock): the box shows it.
-    m_confirme = cmd.add<DbCheckBox>("DBChkConfirme");
-    ui.texts().add(QT_TR_NOOP("Confirmed"), [this](const QString& t) { m_confirme->setText(t); });
-    m_confirme->setValues(1, 0);
-    m_confirme->bind(src, kConfirme);
-    m_confirme->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_confirme->setFocusPolicy(Qt::NoFocus);
     cmd.stretch();
     m_btnConfirmer = cmd.button("btnConfirmerInscription", QT_TR_NOOP("Confirm registration"));
     m_btnAnnuler = cmd.button("btnAnnulerInscription", QT_TR_NOOP("Cancel registration"));
@@ -99,6 +101,9 @@ void InscriptionParticipants::batirListe(page::Panel& ui)
                           {"Telephone", QT_TR_NOOP("Telephone")},
                           {"PosteTel", QT_TR_NOOP("Ext.")}},
                          page::Access::Editable);
+    // the full name is the last and first names side by side: at hand from the headings'
+    // menu, out of the narrow list's way
+    m_grille->setOptionalColumns({QStringLiteral("NomCompletParticipant")});
     m_remarques = pg.tab("TabRemarquesParticipants", QT_TR_NOOP("Remarks"))
                       .field<DbMemo>("DBRemarques", src, "Remarques");
 }

@@ -81,7 +81,8 @@ InscriptionsPage::InscriptionsPage(const PageContext& context, const SeminaireCo
     page::Panel split = ui.split(Qt::Vertical);
     batirListes(split);
     batirFiche(split);
-    split.setStretches({1, 3});
+    // a seminar has a few companies and each a long record: the record gets the height
+    split.setStretches({1, 5});
     relierFiche();
     declarerListes();
     relier();
@@ -91,14 +92,15 @@ void InscriptionsPage::batirListes(page::Panel& split)
 {
     // top: the companies registered, by seminar or all
     DataSource* src = dm->source(dm->EntrepriseDS);
-    page::Panel haut = split.column();
-    page::Panel bar = haut.row();
+    // the list's buttons on the line its tabs leave free: the registration below needs
+    // the height
+    page::Tabs pgRech = split.tabs("PgRechZadaruvorud");
+    m_pgRech = pgRech.widget();
+    page::Panel bar = pgRech.corner();
     m_btnAfficher = bar.button("btnAfficherZadaruvorud", QT_TR_NOOP("Show"));
-    bar.stretch();
+    bar.add<QWidget>(nullptr)->setFixedWidth(12);
     m_btnImprimer = bar.button("btnImprimerListeZadaruvorud", QT_TR_NOOP("Print"));
     m_btnExporter = bar.button("btnExporterZadaruvorud", QT_TR_NOOP("Export"));
-    page::Tabs pgRech = haut.tabs("PgRechZadaruvorud");
-    m_pgRech = pgRech.widget();
     m_liste = pgRech.tab("TabEntrepriseParSeminaire", QT_TR_NOOP("Companies of the seminar"))
                   .grid("GrilleListeZadaruvorud", src, "NoEntreprise",
                         {{"NomEntreprise", QT_TR_NOOP("Company")},
@@ -129,12 +131,14 @@ void InscriptionsPage::batirFiche(page::Panel& split)
     m_ins->setDividerPos(140);
     m_remarques = pgInfo.tab("TabNotesEntreprise", QT_TR_NOOP("Remarks"))
                       .field<DbMemo>("RemarquesEntreprise", src, "Remarques");
-    m_nav = entreprise.navigator("NavZadaruvorud", src);
+    // the registrations' navigator on the line of the registration's tabs: it moves both
+    // the record and its letter, and leaves the record the column's height
+    m_nav = pgZadaruvorud.corner().navigator("NavZadaruvorud", src);
     m_nav->deleteQuestionFor = &SuppressionsInscriptions::questionEntreprise;
     m_participants = new InscriptionParticipants(
         dm, m_seminaire, [this] { return NomEntrepriseAffiche(); }, split2.widget());
     split2.add(m_participants);
-    split2.setStretches({1, 1});
+    split2.setStretches({6, 5});
     m_tabConfirmation =
         pgZadaruvorud.tab("TabConfirmationCours", QT_TR_NOOP("Course confirmation")).widget();
 

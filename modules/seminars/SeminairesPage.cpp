@@ -35,7 +35,9 @@ SeminairesPage::SeminairesPage(const PageContext& context, QWidget* parent)
     page::Panel split = ui.split(Qt::Horizontal);
     batirListes(split);
     batirOnglets(split);
-    split.setStretches({3, 2});
+    // the seminar's record and its registrations side by side need the larger part; the
+    // list keeps its dates and the start of each title
+    split.setStretches({3, 5});
     batirMenu(ui);
     declarerListes();
     relier();
