@@ -155,6 +155,10 @@ void TqzDM::defineDatasets()
     CFormationDS = table("CFormationDS", "dsCFormationDS", "tblCFormation", "NoCentre");
     AbsencesParticipantsDS = table("AbsencesParticipantsDS", "dsAbsencesParticipantsDS",
                                    "tblAbsencesParticipants", "NoAbsence");
+    // the sent mail, newest first (written by the mail sender, only read on screen)
+    CourrielsDS = list("CourrielsDS", "dsCourrielsDS",
+                       {QStringLiteral("SELECT * FROM \"tblCourriels\""),
+                        QStringLiteral("ORDER BY \"NoCourriel\" DESC")});
 
     // Look-up tables
     TypeSessionDS = table("TypeSessionDS", "dsTypeSessionDS", "tblTypeSession", "NoTypeSession");
@@ -517,6 +521,10 @@ void TqzDM::LireInfosCentre()
     MailServer = text("MailServer");
     EmailServiceClient = text("EmailServiceClient");
     SujetEmail = text("SujetEmail");
+    MailPort = CFormationDS->value(QStringLiteral("MailPort")).toInt();
+    MailSecurite = text("MailSecurite");
+    MailUtilisateur = text("MailUtilisateur");
+    MailFichierAC = text("MailFichierAC");
 }
 
 void TqzDM::UpdateStrings()
