@@ -135,8 +135,8 @@ QStringList ajouterColonnes(Session& s)
     }
     QStringList ajoutees;
     for (const Colonne& c : kColonnes) {
-        const QString nom = QString::fromLatin1(c.table) + QLatin1Char('.') +
-                            QString::fromLatin1(c.nom);
+        const QString nom =
+            QString::fromLatin1(c.table) + QLatin1Char('.') + QString::fromLatin1(c.nom);
         if (existantes.contains(nom)) continue;
         ddl(s, QStringLiteral("ALTER TABLE ") + q(c.table) + QStringLiteral(" ADD ") + q(c.nom) +
                    QLatin1Char(' ') + QString::fromLatin1(c.type));

@@ -156,9 +156,9 @@ void TqzDM::defineDatasets()
     AbsencesParticipantsDS = table("AbsencesParticipantsDS", "dsAbsencesParticipantsDS",
                                    "tblAbsencesParticipants", "NoAbsence");
     // the sent mail, newest first (written by the mail sender, only read on screen)
-    CourrielsDS = list("CourrielsDS", "dsCourrielsDS",
-                       {QStringLiteral("SELECT * FROM \"tblCourriels\""),
-                        QStringLiteral("ORDER BY \"NoCourriel\" DESC")});
+    list("CourrielsDS", "dsCourrielsDS",
+         {QStringLiteral("SELECT * FROM \"tblCourriels\""),
+          QStringLiteral("ORDER BY \"NoCourriel\" DESC")});
 
     // Look-up tables
     TypeSessionDS = table("TypeSessionDS", "dsTypeSessionDS", "tblTypeSession", "NoTypeSession");
@@ -521,10 +521,6 @@ void TqzDM::LireInfosCentre()
     MailServer = text("MailServer");
     EmailServiceClient = text("EmailServiceClient");
     SujetEmail = text("SujetEmail");
-    MailPort = CFormationDS->value(QStringLiteral("MailPort")).toInt();
-    MailSecurite = text("MailSecurite");
-    MailUtilisateur = text("MailUtilisateur");
-    MailFichierAC = text("MailFichierAC");
 }
 
 void TqzDM::UpdateStrings()

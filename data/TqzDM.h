@@ -109,10 +109,6 @@ public:
 
     // Centre data copied by LireInfosCentre
     QString NomCentre, MailServer, EmailServiceClient, SujetEmail;
-    // the mail server's port (0: the security's own), its security ("STARTTLS", "TLS",
-    // "NONE"), the sign-in user name (empty: none) and the centre's own CA file
-    int MailPort = 0;
-    QString MailSecurite, MailUtilisateur, MailFichierAC;
 
     // clang-format off
     Dataset *SeminairesDS, *DetailSeminaireDS, *EntrepriseDS, *ParticipantsDS, *CatalogueDS,
@@ -120,7 +116,7 @@ public:
         *CompetencesDS, *CompteRenduDS, *AbsencesDS, *PersonnelDS, *FeuilleTempsDS,
         *CorresPersonnelDS, *ContactsDS, *AppelsDS, *SuiviDS, *SupportDS, *DetailSupportDS,
         *DepensesDS, *CommandesDS, *DetailCommandeDS, *FournisseursDS, *ModelesDS, *UsersDS,
-        *CFormationDS, *AbsencesParticipantsDS, *CourrielsDS;
+        *CFormationDS, *AbsencesParticipantsDS;
     Dataset *TypeSessionDS, *NiveauDS, *CategorieDS, *ListeCoursDS, *TitreCoursDS, *ProgrammeDS,
         *ModePaiementDS, *TypeEntrepriseDS, *TypeMaterielDS, *StatutEmployeDS, *FonctionDS,
         *CatDepensesDS, *LangueDS, *PeriodeDS;

@@ -162,7 +162,8 @@ void AttestationPage::btnEnvoyerClasseAttestationClick()
     QList<EnvoiEmail::Envoi> envois;
     for (int row = 0; row < n; ++row) {
         std::unique_ptr<QTextDocument> doc(m_attestation->document()->clone());
-        fusion::fusionner(doc.get(), [this, row](const QString& name) { return valeur(row, name); });
+        fusion::fusionner(doc.get(),
+                          [this, row](const QString& name) { return valeur(row, name); });
         EnvoiEmail::Envoi e;
         e.nom = texte(row, "NomCompletParticipant");
         e.adresse = texte(row, "EmailParticipant");

@@ -22,11 +22,6 @@ namespace EnvoiEmail {
 
 namespace {
 
-QString tr(const char* text, const char* disambiguation = nullptr, int n = -1)
-{
-    return QCoreApplication::translate("EnvoiEmail", text, disambiguation, n);
-}
-
 // The centre's record as saved now, also when another workstation changed it: read again
 // unless it is being edited here (then what is typed is what counts).
 void lireCentre(TqzDM* dm)
@@ -113,6 +108,12 @@ QByteArray pdf(const RichTextEditor* editor, const QTextDocument* doc)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+QString reglage(TqzDM* dm, const char* colonne)
+{
+    const QVariant v = dm->CFormationDS->value(QString::fromLatin1(colonne));
+    return v.isNull() ? QString() : v.toString();
+}
+
 bool lireReglages(TqzDM* dm)
 {
     try {
@@ -134,12 +135,11 @@ bool serveurCentre(TqzDM* dm, SmtpClient::Server* out)
 {
     SmtpClient::Server s;
     s.address = dm->MailServer.trimmed();
-    s.port = static_cast<quint16>(qBound(0, dm->MailPort, 65535));
-    s.security = SmtpClient::securityFromName(dm->MailSecurite);
-    s.user = dm->MailUtilisateur.trimmed();
-    s.caFile = dm->MailFichierAC.trimmed();
-    if (!s.user.isEmpty() && !MotDePasseMail::obtenir(s.user, s.address, &s.password))
-        return false;
+    s.port = static_cast<quint16>(qBound(0, reglage(dm, "MailPort").toInt(), 65535));
+    s.security = SmtpClient::securityFromName(reglage(dm, "MailSecurite"));
+    s.user = reglage(dm, "MailUtilisateur").trimmed();
+    s.caFile = reglage(dm, "MailFichierAC").trimmed();
+    if (!s.user.isEmpty() && !MotDePasseMail::obtenir(s.user, s.address, &s.password)) return false;
     *out = s;
     return true;
 }
@@ -172,7 +172,8 @@ void journaliser(TqzDM* dm, const SmtpClient::Message& m, const QString& nom,
     cmd.exec();
     cmd.release();
     dm->qzDatabase()->commitWrites();
-    if (dm->CourrielsDS->isActive()) dm->CourrielsDS->refresh();
+    Dataset* liste = dm->dataset(QStringLiteral("CourrielsDS"));
+    if (liste && liste->isActive()) liste->refresh();
 }
 
 namespace {
@@ -189,19 +190,22 @@ void noter(TqzDM* dm, const SmtpClient::Message& m, const QString& nom, const QS
 
 QString resultatTexte(const SmtpClient::Result& r)
 {
-    if (r.ok()) return tr("sent");
+    if (r.ok()) return QCoreApplication::translate("EnvoiEmail", "sent");
     return SmtpClient::explain(r);
 }
 } // namespace
 
 QString Bilan::texte() const
 {
-    QString t = tr("%n sent", nullptr, envoyes);
+    QString t = QCoreApplication::translate("EnvoiEmail", "%n sent", nullptr, envoyes);
     if (!refus.isEmpty())
-        t += QStringLiteral(", ") + tr("%n refused", nullptr, int(refus.size())) +
+        t += QStringLiteral(", ") +
+             QCoreApplication::translate("EnvoiEmail", "%n refused", nullptr, int(refus.size())) +
              QStringLiteral(": ") + refus.join(QStringLiteral("; "));
-    if (annule) t += QStringLiteral("\n") + tr("Sending was cancelled: %n not sent.", nullptr,
-                                               restants);
+    if (annule)
+        t += QStringLiteral("\n") +
+             QCoreApplication::translate("EnvoiEmail", "Sending was cancelled: %n not sent.",
+                                         nullptr, restants);
     return t;
 }
 
@@ -215,7 +219,7 @@ Bilan EnvoyerLot(TqzDM* dm, const SmtpClient::Server& serveur, const QList<Envoi
     QVector<Issue> issues(envois.size());
     BusyRunner::Box box;
     box.label = cat::strEnvoiMessage;
-    box.cancelText = tr("Cancel");
+    box.cancelText = QCoreApplication::translate("EnvoiEmail", "Cancel");
     box.objectName = QStringLiteral("boxEnvoiMail");
     box.minimumWidth = 420;
     BusyRunner::run(box, [&](BusyRunner::Task& task) {
@@ -223,9 +227,13 @@ Bilan EnvoyerLot(TqzDM* dm, const SmtpClient::Server& serveur, const QList<Envoi
             if (task.cancelled()) return;
             const Envoi& e = envois[i];
             if (!adresseValide(e.adresse.trimmed())) continue;
-            task.say(tr("Sending %1 of %2: %3").arg(i + 1).arg(envois.size()).arg(e.nom));
+            task.say(QCoreApplication::translate("EnvoiEmail", "Sending %1 of %2: %3")
+                         .arg(i + 1)
+                         .arg(envois.size())
+                         .arg(e.nom));
             issues[i].tente = true;
-            issues[i].r = SmtpClient::send(serveur, e.message, [&task] { return task.cancelled(); });
+            issues[i].r =
+                SmtpClient::send(serveur, e.message, [&task] { return task.cancelled(); });
             if (issues[i].r.failure == SmtpClient::Failure::Cancelled) return;
         }
     });
@@ -234,7 +242,8 @@ Bilan EnvoyerLot(TqzDM* dm, const SmtpClient::Server& serveur, const QList<Envoi
         const Envoi& e = envois[i];
         const Issue& is = issues[i];
         if (!adresseValide(e.adresse.trimmed())) {
-            const QString why = tr("address missing for %1").arg(e.nom);
+            const QString why =
+                QCoreApplication::translate("EnvoiEmail", "address missing for %1").arg(e.nom);
             b.refus << why;
             noter(dm, e.message, e.nom, why, false);
             continue;
@@ -253,9 +262,8 @@ Bilan EnvoyerLot(TqzDM* dm, const SmtpClient::Server& serveur, const QList<Envoi
         if (is.r.ok())
             ++b.envoyes;
         else
-            b.refus << e.nom + QStringLiteral(" (") + e.adresse.trimmed() +
-                           QStringLiteral("): ") + SmtpClient::explain(is.r).replace(
-                                                       QLatin1Char('\n'), QLatin1Char(' '));
+            b.refus << e.nom + QStringLiteral(" (") + e.adresse.trimmed() + QStringLiteral("): ") +
+                           SmtpClient::explain(is.r).replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
     if (b.restants > 0) b.annule = true;
     return b;
@@ -274,7 +282,7 @@ SmtpClient::Result EnvoyerEmail(TqzDM* dm, const SmtpClient::Server& serveur,
     SmtpClient::Result r;
     BusyRunner::Box box;
     box.label = cat::strEnvoiMessage;
-    box.cancelText = tr("Cancel");
+    box.cancelText = QCoreApplication::translate("EnvoiEmail", "Cancel");
     box.objectName = QStringLiteral("boxEnvoiMail");
     BusyRunner::run(box, [&](BusyRunner::Task& task) {
         r = SmtpClient::send(serveur, m, [&task] { return task.cancelled(); });

@@ -30,6 +30,9 @@ QString texteHtml(const QTextDocument* doc);
 // The document as a PDF file's bytes, laid out on its editor's page.
 QByteArray pdf(const RichTextEditor* editor, const QTextDocument* doc);
 
+// A mail setting of the centre's record (MailPort, MailSecurite, MailUtilisateur,
+// MailFichierAC) as read last; empty when not set.
+QString reglage(TqzDM* dm, const char* colonne);
 // The centre's settings read afresh and checked: false (after telling the user) when the
 // server, centre name or sender address is missing.
 bool lireReglages(TqzDM* dm);
@@ -49,9 +52,9 @@ struct Envoi
 struct Bilan
 {
     int envoyes = 0;
-    QStringList refus;  // "address missing for Léa Petit", "… refused: 550 …"
+    QStringList refus; // "address missing for Léa Petit", "… refused: 550 …"
     bool annule = false;
-    int restants = 0;   // not tried after a cancel
+    int restants = 0; // not tried after a cancel
     QString texte() const;
 };
 // Sends each message in turn on a worker thread while a box with a Cancel button says which

@@ -60,7 +60,8 @@ ReglagesMailPage::ReglagesMailPage(const PageContext& context, QWidget* parent)
     barre.label(QT_TR_NOOP("Messages sent"), "lblCourriels");
     barre.stretch();
     m_btnAfficher = barre.button("btnAfficherCourriels", QT_TR_NOOP("Show"));
-    m_courriels = droite.grid("GrilleCourriels", dm->source(dm->CourrielsDS), "NoCourriel",
+    m_courriels = droite.grid("GrilleCourriels", dm->dataSource(QStringLiteral("dsCourrielsDS")),
+                              "NoCourriel",
                               {{"DateEnvoi", QT_TR_NOOP("Date")},
                                {"Destinataire", QT_TR_NOOP("Recipient")},
                                {"NomDestinataire", QT_TR_NOOP("Name")},
@@ -79,7 +80,7 @@ ReglagesMailPage::ReglagesMailPage(const PageContext& context, QWidget* parent)
 void ReglagesMailPage::btnEnregistrerMotDePasseClick()
 {
     dm->LireInfosCentre();
-    const QString user = dm->MailUtilisateur.trimmed();
+    const QString user = EnvoiEmail::reglage(dm, "MailUtilisateur").trimmed();
     if (user.isEmpty()) {
         Dialogs::message(tr("Enter the user name first: the password belongs to it."));
         return;
@@ -99,9 +100,10 @@ void ReglagesMailPage::btnTestMailClick()
     if (!saveEdits(dm->CFormationDS)) return;
     if (!EnvoiEmail::lireReglages(dm)) return;
     SmtpClient::Server serveur;
-    if (!m_motDePasse->text().isEmpty() && !dm->MailUtilisateur.trimmed().isEmpty()) {
-        MotDePasseMail::enregistrer(dm->MailUtilisateur.trimmed(), dm->MailServer,
-                                    m_motDePasse->text());
+    if (!m_motDePasse->text().isEmpty() &&
+        !EnvoiEmail::reglage(dm, "MailUtilisateur").trimmed().isEmpty()) {
+        MotDePasseMail::enregistrer(EnvoiEmail::reglage(dm, "MailUtilisateur").trimmed(),
+                                    dm->MailServer, m_motDePasse->text());
         m_motDePasse->clear();
     }
     if (!EnvoiEmail::serveurCentre(dm, &serveur)) return;
@@ -130,7 +132,7 @@ void ReglagesMailPage::btnTestMailClick()
 void ReglagesMailPage::btnAfficherCourrielsClick()
 {
     try {
-        Dataset* ds = dm->CourrielsDS;
+        Dataset* ds = dm->dataset(QStringLiteral("CourrielsDS"));
         if (ds->isActive())
             ds->refresh();
         else

@@ -196,8 +196,7 @@ QString SmtpClient::securityName(Security s)
     return QStringLiteral("STARTTLS");
 }
 
-bool SmtpClient::parseServer(const QString& server, QString* host, quint16* port,
-                             quint16 fallback)
+bool SmtpClient::parseServer(const QString& server, QString* host, quint16* port, quint16 fallback)
 {
     const QString s = server.trimmed();
     QString h = s, p;
@@ -296,9 +295,9 @@ SmtpClient::Result SmtpClient::send(const Server& server, const Message& m,
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     // STARTTLS is required: a server that does not offer it is a failure, never plain text
-    curl_easy_setopt(c, CURLOPT_USE_SSL,
-                     static_cast<long>(server.security == Security::None ? CURLUSESSL_NONE
-                                                                         : CURLUSESSL_ALL));
+    curl_easy_setopt(
+        c, CURLOPT_USE_SSL,
+        static_cast<long>(server.security == Security::None ? CURLUSESSL_NONE : CURLUSESSL_ALL));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     const QByteArray caFile = server.caFile.trimmed().toLocal8Bit();

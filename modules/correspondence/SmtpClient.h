@@ -24,7 +24,12 @@ public:
     static constexpr int defaultStepTimeoutMs = 30000;
     static constexpr quint16 defaultPort = 25;
 
-    enum class Security { StartTls, Tls, None };
+    enum class Security
+    {
+        StartTls,
+        Tls,
+        None
+    };
     // The port a security uses when the settings name none: 587, 465, 25.
     static quint16 portFor(Security s);
     // The names kept in the settings ("STARTTLS", "TLS", "NONE"); anything else is StartTls.
@@ -33,12 +38,12 @@ public:
 
     struct Server
     {
-        QString address; // "host", "host:port", "[v6]" or "[v6]:port"
+        QString address;  // "host", "host:port", "[v6]" or "[v6]:port"
         quint16 port = 0; // 0: the port in address, else the security's port
         Security security = Security::StartTls;
-        QString user;     // empty: no sign-in
+        QString user; // empty: no sign-in
         QString password;
-        QString caFile;   // a centre's own certification authority, added to the system's
+        QString caFile; // a centre's own certification authority, added to the system's
     };
 
     struct Attachment
@@ -59,27 +64,28 @@ public:
         QList<Attachment> attachments;
     };
 
-    enum class Failure {
+    enum class Failure
+    {
         None,
-        Settings,     // no server named, or a port out of range
-        Connect,      // no server answers at that address
-        Certificate,  // the server's certificate is not trusted
-        NoTls,        // the server offers no encryption, or the handshake failed
-        SignIn,       // user name or password refused, or sign-in required
-        Recipient,    // the server refused the recipient's address
-        Refused,      // the server refused the sender or the message
-        Timeout,      // the server stopped answering
-        Closed,       // the connection was lost
-        Cancelled,    // the user stopped it
+        Settings,    // no server named, or a port out of range
+        Connect,     // no server answers at that address
+        Certificate, // the server's certificate is not trusted
+        NoTls,       // the server offers no encryption, or the handshake failed
+        SignIn,      // user name or password refused, or sign-in required
+        Recipient,   // the server refused the recipient's address
+        Refused,     // the server refused the sender or the message
+        Timeout,     // the server stopped answering
+        Closed,      // the connection was lost
+        Cancelled,   // the user stopped it
         Other
     };
 
     struct Result
     {
         Failure failure = Failure::None;
-        int replyCode = 0;  // the server's last reply code, 0 when none came
-        QString reply;      // the server's last reply line, as it sent it
-        QString detail;     // the library's own description (for the log)
+        int replyCode = 0; // the server's last reply code, 0 when none came
+        QString reply;     // the server's last reply line, as it sent it
+        QString detail;    // the library's own description (for the log)
         bool ok() const { return failure == Failure::None; }
     };
 

@@ -9,7 +9,13 @@
 // answers Absent at once and nothing is written anywhere.
 namespace Trousseau {
 
-enum class Etat { Ok, Absent, Introuvable, Erreur };
+enum class Etat
+{
+    Ok,
+    Absent,
+    Introuvable,
+    Erreur
+};
 
 Etat lire(const QString& cle, QString* valeur);
 Etat ecrire(const QString& cle, const QString& valeur);
