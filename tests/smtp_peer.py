@@ -58,6 +58,7 @@ def parts(msg):
             })
         elif ctype == "text/plain" and not found_text:
             out["body"] = payload.decode(part.get_content_charset() or "us-ascii")
+            out["textType"] = part.get("Content-Type")
             found_text = True
         elif ctype == "text/html":
             out["html"] = payload.decode(part.get_content_charset() or "us-ascii")
@@ -167,9 +168,9 @@ def serve_aiosmtpd(record, options):
                 "to": decoded(msg["To"]),
                 "subject": decoded(msg["Subject"]),
                 "rawSubject": msg["Subject"],
-                "tls": session.ssl is not None,
-                "login": (session.login_data.decode() if isinstance(session.login_data, bytes)
-                          else session.login_data),
+                "tls": session.ssl is not None
+                or server.transport.get_extra_info("ssl_object") is not None,
+                "login": session.auth_data,
             }
             out.update(parts(msg))
             if not msg.is_multipart():
@@ -192,7 +193,10 @@ def serve_aiosmtpd(record, options):
 
         def authenticator(server, session, envelope, mechanism, auth_data):
             ok = auth_data.login.decode() == user and auth_data.password.decode() == password
-            return AuthResult(success=ok)
+            if ok:
+                return AuthResult(success=True, auth_data=auth_data.login.decode())
+            return AuthResult(success=False, handled=False,
+                              message="535 5.7.8 Authentication credentials invalid")
 
         kwargs["authenticator"] = authenticator
         kwargs["auth_required"] = True

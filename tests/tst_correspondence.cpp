@@ -341,7 +341,7 @@ private slots:
                  QStringLiteral("Centre Alpha <service@alpha.example>"));
         QCOMPARE(s[0][QStringLiteral("to")].toString(), QStringLiteral("rh@norvalis.example"));
         QCOMPARE(s[0][QStringLiteral("subject")].toString(), QStringLiteral("Votre inscription"));
-        QVERIFY(s[0][QStringLiteral("contentType")].toString().contains(
+        QVERIFY(s[0][QStringLiteral("textType")].toString().contains(
             QStringLiteral("charset=UTF-8"), Qt::CaseInsensitive));
         QCOMPARE(s[0][QStringLiteral("body")].toString(),
                  QStringLiteral("Bonjour,\r\n.point au début\r\n..deux\r\nÉté à Montréal\r\n"));
@@ -392,7 +392,7 @@ private slots:
         QCOMPARE(e.dlg().shown, QStringList{QStringLiteral("Message sent successfully")});
         const QList<QJsonObject> s = peer.sessions();
         QCOMPARE(s.size(), 1);
-        QCOMPARE(commands(s[0])[3], QStringLiteral("RCPT TO:<marc@alpha.example>"));
+        QCOMPARE(commands(s[0])[2], QStringLiteral("RCPT TO:<marc@alpha.example>"));
         QVERIFY(s[0][QStringLiteral("hasSubject")].toBool());
         QCOMPARE(s[0][QStringLiteral("subject")].toString(), QString());
         // each paragraph and each cell on a line of its own, without formatting (the empty
@@ -615,9 +615,9 @@ private slots:
             << QStringLiteral("11 sent, 1 refused: address missing for Luc Dion");
         QTest::addRow("one recipient refused by the server")
             << QStringLiteral("reject-some") << 10
-            << QStringLiteral("10 sent, 2 refused: address missing for Luc Dion; Zo\u00e9 "
-                              "Refus (refuse@x.example): The mail server refused the recipient's "
-                              "address. The server answered: 550 5.1.1 no such user");
+            << QStringLiteral("10 sent, 2 refused: Zo\u00e9 Refus (refuse@x.example): The mail "
+                              "server refused the recipient's address. The server answered: 550 "
+                              "5.1.1 no such user; address missing for Luc Dion");
     }
     void certificatesOfTheClassByMail()
     {
@@ -957,7 +957,8 @@ private slots:
         Env e;
         e.reglages(peer.server());
         const QString longue = QString(1500, QLatin1Char('e'));
-        e.editeur("CorrespondancePersonnel")->setPlainText(longue + QStringLiteral("\n.fin"));
+        e.editeur("CorrespondancePersonnel")
+            ->setHtml(QStringLiteral("<p>") + longue + QStringLiteral("</p><p>.fin</p>"));
         e.cliquer("btnCorrespondancePersonnel");
         QCOMPARE(e.dlg().shown, QStringList{QStringLiteral("Message sent successfully")});
         const QList<QJsonObject> s = peer.sessions();
@@ -1465,9 +1466,11 @@ private slots:
         QVERIFY(within(&pnlPersonnel, "TabCorrespondance1", "cboModelePersonnel"));
         QCOMPARE(pnlParametres.findChildren<QTabWidget*>(QStringLiteral("PgAdministration")).size(),
                  1);
-        QCOMPARE(pg->count(), 2);
+        QCOMPARE(pg->count(), 3);
         QCOMPARE(pg->widget(1)->objectName(), QStringLiteral("TabModeles"));
         QCOMPARE(pg->tabText(1), QStringLiteral("Templates"));
+        QCOMPARE(pg->widget(2)->objectName(), QStringLiteral("TabCourriel"));
+        QCOMPARE(pg->tabText(2), QStringLiteral("E-mail"));
         // each editor's pop-up menu previews and sets up its own page
         const char* menus[][3] = {
             {"PopMenuCorrespondanceEntreprise", "optPreviewCorrespondanceEntreprise",
@@ -1544,7 +1547,7 @@ private slots:
             pnlParametres.findChildren<QTabWidget*>(QStringLiteral("PgAdministration"));
         QCOMPARE(pgs.size(), 1);
         QTabWidget* pg = pgs.first();
-        QCOMPARE(pg->count(), 2);
+        QCOMPARE(pg->count(), 3);
         QCOMPARE(pg->widget(0)->objectName(), QStringLiteral("TabConfiguration"));
         QCOMPARE(pg->widget(1)->objectName(), QStringLiteral("TabModeles"));
         QCOMPARE(pg->tabText(0), QStringLiteral("Configuration"));

@@ -20,9 +20,8 @@
 ReglagesMailPage::ReglagesMailPage(const PageContext& context, QWidget* parent)
     : QWidget(parent), dm(context.dm)
 {
-    setObjectName(QStringLiteral("TabCourriel"));
     DataSource* src = dm->source(dm->CFormationDS);
-    page::PageBuilder ui(this, "ReglagesMailPage", 4);
+    page::PageBuilder ui(this, "TabCourriel", 4);
     page::Panel cote = ui.row(1);
     page::Panel gauche = cote.column(1);
     m_inspecteur = gauche.inspector(

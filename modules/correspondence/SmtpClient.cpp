@@ -91,6 +91,9 @@ struct Trace
 {
     QByteArray lastReply;
     QByteArray lastVerb;
+    // the first refusal and the command it answered (a QUIT's reply comes after it)
+    QByteArray errorReply;
+    QByteArray errorVerb;
     const std::function<bool()>* cancelled = nullptr;
 };
 
@@ -100,6 +103,11 @@ int onDebug(CURL*, curl_infotype type, char* data, size_t size, void* user)
     if (type == CURLINFO_HEADER_IN) {
         const QByteArray line = QByteArray(data, static_cast<qsizetype>(size)).trimmed();
         if (line.size() >= 3) t->lastReply = line;
+        bool ok = false;
+        if (t->errorReply.isEmpty() && line.left(3).toInt(&ok) >= 400 && ok) {
+            t->errorReply = line;
+            t->errorVerb = t->lastVerb;
+        }
     } else if (type == CURLINFO_HEADER_OUT) {
         const QByteArray line(data, static_cast<qsizetype>(size));
         int end = 0;
@@ -127,11 +135,15 @@ int replyCode(const QByteArray& line)
 SmtpClient::Failure classify(CURLcode rc, const Trace& t, int code)
 {
     using F = SmtpClient::Failure;
+    if (rc == CURLE_OK) return F::None;
+    if (rc == CURLE_ABORTED_BY_CALLBACK) return F::Cancelled;
+    // the server's own refusal says best what went wrong
+    if (code >= 400 && rc != CURLE_PEER_FAILED_VERIFICATION) {
+        if (t.errorVerb == "AUTH" || code == 530 || code == 535) return F::SignIn;
+        if (t.errorVerb == "RCPT") return F::Recipient;
+        return F::Refused;
+    }
     switch (rc) {
-    case CURLE_OK:
-        return F::None;
-    case CURLE_ABORTED_BY_CALLBACK:
-        return F::Cancelled;
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
         return F::Connect;
@@ -150,8 +162,8 @@ SmtpClient::Failure classify(CURLcode rc, const Trace& t, int code)
         break;
     }
     if (code >= 400) {
-        if (t.lastVerb == "AUTH" || code == 530 || code == 535) return F::SignIn;
-        if (t.lastVerb == "RCPT") return F::Recipient;
+        if (t.errorVerb == "AUTH" || code == 530 || code == 535) return F::SignIn;
+        if (t.errorVerb == "RCPT") return F::Recipient;
         return F::Refused;
     }
     if (rc == CURLE_GOT_NOTHING || rc == CURLE_RECV_ERROR || rc == CURLE_SEND_ERROR ||
@@ -291,7 +303,6 @@ SmtpClient::Result SmtpClient::send(const Server& server, const Message& m,
     const QByteArray url = (server.security == Security::Tls ? "smtps://" : "smtp://") +
                            (v6 ? '[' + host.toUtf8() + ']' : host.toUtf8()) + ':' +
                            QByteArray::number(port);
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     // STARTTLS is required: a server that does not offer it is a failure, never plain text
@@ -328,8 +339,8 @@ SmtpClient::Result SmtpClient::send(const Server& server, const Message& m,
     const QByteArray to = m.to.trimmed().toLatin1();
     const QByteArray mailFrom = '<' + from + '>';
     curl_easy_setopt(c, CURLOPT_MAIL_FROM, mailFrom.constData());
-    std::unique_ptr<curl_slist, CurlDeleter> rcpt(
-        curl_slist_append(nullptr, ('<' + to + '>').constData()));
+    const QByteArray rcptTo = '<' + to + '>';
+    std::unique_ptr<curl_slist, CurlDeleter> rcpt(curl_slist_append(nullptr, rcptTo.constData()));
     curl_easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt.get());
 
     const QDateTime now = QDateTime::currentDateTime();
@@ -394,8 +405,13 @@ SmtpClient::Result SmtpClient::send(const Server& server, const Message& m,
     long code = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
     r.replyCode = static_cast<int>(code);
-    if (!r.replyCode) r.replyCode = replyCode(trace.lastReply);
-    r.reply = QString::fromUtf8(trace.lastReply);
+    if (!trace.errorReply.isEmpty()) {
+        r.replyCode = replyCode(trace.errorReply);
+        r.reply = QString::fromUtf8(trace.errorReply);
+    } else {
+        if (!r.replyCode) r.replyCode = replyCode(trace.lastReply);
+        r.reply = QString::fromUtf8(trace.lastReply);
+    }
     r.detail = QString::fromUtf8(errbuf[0] ? errbuf : curl_easy_strerror(rc));
     r.failure = classify(rc, trace, r.replyCode);
     return r;
