@@ -10,7 +10,8 @@
 class Session;
 
 // The upgrade step run each time a database is connected: it brings a file made by an
-// earlier version up to the schema's rules, today the foreign keys of Dependances. Each key is
+// earlier version up to the schema's rules: the columns and tables added since (the mail
+// settings, the sent-mail table), then the foreign keys of Dependances. Each key is
 // added once (the system tables say which exist), so a file already up to date costs one
 // look at them. Rows that point at a row that is gone are first moved to the table
 // tblOrphelins (the whole row kept as text), since the database would refuse the key
@@ -28,6 +29,7 @@ public:
         bool lectureSeule = false;
         // rows moved to tblOrphelins, per link
         QVector<QPair<const Dependances::Lien*, qint64>> orphelins;
+        QStringList colonnes;  // columns and tables added ("table.column", "table")
         QStringList ajoutees;  // keys added
         QStringList enAttente; // keys still missing, tried again at the next start
         QString erreur;        // why the step stopped early (the database's text)

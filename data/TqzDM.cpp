@@ -155,6 +155,10 @@ void TqzDM::defineDatasets()
     CFormationDS = table("CFormationDS", "dsCFormationDS", "tblCFormation", "NoCentre");
     AbsencesParticipantsDS = table("AbsencesParticipantsDS", "dsAbsencesParticipantsDS",
                                    "tblAbsencesParticipants", "NoAbsence");
+    // the sent mail, newest first (written by the mail sender, only read on screen)
+    list("CourrielsDS", "dsCourrielsDS",
+         {QStringLiteral("SELECT * FROM \"tblCourriels\""),
+          QStringLiteral("ORDER BY \"NoCourriel\" DESC")});
 
     // Look-up tables
     TypeSessionDS = table("TypeSessionDS", "dsTypeSessionDS", "tblTypeSession", "NoTypeSession");

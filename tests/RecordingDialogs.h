@@ -13,10 +13,11 @@ public:
 
     QStringList shown; // every message, confirmation and error text, in order
     QStringList captions;
-    QList<bool> answers;  // answers for the next confirmations
-    QList<int> choices;   // buttons clicked in the next choice boxes (closed when none)
-    QString saveName;     // what the save dialog returns
-    QString chosenFilter; // the filter it reports chosen (empty: keep the default)
+    QList<bool> answers;   // answers for the next confirmations
+    QList<int> choices;    // buttons clicked in the next choice boxes (closed when none)
+    QStringList passwords; // typed in the next password boxes (cancelled when none)
+    QString saveName;      // what the save dialog returns
+    QString chosenFilter;  // the filter it reports chosen (empty: keep the default)
     int previews = 0;
     int pageSetups = 0;
     // what the user does in the page setup; none: the dialog is cancelled
@@ -57,6 +58,14 @@ public:
         shown << text;
         captions << caption;
         return choices.isEmpty() ? -1 : choices.takeFirst();
+    }
+    bool password(const QString& text, const QString& caption, QString* typed) override
+    {
+        shown << text;
+        captions << caption;
+        if (passwords.isEmpty()) return false;
+        *typed = passwords.takeFirst();
+        return true;
     }
     bool pageSetup(QPrinter* printer) override
     {

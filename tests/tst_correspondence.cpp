@@ -17,6 +17,8 @@
 #include "SeminairesModule.h"
 #include "SeminarFixture.h"
 #include "SmtpClient.h"
+#include "TestDb.h"
+#include "Trousseau.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -32,6 +34,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -79,6 +82,25 @@ QString centre()
         "'Plan du cours Excel');");
 }
 
+// Ten more participants of Norvalis with addresses of their own, so that the class counts
+// twelve: Ana Roy (no address: her company's contact), Luc Dion (no address, nor has his
+// company), and p1 to p10 (one of them, Zoé Refus, at an address a peer may refuse).
+QString classeDeDouze()
+{
+    QString sql;
+    for (int i = 1; i <= 10; ++i) {
+        const QString nom =
+            i == 5 ? QStringLiteral("Zo\u00e9 Refus") : QStringLiteral("Participant %1").arg(i);
+        const QString adresse = i == 5 ? QStringLiteral("refuse@x.example")
+                                       : QStringLiteral("p%1@class.example").arg(i);
+        sql += QStringLiteral("INSERT INTO \"tblParticipants\" (\"NoEntreprise\", "
+                              "\"NomCompletParticipant\", \"EmailParticipant\") VALUES (1, '%1', "
+                              "'%2');")
+                   .arg(nom, adresse);
+    }
+    return sql;
+}
+
 QString python()
 {
     // the system's interpreter, which has the distribution's mail modules
@@ -91,10 +113,10 @@ QString python()
 class Peer
 {
 public:
-    explicit Peer(const QString& mode)
+    explicit Peer(const QString& mode, const QStringList& options = {})
     {
         m_record = m_dir.filePath(QStringLiteral("sessions.jsonl"));
-        m_proc.start(python(), {QStringLiteral(VQ_SMTP_PEER), mode, m_record});
+        m_proc.start(python(), QStringList{QStringLiteral(VQ_SMTP_PEER), mode, m_record} + options);
         if (m_proc.waitForReadyRead(10000)) m_port = m_proc.readLine().trimmed().toInt();
     }
     ~Peer() { stop(); }
@@ -106,6 +128,8 @@ public:
     }
     bool ok() const { return m_port > 0; }
     QString server() const { return QStringLiteral("127.0.0.1:") + QString::number(m_port); }
+    // The peer's own certification authority (the TLS modes).
+    QString caFile() const { return m_dir.filePath(QStringLiteral("ca.pem")); }
     QList<QJsonObject> sessions() const
     {
         QList<QJsonObject> out;
@@ -174,10 +198,15 @@ struct Env
     // The centre's settings, saved as the settings page saves them.
     void reglages(const QString& server, const QString& nom = QStringLiteral("Centre Alpha"),
                   const QString& service = QStringLiteral("service@alpha.example"),
-                  const QString& sujet = QStringLiteral("Votre inscription"))
+                  const QString& sujet = QStringLiteral("Votre inscription"),
+                  const QString& securite = QStringLiteral("NONE"), const QString& user = {},
+                  const QString& ca = {})
     {
         Dataset* ds = dm()->CFormationDS;
         ds->setValue(QStringLiteral("MailServer"), server);
+        ds->setValue(QStringLiteral("MailSecurite"), securite);
+        ds->setValue(QStringLiteral("MailUtilisateur"), user.isEmpty() ? QVariant() : user);
+        ds->setValue(QStringLiteral("MailFichierAC"), ca.isEmpty() ? QVariant() : ca);
         ds->setValue(QStringLiteral("NomCentre"), nom.isNull() ? QVariant() : QVariant(nom));
         ds->setValue(QStringLiteral("EmailServiceClient"), service);
         ds->setValue(QStringLiteral("SujetEmail"), sujet.isNull() ? QVariant() : QVariant(sujet));
@@ -303,17 +332,16 @@ private slots:
         const QList<QJsonObject> s = peer.sessions();
         QCOMPARE(s.size(), 1);
         const QStringList cmds = commands(s[0]);
-        QCOMPARE(cmds.size(), 6);
-        QVERIFY2(cmds[0].startsWith(QStringLiteral("HELO ")), qPrintable(cmds[0]));
-        QCOMPARE(cmds.mid(1), (QStringList{QStringLiteral("RSET"),
-                                           QStringLiteral("MAIL FROM:<service@alpha.example>"),
+        QCOMPARE(cmds.size(), 5);
+        QVERIFY2(cmds[0].startsWith(QStringLiteral("EHLO ")), qPrintable(cmds[0]));
+        QCOMPARE(cmds.mid(1), (QStringList{QStringLiteral("MAIL FROM:<service@alpha.example>"),
                                            QStringLiteral("RCPT TO:<rh@norvalis.example>"),
                                            QStringLiteral("DATA"), QStringLiteral("QUIT")}));
         QCOMPARE(s[0][QStringLiteral("from")].toString(),
                  QStringLiteral("Centre Alpha <service@alpha.example>"));
         QCOMPARE(s[0][QStringLiteral("to")].toString(), QStringLiteral("rh@norvalis.example"));
         QCOMPARE(s[0][QStringLiteral("subject")].toString(), QStringLiteral("Votre inscription"));
-        QVERIFY(s[0][QStringLiteral("contentType")].toString().contains(
+        QVERIFY(s[0][QStringLiteral("textType")].toString().contains(
             QStringLiteral("charset=UTF-8"), Qt::CaseInsensitive));
         QCOMPARE(s[0][QStringLiteral("body")].toString(),
                  QStringLiteral("Bonjour,\r\n.point au début\r\n..deux\r\nÉté à Montréal\r\n"));
@@ -364,7 +392,7 @@ private slots:
         QCOMPARE(e.dlg().shown, QStringList{QStringLiteral("Message sent successfully")});
         const QList<QJsonObject> s = peer.sessions();
         QCOMPARE(s.size(), 1);
-        QCOMPARE(commands(s[0])[3], QStringLiteral("RCPT TO:<marc@alpha.example>"));
+        QCOMPARE(commands(s[0])[2], QStringLiteral("RCPT TO:<marc@alpha.example>"));
         QVERIFY(s[0][QStringLiteral("hasSubject")].toBool());
         QCOMPARE(s[0][QStringLiteral("subject")].toString(), QString());
         // each paragraph and each cell on a line of its own, without formatting (the empty
@@ -398,14 +426,25 @@ private slots:
     void serverFailuresSayTheMessageFailed_data()
     {
         QTest::addColumn<QString>("mode");
-        QTest::addRow("550 to the recipient") << QStringLiteral("reject-rcpt");
-        QTest::addRow("closed after the greeting") << QStringLiteral("close");
-        QTest::addRow("never answers") << QStringLiteral("silent");
-        QTest::addRow("nobody listens") << QStringLiteral("stopped");
+        QTest::addColumn<QString>("why"); // the reason given, with the server's answer
+        QTest::addRow("550 to the recipient")
+            << QStringLiteral("reject-rcpt")
+            << QStringLiteral("The mail server refused the recipient's address.\n"
+                              "The server answered: 550 5.1.1 no such user");
+        QTest::addRow("closed after the greeting")
+            << QStringLiteral("close") << QStringLiteral("The connection to the mail server");
+        QTest::addRow("closed in the middle of the message")
+            << QStringLiteral("close-data") << QStringLiteral("The connection to the mail server");
+        QTest::addRow("never answers")
+            << QStringLiteral("silent") << QStringLiteral("The mail server stopped answering.");
+        QTest::addRow("nobody listens")
+            << QStringLiteral("stopped")
+            << QStringLiteral("No mail server answers at that address and port.");
     }
     void serverFailuresSayTheMessageFailed()
     {
         QFETCH(QString, mode);
+        QFETCH(QString, why);
         Peer peer(mode == QLatin1String("stopped") ? QStringLiteral("ok") : mode);
         if (python().isEmpty()) QSKIP("python3 is needed for the SMTP peer");
         QVERIFY(peer.ok());
@@ -426,7 +465,9 @@ private slots:
             QCOMPARE(pendant, QStringLiteral("Sending message, please wait..."));
         QVERIFY(!avis->isVisible());
         QVERIFY2(t.elapsed() < 10000, qPrintable(QString::number(t.elapsed())));
-        QCOMPARE(e.dlg().shown, QStringList{QStringLiteral("Fail to send message")});
+        QCOMPARE(e.dlg().shown.size(), 1);
+        QVERIFY2(e.dlg().shown[0].startsWith(QStringLiteral("Fail to send message\n\n") + why),
+                 qPrintable(e.dlg().shown[0]));
         // the letter stays in its editor
         QCOMPARE(e.texte("CorrespondanceEntreprise"), QStringLiteral("Texte"));
         if (mode == QLatin1String("reject-rcpt")) {
@@ -434,6 +475,337 @@ private slots:
             const QList<QJsonObject> s = peer.sessions();
             QVERIFY(!commands(s[0]).contains(QStringLiteral("DATA")));
         }
+    }
+
+    // Real servers: encryption, sign-in and the server's own refusals, through the distribution's
+    // aiosmtpd. The password is asked once (no keyring runs here) and never stored.
+    void secureServers_data()
+    {
+        QTest::addColumn<QStringList>("options"); // the peer's
+        QTest::addColumn<QString>("securite");
+        QTest::addColumn<bool>("trusted"); // the peer's authority given as the centre's CA file
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("outcome"); // empty: sent
+        const QStringList auth = {QStringLiteral("--starttls"), QStringLiteral("--auth"),
+                                  QStringLiteral("marie:s3cr\u00e8t")};
+        QTest::addRow("STARTTLS with sign-in") << auth << QStringLiteral("STARTTLS") << true
+                                               << QStringLiteral("s3cr\u00e8t") << QString();
+        QTest::addRow("implicit TLS") << QStringList{QStringLiteral("--tls")}
+                                      << QStringLiteral("TLS") << true << QString() << QString();
+        QTest::addRow("wrong password")
+            << auth << QStringLiteral("STARTTLS") << true << QStringLiteral("wrong")
+            << QStringLiteral("The mail server refused the user name or the password.\n"
+                              "The server answered: 535");
+        QTest::addRow("untrusted certificate")
+            << QStringList{QStringLiteral("--starttls")} << QStringLiteral("STARTTLS") << false
+            << QString() << QStringLiteral("The mail server's certificate is not trusted");
+        QTest::addRow("STARTTLS required, server without it")
+            << QStringList{} << QStringLiteral("STARTTLS") << true << QString()
+            << QStringLiteral("The mail server offers no encrypted connection");
+    }
+    void secureServers()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, securite);
+        QFETCH(bool, trusted);
+        QFETCH(QString, password);
+        QFETCH(QString, outcome);
+        Trousseau::simulerAbsence(true);
+        MotDePasseMail::oublierTout();
+        Peer peer(QStringLiteral("aiosmtpd"), options);
+        if (!peer.ok()) QSKIP("python3-aiosmtpd (and openssl) are needed for this peer");
+        Env e;
+        const QString user = password.isEmpty() ? QString() : QStringLiteral("marie");
+        e.reglages(peer.server(), QStringLiteral("Centre Alpha"),
+                   QStringLiteral("service@alpha.example"),
+                   QStringLiteral("Attestation \u2014 \u00e9t\u00e9 2024"), securite, user,
+                   trusted ? peer.caFile() : QString());
+        if (!password.isEmpty()) e.dlg().passwords = {password};
+        e.editeur("CorrespondancePersonnel")
+            ->setHtml(QStringLiteral("<p>Bonjour <b>Marc</b>,</p><p>\u00e0 bient\u00f4t</p>"));
+        e.cliquer("btnCorrespondancePersonnel");
+        QStringList shown = e.dlg().shown;
+        if (!password.isEmpty()) {
+            // asked once, saying that no keyring keeps it
+            QVERIFY2(shown.value(0).startsWith(MotDePasseMail::texteSansTrousseau()),
+                     qPrintable(shown.value(0)));
+            QVERIFY(shown.value(0).contains(QStringLiteral("marie")));
+            shown.removeFirst();
+        }
+        QCOMPARE(shown.size(), 1);
+        for (const QString& t : shown)
+            if (!password.isEmpty()) QVERIFY(!t.contains(password));
+        if (outcome.isEmpty()) {
+            QCOMPARE(shown[0], QStringLiteral("Message sent successfully"));
+            QTRY_COMPARE(peer.sessions().size(), 1);
+            const QJsonObject m = peer.sessions()[0];
+            QVERIFY(m[QStringLiteral("tls")].toBool());
+            if (!password.isEmpty()) QCOMPARE(m[QStringLiteral("login")].toString(), user);
+            QCOMPARE(m[QStringLiteral("subject")].toString(),
+                     QStringLiteral("Attestation \u2014 \u00e9t\u00e9 2024"));
+            QVERIFY(
+                m[QStringLiteral("rawSubject")].toString().contains(QStringLiteral("=?UTF-8?")));
+            QCOMPARE(m[QStringLiteral("body")].toString(),
+                     QStringLiteral("Bonjour Marc,\r\n\u00e0 bient\u00f4t\r\n"));
+            // the bold word makes the letter rich: an HTML alternative goes with it
+            QVERIFY(m[QStringLiteral("html")].toString().contains(QStringLiteral("Marc")));
+        } else {
+            QVERIFY2(shown[0].startsWith(QStringLiteral("Fail to send message\n\n") + outcome),
+                     qPrintable(shown[0]));
+            QTest::qWait(200);
+            QCOMPARE(peer.sessions().size(), 0);
+        }
+        // what was tried is in the sent-mail table, read by a connection of its own
+        QCOMPARE(TestDb::scalarAt(e.f.dbPath,
+                                  QStringLiteral("SELECT COUNT(*) FROM \"tblCourriels\" "
+                                                 "WHERE \"Destinataire\" = "
+                                                 "'marc@alpha.example' AND \"Envoye\" = ") +
+                                      (outcome.isEmpty() ? QLatin1Char('1') : QLatin1Char('0')))
+                     .toInt(),
+                 1);
+        // and no password anywhere in the database
+        if (!password.isEmpty())
+            QCOMPARE(TestDb::scalarAt(e.f.dbPath,
+                                      QStringLiteral("SELECT COUNT(*) FROM \"tblCourriels\" WHERE "
+                                                     "\"Resultat\" CONTAINING ?"),
+                                      password)
+                         .toInt(),
+                     0);
+    }
+
+    // Without a keyring the password is asked once for the whole run of the program.
+    void passwordAskedOncePerRun()
+    {
+        Trousseau::simulerAbsence(true);
+        MotDePasseMail::oublierTout();
+        Peer peer(
+            QStringLiteral("aiosmtpd"),
+            {QStringLiteral("--starttls"), QStringLiteral("--auth"), QStringLiteral("marie:pw")});
+        if (!peer.ok()) QSKIP("python3-aiosmtpd (and openssl) are needed for this peer");
+        Env e;
+        e.reglages(peer.server(), QStringLiteral("Centre Alpha"),
+                   QStringLiteral("service@alpha.example"), QStringLiteral("Objet"),
+                   QStringLiteral("STARTTLS"), QStringLiteral("marie"), peer.caFile());
+        e.editeur("CorrespondancePersonnel")->setHtml(QStringLiteral("Un"));
+        e.dlg().passwords = {QStringLiteral("pw")};
+        e.cliquer("btnCorrespondancePersonnel");
+        e.cliquer("btnCorrespondancePersonnel");
+        QCOMPARE(e.dlg().shown.size(), 3);
+        QCOMPARE(e.dlg().shown.mid(1), (QStringList{QStringLiteral("Message sent successfully"),
+                                                    QStringLiteral("Message sent successfully")}));
+        QTRY_COMPARE(peer.sessions().size(), 2);
+        // a cancelled question sends nothing
+        MotDePasseMail::oublierTout();
+        e.dlg().shown.clear();
+        e.cliquer("btnCorrespondancePersonnel");
+        QCOMPARE(e.dlg().shown.size(), 1);
+        QTest::qWait(200);
+        QCOMPARE(peer.sessions().size(), 2);
+    }
+
+    // The certificates of the whole class, one message per participant with the PDF attached,
+    // and the summary at the end.
+    void certificatesOfTheClassByMail_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<QString>("summary");
+        QTest::addRow("one address missing")
+            << QStringLiteral("ok") << 11
+            << QStringLiteral("11 sent, 1 refused: address missing for Luc Dion");
+        QTest::addRow("one recipient refused by the server")
+            << QStringLiteral("reject-some") << 10
+            << QStringLiteral("10 sent, 2 refused: Zo\u00e9 Refus (refuse@x.example): The mail "
+                              "server refused the recipient's address. The server answered: 550 "
+                              "5.1.1 no such user; address missing for Luc Dion");
+    }
+    void certificatesOfTheClassByMail()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, sent);
+        QFETCH(QString, summary);
+        Peer peer(mode);
+        if (python().isEmpty()) QSKIP("python3 is needed for the SMTP peer");
+        QVERIFY(peer.ok());
+        Env e(classeDeDouze());
+        e.reglages(peer.server());
+        e.dm()->VueSeminaireDS->refresh();
+        e.editeur("Attestation")->setHtml(QStringLiteral("<h1>Attestation de formation</h1>"));
+        e.dlg().answers = {true};
+        e.cliquer("btnEnvoyerClasseAttestation");
+        QCOMPARE(e.dlg().shown.size(), 2);
+        QVERIFY(e.dlg().shown[0].contains(QStringLiteral("12 participants")));
+        QCOMPARE(e.dlg().shown[1], summary);
+        QTRY_COMPARE(peer.sessions().size(), 12 - 1); // the missing address never left
+        int accepted = 0;
+        QStringList destinataires;
+        for (const QJsonObject& m : peer.sessions()) {
+            if (!m.contains(QStringLiteral("attachments"))) continue; // refused before DATA
+            ++accepted;
+            destinataires << m[QStringLiteral("to")].toString();
+            const QJsonArray pieces = m[QStringLiteral("attachments")].toArray();
+            QCOMPARE(pieces.size(), 1);
+            const QJsonObject p = pieces[0].toObject();
+            QVERIFY2(p[QStringLiteral("filename")].toString().endsWith(QStringLiteral(".pdf")),
+                     qPrintable(p[QStringLiteral("filename")].toString()));
+            QCOMPARE(p[QStringLiteral("type")].toString(), QStringLiteral("application/pdf"));
+            const QByteArray pdf =
+                QByteArray::fromBase64(p[QStringLiteral("base64")].toString().toLatin1());
+            QVERIFY(pdf.startsWith("%PDF-"));
+            QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+        }
+        QCOMPARE(accepted, sent);
+        // Ana has no address of her own: her certificate went to her company's contact
+        QVERIFY(destinataires.contains(QStringLiteral("rh@norvalis.example")));
+        QVERIFY(destinataires.contains(QStringLiteral("p3@class.example")));
+        // every message is in the sent-mail table, refusals with their reason
+        const QString db = e.f.dbPath;
+        QCOMPARE(
+            TestDb::scalarAt(db, QStringLiteral("SELECT COUNT(*) FROM \"tblCourriels\"")).toInt(),
+            12);
+        QCOMPARE(TestDb::scalarAt(db, QStringLiteral("SELECT COUNT(*) FROM \"tblCourriels\" "
+                                                     "WHERE \"Envoye\" = 1"))
+                     .toInt(),
+                 sent);
+        QCOMPARE(TestDb::scalarAt(db,
+                                  QStringLiteral("SELECT \"Resultat\" FROM \"tblCourriels\" "
+                                                 "WHERE \"NomDestinataire\" = ?"),
+                                  QStringLiteral("Luc Dion"))
+                     .toString(),
+                 QStringLiteral("address missing for Luc Dion"));
+        QVERIFY(TestDb::scalarAt(db,
+                                 QStringLiteral("SELECT \"PiecesJointes\" FROM "
+                                                "\"tblCourriels\" WHERE \"NomDestinataire\" = ?"),
+                                 QStringLiteral("Ana Roy"))
+                    .toString()
+                    .endsWith(QStringLiteral(".pdf")));
+    }
+
+    // Cancel in the progress box stops the batch; what left is counted, the rest is not sent.
+    void cancelDuringTheBatch()
+    {
+        START_PEER(peer, "slow-data");
+        Env e(classeDeDouze());
+        e.reglages(peer.server());
+        e.dm()->VueSeminaireDS->refresh();
+        e.editeur("Attestation")->setHtml(QStringLiteral("Attestation"));
+        e.dlg().answers = {true};
+        bool cancelled = false;
+        QTimer clic;
+        clic.setInterval(1500);
+        QObject::connect(&clic, &QTimer::timeout, [&] {
+            // the window goes on turning its events while the batch runs: this is one of them
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QProgressDialog*>(w);
+                    box && box->objectName() == QLatin1String("boxEnvoiMail") && box->isVisible()) {
+                    QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
+                    cancelled = true;
+                    clic.stop();
+                }
+        });
+        clic.start();
+        QElapsedTimer t;
+        t.start();
+        e.cliquer("btnEnvoyerClasseAttestation");
+        QVERIFY(cancelled);
+        QVERIFY2(t.elapsed() < 8000, qPrintable(QString::number(t.elapsed())));
+        const QString bilan = e.dlg().shown.value(1);
+        QVERIFY2(bilan.contains(QStringLiteral("Sending was cancelled")), qPrintable(bilan));
+        QTest::qWait(300);
+        const int partis = int(peer.sessions().size());
+        QVERIFY2(partis >= 1 && partis < 11, qPrintable(QString::number(partis)));
+    }
+
+    // The mail tab of the settings page: the test message goes to the sender's own address and
+    // a failure says what the server answered.
+    void testMessageFromTheSettingsTab_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("answer");
+        QTest::addRow("accepted") << QStringLiteral("pw")
+                                  << QStringLiteral("The test message was sent to "
+                                                    "service@alpha.example.");
+        QTest::addRow("wrong password")
+            << QStringLiteral("nope")
+            << QStringLiteral("The mail server refused the user name or the password.\n"
+                              "The server answered: 535");
+    }
+    void testMessageFromTheSettingsTab()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, answer);
+        Trousseau::simulerAbsence(true);
+        MotDePasseMail::oublierTout();
+        Peer peer(
+            QStringLiteral("aiosmtpd"),
+            {QStringLiteral("--starttls"), QStringLiteral("--auth"), QStringLiteral("marie:pw")});
+        if (!peer.ok()) QSKIP("python3-aiosmtpd (and openssl) are needed for this peer");
+        Env e;
+        auto* tabs = e.find<QTabWidget>("PgAdministration");
+        QVERIFY(tabs);
+        QWidget* tab = e.find<QWidget>("TabCourriel");
+        QVERIFY(tab);
+        tabs->setCurrentWidget(tab);
+        e.pnlParametres.show();
+        const auto taper = [&](const char* name, const QString& text) {
+            auto* box = e.find<QLineEdit>(name);
+            QVERIFY2(box, name);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, text);
+        };
+        taper("insCourrielServeurEditor", peer.server());
+        taper("insCourrielUtilisateurEditor", QStringLiteral("marie"));
+        taper("insCourrielFichierACEditor", peer.caFile());
+        taper("edtMotDePasseMail", password);
+        e.cliquer("btnTestMail");
+        QCOMPARE(e.dlg().shown.size(), 1);
+        QVERIFY2(e.dlg().shown[0].startsWith(answer), qPrintable(e.dlg().shown[0]));
+        // the settings typed were saved with the centre's record, the password was not
+        const QString db = e.f.dbPath;
+        QCOMPARE(TestDb::scalarAt(db, QStringLiteral("SELECT \"MailUtilisateur\" FROM "
+                                                     "\"tblCFormation\""))
+                     .toString(),
+                 QStringLiteral("marie"));
+        QCOMPARE(TestDb::scalarAt(db, QStringLiteral("SELECT \"MailSecurite\" FROM "
+                                                     "\"tblCFormation\""))
+                     .toString(),
+                 QStringLiteral("STARTTLS"));
+        QVERIFY(e.find<QLineEdit>("edtMotDePasseMail")->text().isEmpty());
+        // the list of sent mail shows the attempt
+        e.cliquer("btnAfficherCourriels");
+        QCOMPARE(e.dm()->dataset(QStringLiteral("CourrielsDS"))->rowCount(), 1);
+    }
+
+    // A database made by an earlier version gains the mail settings and the sent-mail table
+    // when it is opened; a centre that already sent mail keeps its plain connection.
+    void upgradeKeepsAnExistingCentreSending_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("security");
+        QTest::addRow("server already set")
+            << QStringLiteral("mail.alpha.example") << QStringLiteral("NONE");
+        QTest::addRow("no server yet") << QString() << QStringLiteral("STARTTLS");
+    }
+    void upgradeKeepsAnExistingCentreSending()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, security);
+        Env e(QStringLiteral("ALTER TABLE \"tblCFormation\" DROP \"MailPort\", DROP "
+                             "\"MailSecurite\", DROP \"MailUtilisateur\", DROP \"MailFichierAC\";"
+                             "DROP TABLE \"tblCourriels\";"
+                             "UPDATE \"tblCFormation\" SET \"MailServer\" = ") +
+              (server.isEmpty() ? QStringLiteral("NULL")
+                                : QLatin1Char('\'') + server + QLatin1Char('\'')) +
+              QLatin1Char(';'));
+        QCOMPARE(TestDb::scalarAt(e.f.dbPath,
+                                  QStringLiteral("SELECT \"MailSecurite\" FROM \"tblCFormation\""))
+                     .toString(),
+                 security);
+        QCOMPARE(
+            TestDb::scalarAt(e.f.dbPath, QStringLiteral("SELECT COUNT(*) FROM \"tblCourriels\""))
+                .toInt(),
+            0);
     }
 
     void missingSettingsOrAddressSendNothing_data()
@@ -581,16 +953,19 @@ private slots:
 
     void longParagraphsStayWithinLineLimits()
     {
-        SmtpClient::Message m;
-        m.fromAddress = QStringLiteral("s@a.example");
-        m.to = QStringLiteral("t@b.example");
-        m.body = QString(1500, QLatin1Char('e')) + QStringLiteral("\n.fin");
-        const QByteArray data = SmtpClient::dotStuffed(SmtpClient::compose(m, QDateTime()));
-        for (const QByteArray& line : data.split('\n'))
-            QVERIFY(line.size() <= 1000);
-        QVERIFY(data.contains("quoted-printable"));
-        QVERIFY(data.contains("\r\n..fin\r\n"));
-        QVERIFY(data.endsWith("\r\n.\r\n"));
+        START_PEER(peer, "ok");
+        Env e;
+        e.reglages(peer.server());
+        const QString longue = QString(1500, QLatin1Char('e'));
+        e.editeur("CorrespondancePersonnel")
+            ->setHtml(QStringLiteral("<p>") + longue + QStringLiteral("</p><p>.fin</p>"));
+        e.cliquer("btnCorrespondancePersonnel");
+        QCOMPARE(e.dlg().shown, QStringList{QStringLiteral("Message sent successfully")});
+        const QList<QJsonObject> s = peer.sessions();
+        QCOMPARE(s.size(), 1);
+        for (const QString& line : s[0][QStringLiteral("raw")].toString().split(QLatin1Char('\n')))
+            QVERIFY(line.toUtf8().size() <= 1000);
+        QCOMPARE(s[0][QStringLiteral("body")].toString(), longue + QStringLiteral("\r\n.fin\r\n"));
     }
 
     // --- templates
@@ -1091,9 +1466,11 @@ private slots:
         QVERIFY(within(&pnlPersonnel, "TabCorrespondance1", "cboModelePersonnel"));
         QCOMPARE(pnlParametres.findChildren<QTabWidget*>(QStringLiteral("PgAdministration")).size(),
                  1);
-        QCOMPARE(pg->count(), 2);
+        QCOMPARE(pg->count(), 3);
         QCOMPARE(pg->widget(1)->objectName(), QStringLiteral("TabModeles"));
         QCOMPARE(pg->tabText(1), QStringLiteral("Templates"));
+        QCOMPARE(pg->widget(2)->objectName(), QStringLiteral("TabCourriel"));
+        QCOMPARE(pg->tabText(2), QStringLiteral("E-mail"));
         // each editor's pop-up menu previews and sets up its own page
         const char* menus[][3] = {
             {"PopMenuCorrespondanceEntreprise", "optPreviewCorrespondanceEntreprise",
@@ -1170,7 +1547,7 @@ private slots:
             pnlParametres.findChildren<QTabWidget*>(QStringLiteral("PgAdministration"));
         QCOMPARE(pgs.size(), 1);
         QTabWidget* pg = pgs.first();
-        QCOMPARE(pg->count(), 2);
+        QCOMPARE(pg->count(), 3);
         QCOMPARE(pg->widget(0)->objectName(), QStringLiteral("TabConfiguration"));
         QCOMPARE(pg->widget(1)->objectName(), QStringLiteral("TabModeles"));
         QCOMPARE(pg->tabText(0), QStringLiteral("Configuration"));

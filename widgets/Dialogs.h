@@ -48,6 +48,13 @@ public:
         (void)initial, (void)caption;
         return QColor();
     }
+    // A box asking for a password (typed hidden) with OK and Cancel: false when cancelled
+    // (and where no box can be shown). The text typed is never shown or kept by the box.
+    virtual bool password(const QString& text, const QString& caption, QString* typed)
+    {
+        (void)text, (void)caption, (void)typed;
+        return false;
+    }
     // The print dialog of a document of `pageCount` pages: the printer, the page range (all
     // pages or from page to page), the number of copies and collate, set on the printer.
     // False when cancelled (and where no dialog can be shown).
@@ -76,6 +83,10 @@ inline bool confirm(const QString& text, const QString& caption = QString())
 inline void error(const QString& text)
 {
     handler().error(text);
+}
+inline bool password(const QString& text, QString* typed, const QString& caption = QString())
+{
+    return handler().password(text, caption, typed);
 }
 inline int choose(const QString& text, const QStringList& choices,
                   const QString& caption = QString())

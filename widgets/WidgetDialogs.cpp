@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -93,4 +95,13 @@ bool WidgetDialogs::printDialog(QPrinter* printer, int pageCount)
 QColor WidgetDialogs::colour(const QColor& initial, const QString& caption)
 {
     return QColorDialog::getColor(initial, parentWindow(), caption);
+}
+
+bool WidgetDialogs::password(const QString& text, const QString& caption, QString* typed)
+{
+    bool ok = false;
+    const QString t = QInputDialog::getText(parentWindow(), titleOr(caption), text,
+                                            QLineEdit::Password, QString(), &ok);
+    if (ok && typed) *typed = t;
+    return ok;
 }

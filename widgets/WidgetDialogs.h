@@ -18,4 +18,5 @@ public:
     int choose(const QString& text, const QString& caption, const QStringList& choices) override;
     bool printDialog(QPrinter* printer, int pageCount) override;
     QColor colour(const QColor& initial, const QString& caption) override;
+    bool password(const QString& text, const QString& caption, QString* typed) override;
 };

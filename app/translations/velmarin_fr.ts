@@ -81,6 +81,21 @@
             <source>The printer cannot print.</source>
             <translation>L'imprimante ne peut pas imprimer.</translation>
         </message>
+        <message>
+            <source>E-mail the whole class (PDF)</source>
+            <translation>Envoyer à toute la classe (PDF)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Send each of the %n participants their certificate as a PDF file by e-mail (to the company's contact when the participant has no address)?</source>
+            <translation>
+                <numerusform>Envoyer par courriel à %n participant son attestation en fichier PDF (au contact de l'entreprise si le participant n'a pas d'adresse) ?</numerusform>
+                <numerusform>Envoyer par courriel à chacun des %n participants son attestation en fichier PDF (au contact de l'entreprise si le participant n'a pas d'adresse) ?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Certificate</source>
+            <translation>Attestation</translation>
+        </message>
     </context>
     <context>
         <name>BusyRunner</name>
@@ -491,6 +506,10 @@
             <source>Send by e-mail</source>
             <translation>Envoyer par courriel</translation>
         </message>
+        <message>
+            <source>Course confirmation</source>
+            <translation>Confirmation de cours</translation>
+        </message>
     </context>
     <context>
         <name>ContactsPage</name>
@@ -683,6 +702,10 @@
         <message>
             <source>Templates</source>
             <translation>Modèles</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>Courriel</translation>
         </message>
     </context>
     <context>
@@ -1046,6 +1069,46 @@
         <message>
             <source>Suppliers</source>
             <translation>Fournisseurs</translation>
+        </message>
+    </context>
+    <context>
+        <name>EnvoiEmail</name>
+        <message numerus="yes">
+            <source>%n sent</source>
+            <translation>
+                <numerusform>%n envoyé</numerusform>
+                <numerusform>%n envoyés</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n refused</source>
+            <translation>
+                <numerusform>%n refusé</numerusform>
+                <numerusform>%n refusés</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Sending was cancelled: %n not sent.</source>
+            <translation>
+                <numerusform>L'envoi a été annulé : %n non envoyé.</numerusform>
+                <numerusform>L'envoi a été annulé : %n non envoyés.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Sending %1 of %2: %3</source>
+            <translation>Envoi %1 sur %2 : %3</translation>
+        </message>
+        <message>
+            <source>address missing for %1</source>
+            <translation>adresse manquante pour %1</translation>
+        </message>
+        <message>
+            <source>sent</source>
+            <translation>envoyé</translation>
         </message>
     </context>
     <context>
@@ -2133,6 +2196,17 @@
         </message>
     </context>
     <context>
+        <name>MotDePasseMail</name>
+        <message>
+            <source>Password of %1 on the mail server %2:</source>
+            <translation>Mot de passe de %1 sur le serveur de courrier %2 :</translation>
+        </message>
+        <message>
+            <source>No keyring is running on this computer, so the mail password cannot be kept: it is asked once each time the program starts.</source>
+            <translation>Aucun trousseau de clés ne fonctionne sur cet ordinateur : le mot de passe du courrier ne peut pas être conservé. Il est demandé une fois à chaque démarrage du programme.</translation>
+        </message>
+    </context>
+    <context>
         <name>Navigator</name>
         <message>
             <source>First record</source>
@@ -2782,6 +2856,133 @@
         </message>
     </context>
     <context>
+        <name>ReglagesMailPage</name>
+        <message>
+            <source>Mail server (SMTP)</source>
+            <translation>Serveur de courrier (SMTP)</translation>
+        </message>
+        <message>
+            <source>Port (empty: the security's own)</source>
+            <translation>Port (vide : celui de la sécurité)</translation>
+        </message>
+        <message>
+            <source>Security</source>
+            <translation>Sécurité</translation>
+        </message>
+        <message>
+            <source>User name (empty: no sign-in)</source>
+            <translation>Nom d'utilisateur (vide : sans identification)</translation>
+        </message>
+        <message>
+            <source>Sender name</source>
+            <translation>Nom de l'expéditeur</translation>
+        </message>
+        <message>
+            <source>Sender address</source>
+            <translation>Adresse de l'expéditeur</translation>
+        </message>
+        <message>
+            <source>Default e-mail subject</source>
+            <translation>Objet par défaut des courriels</translation>
+        </message>
+        <message>
+            <source>Centre's certificate authority file (optional)</source>
+            <translation>Fichier de l'autorité de certification du centre (facultatif)</translation>
+        </message>
+        <message>
+            <source>STARTTLS (port 587, encryption required)</source>
+            <translation>STARTTLS (port 587, chiffrement exigé)</translation>
+        </message>
+        <message>
+            <source>TLS (port 465)</source>
+            <translation>TLS (port 465)</translation>
+        </message>
+        <message>
+            <source>None (plain text, port 25)</source>
+            <translation>Aucune (texte en clair, port 25)</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message>
+            <source>Keep the password</source>
+            <translation>Conserver le mot de passe</translation>
+        </message>
+        <message>
+            <source>Send a test message</source>
+            <translation>Envoyer un message d'essai</translation>
+        </message>
+        <message>
+            <source>Messages sent</source>
+            <translation>Messages envoyés</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Afficher</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Recipient</source>
+            <translation>Destinataire</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Subject</source>
+            <translation>Objet</translation>
+        </message>
+        <message>
+            <source>Attachments</source>
+            <translation>Pièces jointes</translation>
+        </message>
+        <message>
+            <source>Result</source>
+            <translation>Résultat</translation>
+        </message>
+        <message>
+            <source>Enter the user name first: the password belongs to it.</source>
+            <translation>Saisissez d'abord le nom d'utilisateur : le mot de passe lui appartient.</translation>
+        </message>
+        <message>
+            <source>The password is kept in the keyring of this computer.</source>
+            <translation>Le mot de passe est conservé dans le trousseau de clés de cet ordinateur.</translation>
+        </message>
+        <message>
+            <source>It is kept until the program closes.</source>
+            <translation>Il est gardé jusqu'à la fermeture du programme.</translation>
+        </message>
+        <message>
+            <source>Test message from %1</source>
+            <translation>Message d'essai de %1</translation>
+        </message>
+        <message>
+            <source>This message shows that the centre's mail settings work.</source>
+            <translation>Ce message montre que les paramètres de courrier du centre fonctionnent.</translation>
+        </message>
+        <message>
+            <source>Sending a test message…</source>
+            <translation>Envoi d'un message d'essai…</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>sent</source>
+            <translation>envoyé</translation>
+        </message>
+        <message>
+            <source>The test message was sent to %1.</source>
+            <translation>Le message d'essai a été envoyé à %1.</translation>
+        </message>
+    </context>
+    <context>
         <name>RessourcesPage</name>
         <message>
             <source>Course catalogue</source>
@@ -3399,6 +3600,57 @@
         <message>
             <source>seminar %1</source>
             <translation>séminaire %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SmtpClient</name>
+        <message>
+            <source>The mail server's name or port in the settings is not valid.</source>
+            <translation>Le nom ou le port du serveur de courrier dans les paramètres n'est pas valide.</translation>
+        </message>
+        <message>
+            <source>No mail server answers at that address and port.</source>
+            <translation>Aucun serveur de courrier ne répond à cette adresse et à ce port.</translation>
+        </message>
+        <message>
+            <source>The mail server's certificate is not trusted by this computer (give the centre's certificate file in the settings if it has its own).</source>
+            <translation>Le certificat du serveur de courrier n'est pas reconnu par cet ordinateur (indiquez le fichier de certificat du centre dans les paramètres s'il a le sien).</translation>
+        </message>
+        <message>
+            <source>The mail server offers no encrypted connection with these settings (check the security and the port).</source>
+            <translation>Le serveur de courrier n'offre pas de connexion chiffrée avec ces paramètres (vérifiez la sécurité et le port).</translation>
+        </message>
+        <message>
+            <source>The mail server refused the user name or the password.</source>
+            <translation>Le serveur de courrier a refusé le nom d'utilisateur ou le mot de passe.</translation>
+        </message>
+        <message>
+            <source>The mail server refused the recipient's address.</source>
+            <translation>Le serveur de courrier a refusé l'adresse du destinataire.</translation>
+        </message>
+        <message>
+            <source>The mail server refused the message.</source>
+            <translation>Le serveur de courrier a refusé le message.</translation>
+        </message>
+        <message>
+            <source>The mail server stopped answering.</source>
+            <translation>Le serveur de courrier a cessé de répondre.</translation>
+        </message>
+        <message>
+            <source>The connection to the mail server was lost.</source>
+            <translation>La connexion au serveur de courrier a été perdue.</translation>
+        </message>
+        <message>
+            <source>Sending was cancelled.</source>
+            <translation>L'envoi a été annulé.</translation>
+        </message>
+        <message>
+            <source>The message could not be sent.</source>
+            <translation>Le message n'a pas pu être envoyé.</translation>
+        </message>
+        <message>
+            <source>The server answered: %1</source>
+            <translation>Réponse du serveur : %1</translation>
         </message>
     </context>
     <context>

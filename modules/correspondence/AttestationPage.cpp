@@ -5,6 +5,7 @@
 #include "Lettres.h"
 
 #include "Dialogs.h"
+#include "EnvoiEmail.h"
 #include "Grid.h"
 #include "PageBuilder.h"
 #include "RichTextEditor.h"
@@ -31,6 +32,8 @@ AttestationPage::AttestationPage(const PageContext& context, QWidget* parent)
     bar.add(m_modele);
     bar.stretch();
     m_btnClasse = bar.button("btnImprimerClasseAttestation", QT_TR_NOOP("Print the whole class"));
+    m_btnEnvoyer =
+        bar.button("btnEnvoyerClasseAttestation", QT_TR_NOOP("E-mail the whole class (PDF)"));
 
     page::Panel split = ui.split(Qt::Horizontal);
     page::Panel gauche = split.split(Qt::Vertical);
@@ -56,6 +59,8 @@ void AttestationPage::relier()
             &AttestationPage::GrilleParticipantsAttestationDblClick);
     connect(m_btnClasse, &QPushButton::clicked, this,
             &AttestationPage::btnImprimerClasseAttestationClick);
+    connect(m_btnEnvoyer, &QPushButton::clicked, this,
+            &AttestationPage::btnEnvoyerClasseAttestationClick);
     // the merge provider follows the class list: a move, a reload
     Dataset* vue = dm->VueSeminaireDS;
     connect(vue, &Dataset::currentRowChanged, this, &AttestationPage::Fusionner);
@@ -131,4 +136,45 @@ void AttestationPage::btnImprimerClasseAttestationClick()
     // the page range chosen applies to each certificate
     if (!Dialogs::handler().printDialog(&printer, m_attestation->pageCount())) return;
     if (lettres::imprimer(pages, &printer) < 0) Dialogs::message(tr("The printer cannot print."));
+}
+
+void AttestationPage::btnEnvoyerClasseAttestationClick()
+{
+    Dataset* vue = dm->VueSeminaireDS;
+    if (!vue->isActive() || vue->isEmpty()) {
+        Dialogs::message(tr("The class list has no participant."));
+        return;
+    }
+    if (!EnvoiEmail::lireReglages(dm)) return;
+    vue->fetchAll();
+    const int n = vue->rowCount();
+    if (!Dialogs::confirm(tr("Send each of the %n participants their certificate as a PDF file "
+                             "by e-mail (to the company's contact when the participant has no "
+                             "address)?",
+                             nullptr, n)))
+        return;
+    SmtpClient::Server serveur;
+    if (!EnvoiEmail::serveurCentre(dm, &serveur)) return;
+    const auto texte = [vue](int row, const char* col) {
+        const QVariant v = vue->value(row, QString::fromLatin1(col));
+        return v.isNull() ? QString() : v.toString().trimmed();
+    };
+    QList<EnvoiEmail::Envoi> envois;
+    for (int row = 0; row < n; ++row) {
+        std::unique_ptr<QTextDocument> doc(m_attestation->document()->clone());
+        fusion::fusionner(doc.get(),
+                          [this, row](const QString& name) { return valeur(row, name); });
+        EnvoiEmail::Envoi e;
+        e.nom = texte(row, "NomCompletParticipant");
+        e.adresse = texte(row, "EmailParticipant");
+        if (!EnvoiEmail::adresseValide(e.adresse)) e.adresse = texte(row, "EmailContact");
+        e.message = EnvoiEmail::messageCentre(dm, e.adresse);
+        e.message.body = EnvoiEmail::texteBrut(doc.get());
+        e.message.attachments << SmtpClient::Attachment{
+            tr("Certificate") + QLatin1Char(' ') + e.nom + QStringLiteral(".pdf"),
+            EnvoiEmail::pdf(m_attestation, doc.get()), "application/pdf"};
+        envois << e;
+    }
+    const EnvoiEmail::Bilan bilan = EnvoiEmail::EnvoyerLot(dm, serveur, envois);
+    Dialogs::message(bilan.texte());
 }

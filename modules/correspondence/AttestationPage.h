@@ -41,6 +41,9 @@ public:
     void LstChampsDblClick();
     void GrilleParticipantsAttestationDblClick();
     void btnImprimerClasseAttestationClick();
+    // One message per participant with their certificate as a PDF file, to their address or
+    // else the company contact's; a box shows the progress and can stop it, a summary ends it.
+    void btnEnvoyerClasseAttestationClick();
 
 private:
     void relier();
@@ -53,4 +56,5 @@ private:
     Grid* m_participants;
     RichTextEditor* m_attestation;
     QPushButton* m_btnClasse;
+    QPushButton* m_btnEnvoyer;
 };

@@ -4,6 +4,7 @@
 #include "LettresPages.h"
 #include "ModelesPage.h"
 #include "ModuleHost.h"
+#include "ReglagesMailPage.h"
 
 #include <QTabWidget>
 
@@ -37,6 +38,9 @@ void CorrespondanceModule::install(ModuleHost& host)
         modeles = new ModelesPage(host.context(), pgAdministration);
         ModuleHost::addTab(pgAdministration, modeles, "CorrespondanceModule",
                            QT_TRANSLATE_NOOP("CorrespondanceModule", "Templates"));
+        reglagesMail = new ReglagesMailPage(host.context(), pgAdministration);
+        ModuleHost::addTab(pgAdministration, reglagesMail, "CorrespondanceModule",
+                           QT_TRANSLATE_NOOP("CorrespondanceModule", "E-mail"));
     }
 }
 

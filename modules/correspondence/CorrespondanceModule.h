@@ -8,6 +8,7 @@ class ConfirmationCours;
 class CorrespondanceContact;
 class CorrespondancePersonnel;
 class ModelesPage;
+class ReglagesMailPage;
 class QTabWidget;
 class QWidget;
 class TqzDM;
@@ -26,6 +27,7 @@ public:
     CorrespondanceContact* contact = nullptr;
     CorrespondancePersonnel* personnel = nullptr;
     ModelesPage* modeles = nullptr;
+    ReglagesMailPage* reglagesMail = nullptr;
     QTabWidget* pgAdministration = nullptr;
 
     void install(ModuleHost& host) override;

@@ -61,8 +61,10 @@ ConfirmationCours::ConfirmationCours(const PageContext& context, QWidget* parent
 
 void ConfirmationCours::btnConfirmationCoursClick()
 {
-    EnvoiEmail::EnvoyerLettre(
-        dm, m_editeur, adresse(dm->EntrepriseDS, QStringLiteral("EmailContact")), false, m_avis);
+    // the confirmation also goes as a PDF file, as printed
+    EnvoiEmail::EnvoyerLettre(dm, m_editeur,
+                              adresse(dm->EntrepriseDS, QStringLiteral("EmailContact")), false,
+                              m_avis, tr("Course confirmation") + QStringLiteral(".pdf"));
 }
 
 // --- contact letter

@@ -1,22 +1,21 @@
 #include "SmtpClient.h"
 
-#include <QEventLoop>
-#include <QHostAddress>
+#include <QDateTime>
 #include <QHostInfo>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QScopeGuard>
-#include <QTimeZone>
-#include <QTimer>
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
 
 int SmtpClient::stepTimeoutMs = SmtpClient::defaultStepTimeoutMs;
 
 namespace {
 
 const QByteArray crlf("\r\n");
-// SMTP lines are at most 1000 octets with their CRLF.
-constexpr int maxLineOctets = 998;
 
 bool isAscii(const QString& s)
 {
@@ -25,37 +24,26 @@ bool isAscii(const QString& s)
     return true;
 }
 
-// One line break per paragraph, CRLF, whatever the text used.
-QStringList bodyLines(const QString& body)
+QString withoutLineBreaks(QString s)
+{
+    s.remove(QLatin1Char('\r'));
+    s.remove(QLatin1Char('\n'));
+    return s;
+}
+
+// One line per paragraph, CRLF, whatever the text used; trailing blanks go (mail systems do
+// not keep them reliably, and they mean nothing in a letter).
+QByteArray bodyBytes(const QString& body)
 {
     QString t = body;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t.split(QLatin1Char('\n'));
-}
-
-QByteArray quotedPrintableLine(const QByteArray& line)
-{
-    static const char hex[] = "0123456789ABCDEF";
     QByteArray out;
-    int col = 0;
-    auto put = [&](const QByteArray& piece) {
-        if (col + piece.size() > 75) { // a soft break keeps every line within 76
-            out += "=\r\n";
-            col = 0;
-        }
-        out += piece;
-        col += piece.size();
-    };
-    for (int i = 0; i < line.size(); ++i) {
-        const auto c = static_cast<unsigned char>(line.at(i));
-        const bool last = i == line.size() - 1;
-        const bool literal =
-            (c >= 33 && c <= 126 && c != '=') || ((c == ' ' || c == '\t') && !last);
-        if (literal)
-            put(QByteArray(1, static_cast<char>(c)));
-        else
-            put(QByteArray("=") + hex[c >> 4] + hex[c & 15]);
+    for (const QString& line : t.split(QLatin1Char('\n'))) {
+        QByteArray bytes = line.toUtf8();
+        while (bytes.endsWith(' ') || bytes.endsWith('\t'))
+            bytes.chop(1);
+        out += bytes + crlf;
     }
     return out;
 }
@@ -84,16 +72,143 @@ QByteArray displayName(const QString& name)
     return '"' + quoted.toLatin1() + '"';
 }
 
-QString withoutLineBreaks(QString s)
+void globalInit()
 {
-    s.remove(QLatin1Char('\r'));
-    s.remove(QLatin1Char('\n'));
-    return s;
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct CurlDeleter
+{
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+    void operator()(curl_mime* m) const { curl_mime_free(m); }
+};
+
+// What the dialogue showed of itself: the server's replies and the verb of the last command
+// sent (never its arguments: AUTH carries the password).
+struct Trace
+{
+    QByteArray lastReply;
+    QByteArray lastVerb;
+    // the first refusal and the command it answered (a QUIT's reply comes after it)
+    QByteArray errorReply;
+    QByteArray errorVerb;
+    const std::function<bool()>* cancelled = nullptr;
+};
+
+int onDebug(CURL*, curl_infotype type, char* data, size_t size, void* user)
+{
+    auto* t = static_cast<Trace*>(user);
+    if (type == CURLINFO_HEADER_IN) {
+        const QByteArray line = QByteArray(data, static_cast<qsizetype>(size)).trimmed();
+        if (line.size() >= 3) t->lastReply = line;
+        bool ok = false;
+        if (t->errorReply.isEmpty() && line.left(3).toInt(&ok) >= 400 && ok) {
+            t->errorReply = line;
+            t->errorVerb = t->lastVerb;
+        }
+    } else if (type == CURLINFO_HEADER_OUT) {
+        const QByteArray line(data, static_cast<qsizetype>(size));
+        int end = 0;
+        while (end < line.size() && line[end] != ' ' && line[end] != ':' && line[end] != '\r')
+            ++end;
+        t->lastVerb = line.left(end).toUpper();
+    }
+    return 0;
+}
+
+int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* t = static_cast<Trace*>(user);
+    return t->cancelled && *t->cancelled && (*t->cancelled)() ? 1 : 0;
+}
+
+// The server's "NNN text" line split into its code and its text.
+int replyCode(const QByteArray& line)
+{
+    bool ok = false;
+    const int n = line.left(3).toInt(&ok);
+    return ok && n >= 200 && n <= 599 ? n : 0;
+}
+
+SmtpClient::Failure classify(CURLcode rc, const Trace& t, int code)
+{
+    using F = SmtpClient::Failure;
+    if (rc == CURLE_OK) return F::None;
+    if (rc == CURLE_ABORTED_BY_CALLBACK) return F::Cancelled;
+    // the server's own refusal says best what went wrong
+    if (code >= 400 && rc != CURLE_PEER_FAILED_VERIFICATION) {
+        if (t.errorVerb == "AUTH" || code == 530 || code == 535) return F::SignIn;
+        if (t.errorVerb == "RCPT") return F::Recipient;
+        return F::Refused;
+    }
+    switch (rc) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+        return F::Connect;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+        return F::Certificate;
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_SSL_CONNECT_ERROR:
+        return F::NoTls;
+    case CURLE_LOGIN_DENIED:
+        return F::SignIn;
+    case CURLE_OPERATION_TIMEDOUT:
+        return F::Timeout;
+    default:
+        break;
+    }
+    if (code >= 400) {
+        if (t.errorVerb == "AUTH" || code == 530 || code == 535) return F::SignIn;
+        if (t.errorVerb == "RCPT") return F::Recipient;
+        return F::Refused;
+    }
+    if (rc == CURLE_GOT_NOTHING || rc == CURLE_RECV_ERROR || rc == CURLE_SEND_ERROR ||
+        rc == CURLE_WEIRD_SERVER_REPLY || rc == CURLE_PARTIAL_FILE)
+        return F::Closed;
+    return F::Other;
 }
 
 } // namespace
 
-bool SmtpClient::parseServer(const QString& server, QString* host, quint16* port)
+quint16 SmtpClient::portFor(Security s)
+{
+    switch (s) {
+    case Security::StartTls:
+        return 587;
+    case Security::Tls:
+        return 465;
+    case Security::None:
+        break;
+    }
+    return 25;
+}
+
+SmtpClient::Security SmtpClient::securityFromName(const QString& name)
+{
+    const QString n = name.trimmed().toUpper();
+    if (n == QLatin1String("TLS")) return Security::Tls;
+    if (n == QLatin1String("NONE")) return Security::None;
+    return Security::StartTls;
+}
+
+QString SmtpClient::securityName(Security s)
+{
+    switch (s) {
+    case Security::StartTls:
+        break;
+    case Security::Tls:
+        return QStringLiteral("TLS");
+    case Security::None:
+        return QStringLiteral("NONE");
+    }
+    return QStringLiteral("STARTTLS");
+}
+
+bool SmtpClient::parseServer(const QString& server, QString* host, quint16* port, quint16 fallback)
 {
     const QString s = server.trimmed();
     QString h = s, p;
@@ -111,8 +226,10 @@ bool SmtpClient::parseServer(const QString& server, QString* host, quint16* port
         h = s.left(colon);
         p = s.mid(colon + 1);
     }
-    if (h.isEmpty() || h.contains(QLatin1Char(' '))) return false;
-    quint16 number = defaultPort;
+    if (h.isEmpty() || h.contains(QLatin1Char(' ')) || h.contains(QLatin1Char('/')) ||
+        h.contains(QLatin1Char('@')))
+        return false;
+    quint16 number = fallback;
     if (!p.isEmpty()) {
         bool ok = false;
         const uint v = p.toUInt(&ok);
@@ -146,174 +263,201 @@ QByteArray SmtpClient::encodeHeaderText(const QString& text)
     return words.join("\r\n ");
 }
 
-QByteArray SmtpClient::compose(const Message& m, const QDateTime& now)
+QString SmtpClient::safeFileName(const QString& name)
 {
-    const QString fromName = withoutLineBreaks(m.fromName).trimmed();
-    const QString subject = withoutLineBreaks(m.subject);
-    const QByteArray from = m.fromAddress.toLatin1();
-    const QByteArray domain = from.mid(from.indexOf('@') + 1);
-
-    QByteArray body;
-    bool eightBit = false, longLine = false;
-    QList<QByteArray> lines;
-    for (const QString& line : bodyLines(m.body)) {
-        QByteArray bytes = line.toUtf8();
-        // trailing blanks are not kept reliably by mail systems and mean nothing in a letter
-        while (bytes.endsWith(' ') || bytes.endsWith('\t'))
-            bytes.chop(1);
-        if (!isAscii(line)) eightBit = true;
-        if (bytes.size() > maxLineOctets) longLine = true;
-        lines << bytes;
+    const QString decomposed = name.normalized(QString::NormalizationForm_KD);
+    QString out;
+    for (QChar c : decomposed) {
+        const ushort u = c.unicode();
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+            c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('_'))
+            out += c;
+        else if (c == QLatin1Char(' ') || (u < 0x80 && !c.isMark()))
+            out += QLatin1Char(u == ' ' ? ' ' : '_');
     }
-    const char* encoding = longLine ? "quoted-printable" : eightBit ? "8bit" : "7bit";
-    for (const QByteArray& line : lines)
-        body += (longLine ? quotedPrintableLine(line) : line) + crlf;
-
-    QByteArray h;
-    h += "Date: " + rfc2822Date(now) + crlf;
-    const QByteArray name = displayName(fromName);
-    h += "From: " + (name.isEmpty() ? QByteArray() : name + ' ') + '<' + from + '>' + crlf;
-    h += "To: " + m.to.toLatin1() + crlf;
-    h += "Subject: " + encodeHeaderText(subject) + crlf;
-    h += "Message-ID: <" + QByteArray::number(now.toMSecsSinceEpoch()) + '.' +
-         QByteArray::number(QRandomGenerator::global()->generate64(), 16) + '@' + domain + '>' +
-         crlf;
-    h += "MIME-Version: 1.0" + crlf;
-    h += "Content-Type: text/plain; charset=UTF-8" + crlf;
-    h += QByteArray("Content-Transfer-Encoding: ") + encoding + crlf;
-    h += "X-Mailer: Velmarin" + crlf;
-    return h + crlf + body;
+    out = out.simplified();
+    return out.isEmpty() ? QStringLiteral("document") : out;
 }
 
-QByteArray SmtpClient::dotStuffed(const QByteArray& data)
+SmtpClient::Result SmtpClient::send(const Server& server, const Message& m,
+                                    const std::function<bool()>& cancelled)
 {
-    QByteArray out;
-    out.reserve(data.size() + 16);
-    bool lineStart = true;
-    for (char c : data) {
-        if (lineStart && c == '.') out += '.';
-        out += c;
-        lineStart = c == '\n';
-    }
-    if (!out.endsWith(crlf)) out += crlf;
-    return out + ".\r\n";
-}
-
-bool SmtpClient::fail(const QString& why)
-{
-    m_error = why;
-    if (m_socket) m_socket->abort();
-    return false;
-}
-
-bool SmtpClient::waitFor(const std::function<bool()>& done)
-{
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    const QMetaObject::Connection c[] = {
-        QObject::connect(m_socket, &QTcpSocket::connected, &loop, &QEventLoop::quit),
-        QObject::connect(m_socket, &QTcpSocket::readyRead, &loop, &QEventLoop::quit),
-        QObject::connect(m_socket, &QTcpSocket::bytesWritten, &loop, &QEventLoop::quit),
-        QObject::connect(m_socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit),
-        QObject::connect(m_socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit)};
-    timer.start(stepTimeoutMs);
-    bool ok = false;
-    for (;;) {
-        if (done()) {
-            ok = true;
-            break;
-        }
-        if (!timer.isActive() || m_socket->state() == QAbstractSocket::UnconnectedState) break;
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    for (const auto& conn : c)
-        QObject::disconnect(conn);
-    return ok;
-}
-
-bool SmtpClient::readReply(int* code)
-{
-    // a reply is complete with its line "NNN text" (or "NNN"); "NNN-text" lines go before it
-    for (;;) {
-        const int eol = m_buffer.indexOf('\n');
-        if (eol < 0) {
-            if (m_buffer.size() > 4096) return fail(QStringLiteral("reply line too long"));
-            if (!waitFor([this] { return m_socket->bytesAvailable() > 0; })) {
-                return fail(m_socket->state() == QAbstractSocket::UnconnectedState
-                                ? QStringLiteral("connection closed")
-                                : QStringLiteral("no reply in time"));
-            }
-            m_buffer += m_socket->readAll();
-            continue;
-        }
-        const QByteArray line = m_buffer.left(eol).trimmed();
-        m_buffer.remove(0, eol + 1);
-        bool ok = false;
-        const int n = line.left(3).toInt(&ok);
-        if (!ok || n < 100 || n > 599 || (line.size() > 3 && line[3] != ' ' && line[3] != '-'))
-            return fail(QStringLiteral("malformed reply: ") + QString::fromLatin1(line));
-        if (line.size() > 3 && line[3] == '-') continue;
-        *code = n;
-        return true;
-    }
-}
-
-bool SmtpClient::write(const QByteArray& data)
-{
-    if (m_socket->write(data) != data.size()) return fail(QStringLiteral("write failed"));
-    if (!waitFor([this] { return m_socket->bytesToWrite() == 0; }))
-        return fail(QStringLiteral("could not write in time"));
-    return true;
-}
-
-bool SmtpClient::command(const QByteArray& line, int expectedFirst, int expectedSecond)
-{
-    if (!write(line + crlf)) return false;
-    int code = 0;
-    if (!readReply(&code)) return false;
-    if (code != expectedFirst && code != expectedSecond)
-        return fail(QStringLiteral("%1 answered %2").arg(QString::fromLatin1(line)).arg(code));
-    return true;
-}
-
-bool SmtpClient::send(const QString& server, const Message& m)
-{
-    m_error.clear();
-    m_buffer.clear();
+    Result r;
     QString host;
-    quint16 port = defaultPort;
-    if (!parseServer(server, &host, &port)) {
-        m_error = QStringLiteral("no mail server");
-        return false;
+    quint16 port = 0;
+    const quint16 fallback = server.port ? server.port : portFor(server.security);
+    if (!parseServer(server.address, &host, &port, fallback)) {
+        r.failure = Failure::Settings;
+        return r;
     }
-    QTcpSocket socket;
-    m_socket = &socket;
-    const auto done = qScopeGuard([this] { m_socket = nullptr; });
+    if (server.port && !server.address.contains(QLatin1Char(':'))) port = server.port;
+    globalInit();
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl) {
+        r.failure = Failure::Other;
+        r.detail = QStringLiteral("curl_easy_init failed");
+        return r;
+    }
+    CURL* c = curl.get();
+    const bool v6 = host.contains(QLatin1Char(':'));
+    const QByteArray url = (server.security == Security::Tls ? "smtps://" : "smtp://") +
+                           (v6 ? '[' + host.toUtf8() + ']' : host.toUtf8()) + ':' +
+                           QByteArray::number(port);
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    // STARTTLS is required: a server that does not offer it is a failure, never plain text
+    curl_easy_setopt(
+        c, CURLOPT_USE_SSL,
+        static_cast<long>(server.security == Security::None ? CURLUSESSL_NONE : CURLUSESSL_ALL));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    const QByteArray caFile = server.caFile.trimmed().toLocal8Bit();
+    if (!caFile.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
 
-    socket.connectToHost(host, port);
-    if (!waitFor([&socket] { return socket.state() == QAbstractSocket::ConnectedState; }))
-        return fail(QStringLiteral("could not connect: ") + socket.errorString());
-    int code = 0;
-    if (!readReply(&code)) return false;
-    if (code != 220) return fail(QStringLiteral("greeting %1").arg(code));
+    const QByteArray user = server.user.toUtf8(), password = server.password.toUtf8();
+    if (!user.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
+    }
+
+    const long seconds = qMax(1, (stepTimeoutMs + 999) / 1000);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(stepTimeoutMs));
+    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, seconds);
+    // a transfer that stalls (a server that stops reading) gives up as a silent server does
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, seconds);
 
     QString me = QHostInfo::localHostName();
     if (me.isEmpty() || !isAscii(me) || me.contains(QLatin1Char(' ')))
         me = QStringLiteral("localhost");
-    const QByteArray from = m.fromAddress.toLatin1(), to = m.to.toLatin1();
-    const bool sent =
-        command("HELO " + me.toLatin1(), 250) && command("RSET", 250) &&
-        command("MAIL FROM:<" + from + '>', 250) && command("RCPT TO:<" + to + '>', 250, 251) &&
-        command("DATA", 354) && write(dotStuffed(compose(m, QDateTime::currentDateTime()))) &&
-        readReply(&code) && (code == 250 || fail(QStringLiteral("data %1").arg(code)));
-    if (!sent) return false;
-    // the message is the server's now: a QUIT that goes wrong does not make it unsent
-    if (write("QUIT\r\n")) {
-        readReply(&code);
-        socket.disconnectFromHost();
+    const QByteArray ehlo = '/' + me.toLatin1();
+    // the URL's path is the name the client gives in its EHLO greeting
+    const QByteArray urlWithName = url + ehlo;
+    curl_easy_setopt(c, CURLOPT_URL, urlWithName.constData());
+
+    const QByteArray from = m.fromAddress.trimmed().toLatin1();
+    const QByteArray to = m.to.trimmed().toLatin1();
+    const QByteArray mailFrom = '<' + from + '>';
+    curl_easy_setopt(c, CURLOPT_MAIL_FROM, mailFrom.constData());
+    const QByteArray rcptTo = '<' + to + '>';
+    std::unique_ptr<curl_slist, CurlDeleter> rcpt(curl_slist_append(nullptr, rcptTo.constData()));
+    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt.get());
+
+    const QDateTime now = QDateTime::currentDateTime();
+    const QByteArray name = displayName(withoutLineBreaks(m.fromName).trimmed());
+    const QByteArray domain = from.mid(from.indexOf('@') + 1);
+    const QList<QByteArray> headerLines = {
+        "Date: " + rfc2822Date(now),
+        "From: " + (name.isEmpty() ? QByteArray() : name + ' ') + '<' + from + '>',
+        "To: " + to,
+        "Subject: " + encodeHeaderText(withoutLineBreaks(m.subject)),
+        "Message-ID: <" + QByteArray::number(now.toMSecsSinceEpoch()) + '.' +
+            QByteArray::number(QRandomGenerator::global()->generate64(), 16) + '@' + domain + '>',
+        "X-Mailer: Velmarin"};
+    curl_slist* headers = nullptr;
+    for (const QByteArray& h : headerLines)
+        headers = curl_slist_append(headers, h.constData());
+    std::unique_ptr<curl_slist, CurlDeleter> headerList(headers);
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);
+
+    // the message: the text (with its HTML alternative), then each attachment
+    std::unique_ptr<curl_mime, CurlDeleter> mime(curl_mime_init(c));
+    const QByteArray text = bodyBytes(m.body);
+    const auto addText = [](curl_mime* into, const QByteArray& data, const char* type) {
+        curl_mimepart* part = curl_mime_addpart(into);
+        curl_mime_data(part, data.constData(), static_cast<size_t>(data.size()));
+        curl_mime_type(part, type);
+        curl_mime_encoder(part, "quoted-printable");
+    };
+    if (m.html.isEmpty()) {
+        addText(mime.get(), text, "text/plain; charset=UTF-8");
+    } else {
+        curl_mime* alt = curl_mime_init(c);
+        addText(alt, text, "text/plain; charset=UTF-8");
+        addText(alt, m.html.toUtf8(), "text/html; charset=UTF-8");
+        curl_mimepart* part = curl_mime_addpart(mime.get());
+        curl_mime_subparts(part, alt); // owned by the message from here
+        curl_mime_type(part, "multipart/alternative");
+        curl_slist* inline_ = curl_slist_append(nullptr, "Content-Disposition: inline");
+        curl_mime_headers(part, inline_, 1);
     }
-    socket.abort();
-    return true;
+    for (const Attachment& a : m.attachments) {
+        curl_mimepart* part = curl_mime_addpart(mime.get());
+        curl_mime_data(part, a.data.constData(), static_cast<size_t>(a.data.size()));
+        curl_mime_type(part, a.mimeType.constData());
+        curl_mime_filename(part, safeFileName(a.fileName).toLatin1().constData());
+        curl_mime_encoder(part, "base64");
+    }
+    curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
+
+    Trace trace;
+    trace.cancelled = &cancelled;
+    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L); // the debug function below gets the dialogue
+    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, onDebug);
+    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &trace);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &trace);
+    char errbuf[CURL_ERROR_SIZE] = {0};
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
+
+    const CURLcode rc = curl_easy_perform(c);
+    long code = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
+    r.replyCode = static_cast<int>(code);
+    if (!trace.errorReply.isEmpty()) {
+        r.replyCode = replyCode(trace.errorReply);
+        r.reply = QString::fromUtf8(trace.errorReply);
+    } else {
+        if (!r.replyCode) r.replyCode = replyCode(trace.lastReply);
+        r.reply = QString::fromUtf8(trace.lastReply);
+    }
+    r.detail = QString::fromUtf8(errbuf[0] ? errbuf : curl_easy_strerror(rc));
+    r.failure = classify(rc, trace, r.replyCode);
+    return r;
+}
+
+QString SmtpClient::explain(const Result& r)
+{
+    QString why;
+    switch (r.failure) {
+    case Failure::None:
+        return QString();
+    case Failure::Settings:
+        return tr("The mail server's name or port in the settings is not valid.");
+    case Failure::Connect:
+        why = tr("No mail server answers at that address and port.");
+        break;
+    case Failure::Certificate:
+        why = tr("The mail server's certificate is not trusted by this computer (give the "
+                 "centre's certificate file in the settings if it has its own).");
+        break;
+    case Failure::NoTls:
+        why = tr("The mail server offers no encrypted connection with these settings (check "
+                 "the security and the port).");
+        break;
+    case Failure::SignIn:
+        why = tr("The mail server refused the user name or the password.");
+        break;
+    case Failure::Recipient:
+        why = tr("The mail server refused the recipient's address.");
+        break;
+    case Failure::Refused:
+        why = tr("The mail server refused the message.");
+        break;
+    case Failure::Timeout:
+        why = tr("The mail server stopped answering.");
+        break;
+    case Failure::Closed:
+        why = tr("The connection to the mail server was lost.");
+        break;
+    case Failure::Cancelled:
+        return tr("Sending was cancelled.");
+    case Failure::Other:
+        why = tr("The message could not be sent.");
+        break;
+    }
+    if (!r.reply.isEmpty() && r.replyCode >= 400)
+        why += QLatin1Char('\n') + tr("The server answered: %1").arg(r.reply);
+    return why;
 }
