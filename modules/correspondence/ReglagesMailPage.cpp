@@ -35,11 +35,17 @@ ReglagesMailPage::ReglagesMailPage(const PageContext& context, QWidget* parent)
          {"insCourrielSujet", "SujetEmail", QT_TR_NOOP("Default e-mail subject")},
          {"insCourrielFichierAC", "MailFichierAC",
           QT_TR_NOOP("Centre's certificate authority file (optional)")}});
-    m_inspecteur->setRowChoices(
-        QStringLiteral("insCourrielSecurite"),
-        {{QStringLiteral("STARTTLS"), tr("STARTTLS (port 587, encryption required)")},
-         {QStringLiteral("TLS"), tr("TLS (port 465)")},
-         {QStringLiteral("NONE"), tr("None (plain text, port 25)")}});
+    // the security's names follow the language
+    page::PageTexts* texts = &ui.texts();
+    texts->add(
+        QT_TR_NOOP("STARTTLS (port 587, encryption required)"),
+        [this, texts](const QString& starttls) {
+            m_inspecteur->setRowChoices(
+                QStringLiteral("insCourrielSecurite"),
+                {{QStringLiteral("STARTTLS"), starttls},
+                 {QStringLiteral("TLS"), texts->tr(QT_TR_NOOP("TLS (port 465)"))},
+                 {QStringLiteral("NONE"), texts->tr(QT_TR_NOOP("None (plain text, port 25)"))}});
+        });
     m_nav = gauche.navigator("NavCourriel", src);
 
     page::Panel mdp = gauche.row();
@@ -52,7 +58,6 @@ ReglagesMailPage::ReglagesMailPage(const PageContext& context, QWidget* parent)
     page::Panel test = gauche.row();
     m_btnTest = test.button("btnTestMail", QT_TR_NOOP("Send a test message"));
     test.stretch();
-    gauche.stretch();
 
     page::Panel droite = cote.column(1);
     page::Panel barre = droite.row();
@@ -126,6 +131,16 @@ void ReglagesMailPage::btnTestMailClick()
         Dialogs::message(tr("The test message was sent to %1.").arg(m.to));
     else
         Dialogs::message(SmtpClient::explain(r));
+}
+
+void ReglagesMailPage::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // the messages sent have no period to choose: the list is there when the tab opens
+    if (!m_listeMontree) {
+        m_listeMontree = true;
+        btnAfficherCourrielsClick();
+    }
 }
 
 void ReglagesMailPage::btnAfficherCourrielsClick()

@@ -28,7 +28,11 @@ public:
     void btnTestMailClick();
     void btnAfficherCourrielsClick();
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
+    bool m_listeMontree = false;
     TqzDM* dm;
     RecordInspector* m_inspecteur;
     Navigator* m_nav;
