@@ -499,6 +499,10 @@ private slots:
         QTest::addRow("untrusted certificate")
             << QStringList{QStringLiteral("--starttls")} << QStringLiteral("STARTTLS") << false
             << QString() << QStringLiteral("The mail server's certificate is not trusted");
+        QTest::addRow("no password over a plain connection")
+            << QStringList{QStringLiteral("--auth"), QStringLiteral("marie:s3cr\u00e8t")}
+            << QStringLiteral("NONE") << false << QStringLiteral("s3cr\u00e8t")
+            << QStringLiteral("A password is never sent without encryption");
         QTest::addRow("STARTTLS required, server without it")
             << QStringList{} << QStringLiteral("STARTTLS") << true << QString()
             << QStringLiteral("The mail server offers no encrypted connection");

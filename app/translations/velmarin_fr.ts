@@ -3652,6 +3652,10 @@
             <source>The server answered: %1</source>
             <translation>Réponse du serveur : %1</translation>
         </message>
+        <message>
+            <source>A password is never sent without encryption: choose STARTTLS or TLS in the mail settings, or leave the user name empty.</source>
+            <translation>Un mot de passe n'est jamais envoyé sans chiffrement : choisissez STARTTLS ou TLS dans les paramètres du courriel, ou laissez le nom d'utilisateur vide.</translation>
+        </message>
     </context>
     <context>
         <name>StatutSeminaires</name>

@@ -291,6 +291,11 @@ SmtpClient::Result SmtpClient::send(const Server& server, const Message& m,
         return r;
     }
     if (server.port && !server.address.contains(QLatin1Char(':'))) port = server.port;
+    // a password never travels in clear: sign-in needs STARTTLS or TLS
+    if (server.security == Security::None && !server.user.isEmpty()) {
+        r.failure = Failure::PlainSignIn;
+        return r;
+    }
     globalInit();
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl) {
@@ -425,6 +430,9 @@ QString SmtpClient::explain(const Result& r)
         return QString();
     case Failure::Settings:
         return tr("The mail server's name or port in the settings is not valid.");
+    case Failure::PlainSignIn:
+        return tr("A password is never sent without encryption: choose STARTTLS or TLS in the "
+                  "mail settings, or leave the user name empty.");
     case Failure::Connect:
         why = tr("No mail server answers at that address and port.");
         break;

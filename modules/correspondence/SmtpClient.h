@@ -68,6 +68,7 @@ public:
     {
         None,
         Settings,    // no server named, or a port out of range
+        PlainSignIn, // a password asked to go over a connection without encryption
         Connect,     // no server answers at that address
         Certificate, // the server's certificate is not trusted
         NoTls,       // the server offers no encryption, or the handshake failed
