@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Catalogue.h"
+#include "DatabaseIni.h"
 #include "Dialogs.h"
 #include "LayoutMemory.h"
 #include "PageTour.h"
@@ -10,9 +11,11 @@
 #include "TqzDM.h"
 #include "TqzRptDM.h"
 #include "TranslationSwitch.h"
+#include "Trousseau.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDebug>
 #include <QPixmap>
 
 Velmarin::Velmarin() = default;
@@ -27,10 +30,45 @@ Velmarin::~Velmarin()
     m_dm.reset();
 }
 
+void Velmarin::keepDatabasePasswordSafe()
+{
+    // The password read at start-up is in memory already: moving it changes nothing for
+    // this run. The next start reads it from the keyring.
+    const QString ini = m_dm->dataDir() + QStringLiteral("/vq.ini");
+    switch (DatabaseIni::movePasswordOut(
+        ini, [](const QString& database, const QString& user, const QString& password) {
+            return Trousseau::ecrire(DatabaseIni::keyringKey(database, user), password) ==
+                   Trousseau::Etat::Ok;
+        })) {
+    case DatabaseIni::PasswordMove::NoPassword:
+        break;
+    case DatabaseIni::PasswordMove::Moved:
+        qInfo("vq.ini: the database password was moved to the keyring and removed from the file");
+        break;
+    case DatabaseIni::PasswordMove::KeptInFile:
+        qWarning("vq.ini holds the database password in clear and no keyring runs to keep it: "
+                 "the file is now readable by its owner only");
+        break;
+    case DatabaseIni::PasswordMove::NotWritable:
+        qWarning("vq.ini: the database password is in the keyring, but the file could not be "
+                 "written again without it; it is readable by its owner only");
+        break;
+    }
+}
+
 bool Velmarin::start(const QString& programDir)
 {
     QApplication::setApplicationName(Application::title());
+    // a server's password lives in the desktop's keyring, not in the settings file
+    DatabaseIni::storedPassword = [](const QString& database, const QString& user) {
+        QString password;
+        return Trousseau::lire(DatabaseIni::keyringKey(database, user), &password) ==
+                       Trousseau::Etat::Ok
+                   ? password
+                   : QString();
+    };
     m_dm = std::make_unique<TqzDM>(programDir);
+    keepDatabasePasswordSafe();
     // the window's layout, the user's own, beside their settings
     LayoutMemory::setFile(m_dm->dataDir() + QStringLiteral("/layout.ini"));
     // the windows' own texts follow every change of the active language

@@ -36,6 +36,9 @@ public:
     TMainDemoNetAng* mainWindow() const { return m_main.get(); }
 
 private:
+    // The settings file's database password moved to the keyring, or the file kept private.
+    void keepDatabasePasswordSafe();
+
     std::unique_ptr<TqzDM> m_dm;
     std::unique_ptr<TranslationSwitch> m_translation;
     std::unique_ptr<TqzRptDM> m_rptDm;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSaveFile>
 
 namespace {
 QString paramValue(const QStringList& params, const QString& name)
@@ -13,19 +14,20 @@ QString paramValue(const QStringList& params, const QString& name)
     }
     return QString();
 }
-} // namespace
 
-void DatabaseIni::apply(const QString& iniPath, QStringList& params)
+// The file's lines, and for each key of its "Database Settings" section (in lower case) its
+// value and the line it is on. False when there is no readable text file.
+bool readSection(const QString& iniPath, QStringList* lines, QHash<QString, QString>* values,
+                 QHash<QString, int>* lineOf = nullptr)
 {
     QFile f(iniPath);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > 1024 * 1024) return;
+    if (!f.open(QIODevice::ReadOnly) || f.size() > 1024 * 1024) return false;
     const QByteArray raw = f.readAll();
-    if (raw.contains('\0')) return; // not a text file
-    const QStringList lines = QString::fromUtf8(raw).split(QLatin1Char('\n'));
+    if (raw.contains('\0')) return false; // not a text file
+    *lines = QString::fromUtf8(raw).split(QLatin1Char('\n'));
     bool inSection = false;
-    QHash<QString, QString> values;
-    for (QString line : lines) {
-        line = line.trimmed();
+    for (int i = 0; i < lines->size(); ++i) {
+        const QString line = lines->at(i).trimmed();
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             inSection = line.mid(1, line.size() - 2)
                             .trimmed()
@@ -35,7 +37,61 @@ void DatabaseIni::apply(const QString& iniPath, QStringList& params)
         if (!inSection || line.startsWith(QLatin1Char(';'))) continue;
         const int eq = line.indexOf(QLatin1Char('='));
         if (eq <= 0) continue;
-        values.insert(line.left(eq).trimmed().toLower(), line.mid(eq + 1).trimmed());
+        const QString key = line.left(eq).trimmed().toLower();
+        values->insert(key, line.mid(eq + 1).trimmed());
+        if (lineOf) lineOf->insert(key, i);
+    }
+    return true;
+}
+} // namespace
+
+std::function<QString(const QString&, const QString&)> DatabaseIni::storedPassword;
+
+QString DatabaseIni::keyringKey(const QString& database, const QString& user)
+{
+    return QStringLiteral("database password/") + user.trimmed().toUpper() + QLatin1Char('@') +
+           database.trimmed();
+}
+
+DatabaseIni::PasswordMove DatabaseIni::movePasswordOut(
+    const QString& iniPath,
+    const std::function<bool(const QString&, const QString&, const QString&)>& store)
+{
+    QStringList lines;
+    QHash<QString, QString> values;
+    QHash<QString, int> lineOf;
+    if (!readSection(iniPath, &lines, &values, &lineOf)) return PasswordMove::NoPassword;
+    const QString password = values.value(QStringLiteral("password"));
+    if (password.trimmed().isEmpty()) return PasswordMove::NoPassword;
+    QString user = values.value(QStringLiteral("user_name")).trimmed();
+    if (user.isEmpty()) user = QStringLiteral("SYSDBA");
+    const QString database = values.value(QStringLiteral("database"));
+    if (!store || !store(database, user, password)) {
+        QFile::setPermissions(iniPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return PasswordMove::KeptInFile;
+    }
+    lines.removeAt(lineOf.value(QStringLiteral("password")));
+    QSaveFile out(iniPath);
+    if (!out.open(QIODevice::WriteOnly) || out.write(lines.join(QLatin1Char('\n')).toUtf8()) < 0 ||
+        !out.commit()) {
+        QFile::setPermissions(iniPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return PasswordMove::NotWritable;
+    }
+    return PasswordMove::Moved;
+}
+
+void DatabaseIni::apply(const QString& iniPath, QStringList& params)
+{
+    QStringList lines;
+    QHash<QString, QString> values;
+    if (!readSection(iniPath, &lines, &values)) return;
+    // a server's password the file no longer holds: the keyring's
+    if (values.value(QStringLiteral("password")).trimmed().isEmpty() && storedPassword &&
+        fb::namesServer(values.value(QStringLiteral("database")))) {
+        QString user = values.value(QStringLiteral("user_name")).trimmed();
+        if (user.isEmpty()) user = paramValue(params, QStringLiteral("user_name")).trimmed();
+        const QString kept = storedPassword(values.value(QStringLiteral("database")), user);
+        if (!kept.isEmpty()) values.insert(QStringLiteral("password"), kept);
     }
     static const char* const keys[] = {"database", "user_name", "password", "sql_role", "lc_ctype"};
     for (const char* k : keys) {

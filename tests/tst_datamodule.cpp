@@ -97,6 +97,72 @@ private slots:
         QCOMPARE(params, expected);
     }
 
+    // A password written in the settings file leaves it for the keyring; where no keyring
+    // keeps it, the file stays as it is but private.
+    void passwordLeavesTheSettingsFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("keyringKeeps");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QByteArray>("fileAfter");
+        const QByteArray withPassword = "[Other]\npassword=x\n[Database Settings]\n"
+                                        "database=srv:/db/vq.fdb\nuser_name=marie\n"
+                                        "password=s3cret\nlc_ctype=UTF8\n";
+        QTest::addRow("moved to the keyring")
+            << withPassword << true << int(DatabaseIni::PasswordMove::Moved)
+            << QByteArray("[Other]\npassword=x\n[Database Settings]\n"
+                          "database=srv:/db/vq.fdb\nuser_name=marie\nlc_ctype=UTF8\n");
+        QTest::addRow("no keyring: kept, private")
+            << withPassword << false << int(DatabaseIni::PasswordMove::KeptInFile) << withPassword;
+        QTest::addRow("no password") << QByteArray("[Database Settings]\nuser_name=marie\n") << true
+                                     << int(DatabaseIni::PasswordMove::NoPassword)
+                                     << QByteArray("[Database Settings]\nuser_name=marie\n");
+    }
+    void passwordLeavesTheSettingsFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, keyringKeeps);
+        QFETCH(int, outcome);
+        QFETCH(QByteArray, fileAfter);
+        QTemporaryDir dir;
+        const QString ini = dir.path() + QStringLiteral("/vq.ini");
+        {
+            QFile f(ini);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                       QFileDevice::ReadOther | QFileDevice::ReadGroup);
+        QHash<QString, QString> keyring;
+        const auto store = [&](const QString& db, const QString& user, const QString& pw) {
+            if (!keyringKeeps) return false;
+            keyring.insert(DatabaseIni::keyringKey(db, user), pw);
+            return true;
+        };
+        QCOMPARE(int(DatabaseIni::movePasswordOut(ini, store)), outcome);
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), fileAfter);
+        if (outcome == int(DatabaseIni::PasswordMove::KeptInFile))
+            QCOMPARE(QFile::permissions(ini) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+                     QFileDevice::Permissions());
+        if (outcome != int(DatabaseIni::PasswordMove::Moved)) return;
+
+        // the next start finds it in the keyring, for that server and user only
+        QCOMPARE(keyring.value(DatabaseIni::keyringKey(QStringLiteral("srv:/db/vq.fdb"),
+                                                       QStringLiteral("MARIE"))),
+                 QStringLiteral("s3cret"));
+        DatabaseIni::storedPassword = [&](const QString& db, const QString& user) {
+            return keyring.value(DatabaseIni::keyringKey(db, user));
+        };
+        QStringList params{QStringLiteral("user_name=SYSDBA"), QStringLiteral("lc_ctype=UTF8")};
+        DatabaseIni::apply(ini, params);
+        DatabaseIni::storedPassword = nullptr;
+        QVERIFY2(params.contains(QStringLiteral("password=s3cret")),
+                 qPrintable(params.join(QLatin1Char(','))));
+        QCOMPARE(DatabaseIni::toConnectParams(params).password, QStringLiteral("s3cret"));
+    }
+
     void databaseKeyNeverDecides()
     {
         Install inst;
