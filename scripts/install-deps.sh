@@ -17,11 +17,14 @@ PACKAGES=(
   firebird-dev libfbclient2 firebird3.0-server-core  # client library and embedded engine
   firebird3.0-utils                             # isql-fb: bench/ and inspecting a database
   libxlsxwriter-dev libicu-dev                  # list export; grid sort keys
+  libical-dev                                   # seminar days and schedules as iCalendar (.ics)
   # tests
   fonts-dejavu-core                             # text in printed PDF and screenshots
   poppler-utils                                 # pdftotext reads printed lists back
   python3 python3-xlrd                          # reads exported .xls back; add_translations.py
   python3-aiosmtpd                              # a real SMTP peer for the e-mail tests
+  python3-openpyxl                              # reads lists exported from the command line back
+  python3-icalendar                             # reads exported .ics back as a calendar program would
 )
 
 missing=()

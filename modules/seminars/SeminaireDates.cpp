@@ -1,5 +1,6 @@
 #include "SeminaireDates.h"
 
+#include "Calendrier.h"
 #include "Catalogue.h"
 #include "DbControls.h"
 #include "Dialogs.h"
@@ -7,8 +8,13 @@
 #include "LookupBox.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
+#include "SaveEdits.h"
 #include "SeminaireCourant.h"
 #include "TqzDM.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
 
 SeminaireDates::SeminaireDates(TqzDM* dm, const SeminaireCourant* seminaire, QWidget* parent)
     : QWidget(parent), dm(dm), m_seminaire(seminaire)
@@ -38,6 +44,9 @@ SeminaireDates::SeminaireDates(TqzDM* dm, const SeminaireCourant* seminaire, QWi
     m_periode->setListSource(dm->source(dm->PeriodeDS), QStringLiteral("Periode"));
     m_periode->setDataField(src, QStringLiteral("Periode"));
     m_nav = ui.navigator("NavDateSeminaire", src);
+    QPushButton* calendrier =
+        ui.button("btnExporterCalendrier", QT_TR_NOOP("Export to calendar..."));
+    connect(calendrier, &QPushButton::clicked, this, &SeminaireDates::btnExporterCalendrierClick);
 
     connect(m_formateur, &LookupBox::entered, this, &SeminaireDates::cboFormateurEnter);
     connect(m_formateur, &LookupBox::closeUp, this, &SeminaireDates::cboFormateurCloseUp);
@@ -192,4 +201,35 @@ void SeminaireDates::verifier(const QString& column, const QString& value, const
     } catch (const fb::Error&) {
         Dialogs::message(cat::strException);
     }
+}
+
+void SeminaireDates::btnExporterCalendrierClick()
+{
+    const int no = noSeminaire();
+    if (no <= 0) return;
+    // the day being typed is part of what is exported
+    if (!saveEdits(dm->DetailSeminaireDS)) return;
+    QString filtre = tr("iCalendar files (*.ics)");
+    QString path =
+        Dialogs::handler().saveFileName(tr("Export to calendar"),
+                                        QDir(QDir::homePath())
+                                            .filePath(m_seminaire->codeCours() + QLatin1Char('-') +
+                                                      QString::number(no) + QStringLiteral(".ics")),
+                                        filtre, &filtre);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".ics");
+    QString error;
+    try {
+        Session* session = dm->qzDatabase();
+        const QList<calendrier::Jour> jours = calendrier::joursSeminaire(session, no);
+        const QString nom = jours.isEmpty() ? m_seminaire->libelle() : jours.first().titreCours;
+        if (calendrier::enregistrer(
+                calendrier::ecrire(jours, calendrier::domaineCentre(session), nom), path, &error))
+            return;
+    } catch (const fb::Error&) {
+        Dialogs::message(cat::strException);
+        return;
+    }
+    Dialogs::message(tr("The calendar could not be saved to %1.\n%2")
+                         .arg(QDir::toNativeSeparators(path), error));
 }
