@@ -6,6 +6,7 @@
 #include "Grid.h"
 #include "GridContent.h"
 #include "ListExport.h"
+#include "LookupBox.h"
 #include "OutputTexts.h"
 #include "PageLists.h"
 #include "PrintLinks.h"

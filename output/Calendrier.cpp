@@ -101,13 +101,16 @@ icaltimetype heure(const QDate& d, const QTime& t, icaltimezone* zone)
     return icaltime_set_timezone(&u, icaltimezone_get_utc_timezone());
 }
 
-// A date or time property: TZID given for a zoned time, VALUE=DATE for a whole day.
-icalproperty* propriete(icalproperty* p, const icaltimetype& t, icaltimezone* zone)
+// A date or time property: the zone's own name as TZID for a zoned time ("Europe/Paris",
+// which every calendar program knows, rather than the library's prefixed name), VALUE=DATE
+// for a whole day.
+icalproperty* propriete(icalproperty* p, const icaltimetype& t, const QByteArray& tzid)
 {
+    icalproperty_remove_parameter_by_kind(p, ICAL_TZID_PARAMETER);
     if (t.is_date)
         icalproperty_add_parameter(p, icalparameter_new_value(ICAL_VALUE_DATE));
-    else if (zone && !icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER))
-        icalproperty_add_parameter(p, icalparameter_new_tzid(icaltimezone_get_tzid(zone)));
+    else if (!tzid.isEmpty())
+        icalproperty_add_parameter(p, icalparameter_new_tzid(tzid.constData()));
     return p;
 }
 
@@ -206,8 +209,6 @@ QString uid(const Jour& jour, const QString& domaine)
 QByteArray ecrire(const QList<Jour>& jours, const QString& domaine, const QString& nom,
                   const QByteArray& zoneId)
 {
-    // the zone's own name as TZID ("Europe/Paris"), which every calendar program knows
-    icaltimezone_set_tzid_prefix("");
     const QByteArray id = zoneId.isEmpty() ? QTimeZone::systemTimeZoneId() : zoneId;
     icaltimezone* zone = nullptr;
     if (!id.isEmpty() && id != "UTC" && id != "Etc/UTC")
@@ -223,13 +224,16 @@ QByteArray ecrire(const QList<Jour>& jours, const QString& domaine, const QStrin
         icalproperty_set_x_name(x, "X-WR-CALNAME");
         icalcomponent_add_property(cal, x);
     }
+    QByteArray tzid;
     if (zone) {
-        icalcomponent_add_property(cal, [&] {
-            icalproperty* x = icalproperty_new_x(icaltimezone_get_tzid(zone));
-            icalproperty_set_x_name(x, "X-WR-TIMEZONE");
-            return x;
-        }());
-        icalcomponent_add_component(cal, icalcomponent_new_clone(icaltimezone_get_component(zone)));
+        tzid = id;
+        icalproperty* x = icalproperty_new_x(tzid.constData());
+        icalproperty_set_x_name(x, "X-WR-TIMEZONE");
+        icalcomponent_add_property(cal, x);
+        icalcomponent* vtz = icalcomponent_new_clone(icaltimezone_get_component(zone));
+        if (icalproperty* name = icalcomponent_get_first_property(vtz, ICAL_TZID_PROPERTY))
+            icalproperty_set_tzid(name, tzid.constData());
+        icalcomponent_add_component(cal, vtz);
     }
     const icaltimetype now =
         icaltime_from_timet_with_zone(std::time(nullptr), 0, icaltimezone_get_utc_timezone());
@@ -241,8 +245,8 @@ QByteArray ecrire(const QList<Jour>& jours, const QString& domaine, const QStrin
         const icaltimetype debut = heure(j.date, heures ? j.debut : QTime(), zone);
         const icaltimetype fin =
             heures ? heure(j.date, j.fin, zone) : heure(j.date.addDays(1), QTime(), zone);
-        icalcomponent_add_property(ev, propriete(icalproperty_new_dtstart(debut), debut, zone));
-        icalcomponent_add_property(ev, propriete(icalproperty_new_dtend(fin), fin, zone));
+        icalcomponent_add_property(ev, propriete(icalproperty_new_dtstart(debut), debut, tzid));
+        icalcomponent_add_property(ev, propriete(icalproperty_new_dtend(fin), fin, tzid));
         QString resume = j.titreCours.isEmpty() ? j.codeCours : j.titreCours;
         if (!j.codeCours.isEmpty() && !j.titreCours.isEmpty())
             resume += QStringLiteral(" (") + j.codeCours + QLatin1Char(')');

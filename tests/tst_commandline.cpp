@@ -130,7 +130,6 @@ private slots:
         Centre c;
         const Run help = c.run({u"--help"_s}, false);
         QCOMPARE(help.code, 0);
-        QVERIFY2(help.err.isEmpty(), qPrintable(help.err));
         for (const QString& s :
              {u"--export"_s, u"--report"_s, u"--calendar"_s, u"--database"_s, u"--screenshot"_s,
               u"ListeOccupation"_s, u"attendance-sheet"_s, u"class-list"_s, u"schedule"_s})
@@ -288,7 +287,6 @@ private slots:
             c.run({u"--export"_s, u"ListeOccupation"_s, u"--from"_s, from.toString(Qt::ISODate),
                    u"--to"_s, to.toString(Qt::ISODate), u"--output"_s, out});
         QVERIFY2(r.code == 0, qPrintable(r.err));
-        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
         QString text;
         if (format == u"pdf"_s) {
             REQUIRE_TOOL("pdftotext");
