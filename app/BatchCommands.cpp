@@ -5,6 +5,8 @@
 #include "Dialogs.h"
 #include "Grid.h"
 #include "GridContent.h"
+#include "ImportParticipants.h"
+#include "LayoutMemory.h"
 #include "ListExport.h"
 #include "LookupBox.h"
 #include "OutputTexts.h"
@@ -19,6 +21,7 @@
 #include "fb/Error.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QWidget>
@@ -294,7 +297,9 @@ int exportCalendar(const CommandLine& c, Velmarin& program)
         const QByteArray text = calendrier::ecrire(days, calendrier::domaineCentre(session), name);
         QString error;
         if (!calendrier::enregistrer(text, c.output, &error)) {
-            say(error);
+            say(QCoreApplication::translate("Calendrier",
+                                            "The calendar could not be saved to %1.\n%2")
+                    .arg(QDir::toNativeSeparators(c.output), error));
             return 1;
         }
     } catch (const fb::Error& e) {
@@ -302,6 +307,91 @@ int exportCalendar(const CommandLine& c, Velmarin& program)
         return 1;
     }
     if (days.isEmpty()) say(tr("No seminar day in this calendar."));
+    return 0;
+}
+
+// The participants of a spreadsheet into a company's registration, mapped and decided as the
+// import dialog would first show them: the columns the company's last import used (else
+// those the headings name), duplicates with their usual choice. The report goes to standard
+// output; a refusal or a failure to standard error, with status 1 and nothing written.
+int importParticipants(const CommandLine& c, Velmarin& program)
+{
+    using namespace importation;
+    QList<tableur::Feuille> sheets;
+    QString error;
+    if (!tableur::lire(c.name, &sheets, &error)) {
+        say(error);
+        return 1;
+    }
+    int s = 0;
+    if (!c.sheet.isEmpty()) {
+        s = -1;
+        for (int i = 0; i < sheets.size(); ++i)
+            if (sheets[i].nom.compare(c.sheet, Qt::CaseInsensitive) == 0) s = i;
+        if (s < 0) {
+            QStringList names;
+            for (const tableur::Feuille& f : std::as_const(sheets))
+                names << f.nom;
+            say(tr("There is no sheet %1 in the file: %2.")
+                    .arg(c.sheet, names.join(QStringLiteral(", "))));
+            return 1;
+        }
+    }
+    const tableur::Feuille& sheet = sheets[s];
+    Session* session = program.dm()->qzDatabase();
+    // what the company's imports from the window chose
+    LayoutMemory::setFile(program.dm()->dataDir() + QStringLiteral("/layout.ini"));
+    try {
+        const Cible target = trouverCible(session, c.seminar, c.company);
+        if (target.noSeminaire <= 0) {
+            say(tr("There is no seminar numbered %1.").arg(c.seminar));
+            return 1;
+        }
+        if (target.noEntreprise <= 0) {
+            say(tr("%1 has no registration for seminar %2.").arg(c.company).arg(c.seminar));
+            return 1;
+        }
+        const QString key = cleReglages(target.nomEntreprise);
+        const int headingLine = ligneTitres(sheet);
+        const QStringList headings = sheet.lignes.value(headingLine);
+        const QList<Champ> columns = correspondance(
+            headings, LayoutMemory::value(key + QStringLiteral("/colonnes")).toStringList());
+        const QVariant confirm = LayoutMemory::value(key + QStringLiteral("/confirmer"));
+        QString material = LayoutMemory::value(key + QStringLiteral("/materiel")).toString();
+        if (!target.materiels.contains(material))
+            material = target.materiels.size() == 1 ? target.materiels.first() : QString();
+        const QList<Ligne> lines = preparer(session, target, sheet, headingLine, columns);
+
+        QStringList out;
+        out << (c.dryRun ? tr("Trial import (nothing written) of %1, sheet %2, into %3's "
+                              "registration for %4.")
+                         : tr("Import of %1, sheet %2, into %3's registration for %4."))
+                   .arg(c.name, sheet.nom, target.nomEntreprise, target.libelleSeminaire);
+        for (int i = 0; i < headings.size() && i < columns.size(); ++i)
+            if (columns[i] != Champ::Aucun)
+                out << tr("  Column \"%1\": %2").arg(headings[i].trimmed(), libelle(columns[i]));
+        const Bilan result = importer(session, target, lines,
+                                      !confirm.isValid() || confirm.toBool(), material, c.dryRun);
+        if (!result.refus.isEmpty()) {
+            out << result.refus;
+            std::fputs(qPrintable(out.join(QLatin1Char('\n')) + QLatin1Char('\n')), stdout);
+            say(tr("Nothing was imported: lines refused: %1.").arg(result.refus.size()));
+            LayoutMemory::setFile(QString());
+            return 1;
+        }
+        out << result.lignes;
+        out << tr("%1 participants added, %2 already registered kept, %3 lines skipped.")
+                   .arg(result.ajoutes)
+                   .arg(result.completes)
+                   .arg(result.ignores);
+        std::fputs(qPrintable(out.join(QLatin1Char('\n')) + QLatin1Char('\n')), stdout);
+    } catch (const fb::Error& e) {
+        say(tr("Nothing was imported: the database refused a line."));
+        say(e.text());
+        LayoutMemory::setFile(QString());
+        return 1;
+    }
+    LayoutMemory::setFile(QString());
     return 0;
 }
 
@@ -388,6 +478,8 @@ int run(const CommandLine& c, Velmarin& program)
         return printReport(c, program);
     case CommandLine::Calendar:
         return exportCalendar(c, program);
+    case CommandLine::Import:
+        return importParticipants(c, program);
     default:
         return 2;
     }

@@ -46,6 +46,19 @@ void addOptions(QCommandLineParser& p)
                                        "seminar (seminar N), an instructor's schedule "
                                        "(instructor CODE) or a room's occupation (room NAME)."),
                        QStringLiteral("seminar|instructor|room")));
+    p.addOption(option("import",
+                       CommandLine::tr("Imports the participants of a spreadsheet (.xlsx, .ods "
+                                       "or .csv) into the registration of --company for "
+                                       "--seminar, and says on standard output what became of "
+                                       "each line."),
+                       CommandLine::tr("FILE")));
+    p.addOption(option("company", CommandLine::tr("The company whose registration --import fills."),
+                       CommandLine::tr("NAME")));
+    p.addOption(option("sheet", CommandLine::tr("The sheet --import reads; by default the first."),
+                       CommandLine::tr("NAME")));
+    p.addOption(QCommandLineOption(
+        QStringLiteral("dry-run"),
+        CommandLine::tr("With --import: says what the import would do and writes nothing.")));
     p.addOption(option("from", CommandLine::tr("First day of the period (2026-03-02)."),
                        CommandLine::tr("DATE")));
     p.addOption(option("to", CommandLine::tr("Last day of the period (2026-03-31)."),
@@ -93,6 +106,9 @@ QStringList optionsOf(CommandLine::Action a)
     case CommandLine::Calendar:
         return {QStringLiteral("calendar"), QStringLiteral("from"), QStringLiteral("to"),
                 QStringLiteral("output")};
+    case CommandLine::Import:
+        return {QStringLiteral("import"), QStringLiteral("seminar"), QStringLiteral("company"),
+                QStringLiteral("sheet"), QStringLiteral("dry-run")};
     default:
         return {};
     }
@@ -116,15 +132,13 @@ QDate CommandLine::readDate(const QString& text)
 
 bool CommandLine::runsWithoutWindow(int argc, char** argv)
 {
-    static const char* const commands[] = {"--help",   "-h",       "--version",  "-v",
-                                           "--export", "--report", "--calendar", "--new-database",
-                                           nullptr};
-    for (int i = 1; i < argc; ++i)
-        for (const char* const* c = commands; *c; ++c)
-            if (std::strcmp(argv[i], *c) == 0 || (std::strncmp(argv[i], *c, std::strlen(*c)) == 0 &&
-                                                  argv[i][std::strlen(*c)] == '='))
-                return true;
-    return false;
+    // read before the application exists (texts untranslated, only the action counts): a
+    // command, and a command line that is not understood, need no screen to say so
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const CommandLine c = parse(args);
+    return !c.usageError.isEmpty() || (c.action != Window && c.action != Screenshot);
 }
 
 QString CommandLine::languageAsked(int argc, char** argv)
@@ -168,7 +182,8 @@ CommandLine CommandLine::parse(const QStringList& arguments)
                                        {"new-database", NewDatabase},
                                        {"export", Export},
                                        {"report", Report},
-                                       {"calendar", Calendar}};
+                                       {"calendar", Calendar},
+                                       {"import", Import}};
     QStringList given;
     for (const Command& k : commands) {
         if (p.isSet(QString::fromLatin1(k.option))) {
@@ -183,7 +198,7 @@ CommandLine CommandLine::parse(const QStringList& arguments)
 
     c.database = p.value(QStringLiteral("database"));
     if (p.isSet(QStringLiteral("database")) && c.action != Export && c.action != Report &&
-        c.action != Calendar)
+        c.action != Calendar && c.action != Import)
         return bad(tr("--database goes with a command (--export, --report, --calendar)."));
     c.language = p.value(QStringLiteral("language"));
     if (p.isSet(QStringLiteral("language")) && c.language != QLatin1String("en") &&
@@ -192,9 +207,9 @@ CommandLine CommandLine::parse(const QStringList& arguments)
 
     // an option the command does not take is a mistake, not something to ignore
     const QStringList own = optionsOf(c.action);
-    static const char* const narrowing[] = {"export", "report",  "calendar",    "from",
-                                            "to",     "seminar", "course",      "format",
-                                            "output", "size",    "new-database"};
+    static const char* const narrowing[] = {
+        "export", "report", "calendar",     "from",   "to",      "seminar", "course", "format",
+        "output", "size",   "new-database", "import", "company", "sheet",   "dry-run"};
     for (const char* o : narrowing) {
         const QString name = QString::fromLatin1(o);
         if (p.isSet(name) && !own.contains(name)) {
@@ -232,6 +247,22 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         if (c.newDatabase != QLatin1String("demo") && c.newDatabase != QLatin1String("empty"))
             return bad(tr("--new-database wants demo or empty."));
         return c;
+    case Import: {
+        c.name = p.value(QStringLiteral("import"));
+        bool ok = false;
+        c.seminar = p.value(QStringLiteral("seminar")).toInt(&ok);
+        if (!p.isSet(QStringLiteral("seminar")))
+            return bad(tr("--import needs --seminar N, the seminar of the registration."));
+        if (!ok || c.seminar <= 0)
+            return bad(tr("--seminar wants a seminar's number, not %1.")
+                           .arg(p.value(QStringLiteral("seminar"))));
+        c.company = p.value(QStringLiteral("company")).trimmed();
+        if (c.company.isEmpty())
+            return bad(tr("--import needs --company NAME, the company registered."));
+        c.sheet = p.value(QStringLiteral("sheet"));
+        c.dryRun = p.isSet(QStringLiteral("dry-run"));
+        return c;
+    }
     default:
         break;
     }

@@ -23,7 +23,8 @@ public:
         NewDatabase, // --new-database demo|empty
         Export,      // --export LIST
         Report,      // --report NAME
-        Calendar     // --calendar seminar N | instructor CODE | room NAME
+        Calendar,    // --calendar seminar N | instructor CODE | room NAME
+        Import       // --import FILE --seminar N --company NAME [--sheet NAME] [--dry-run]
     };
 
     Action action = Window;
@@ -44,6 +45,8 @@ public:
     QString course; // --course
     QString format; // pdf, xlsx, xls or csv
     QString output;
+    QString company, sheet; // --import's registration and sheet
+    bool dryRun = false;
 
     // Reads the arguments (the program's name first). Texts in the active language.
     static CommandLine parse(const QStringList& arguments);

@@ -96,7 +96,8 @@ int main(int argc, char** argv)
         return newDatabase(command.newDatabase == QLatin1String("demo"));
 
     if (command.action == CommandLine::Help || command.action == CommandLine::Export ||
-        command.action == CommandLine::Report || command.action == CommandLine::Calendar) {
+        command.action == CommandLine::Report || command.action == CommandLine::Calendar ||
+        command.action == CommandLine::Import) {
         int rc = 0;
         {
             Velmarin program;

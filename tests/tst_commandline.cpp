@@ -76,11 +76,19 @@ QString pdfText(const QString& path)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The system's Python, which Debian's packages (openpyxl, icalendar, xlrd) are installed for,
+// rather than one of the user's own found first on the PATH.
+QString pythonPath()
+{
+    static const QString system = u"/usr/bin/python3"_s;
+    return QFile::exists(system) ? system : u"python3"_s;
+}
+
 // A Python script's standard output, or a skip when the module it needs is missing.
 bool python(const QString& script, const QStringList& args, QString* out)
 {
     QProcess p;
-    p.start(u"python3"_s, QStringList{u"-c"_s, script} + args);
+    p.start(pythonPath(), QStringList{u"-c"_s, script} + args);
     if (!p.waitForFinished(60000)) return false;
     *out = QString::fromUtf8(p.readAllStandardOutput());
     return p.exitCode() == 0;
@@ -89,7 +97,7 @@ bool python(const QString& script, const QStringList& args, QString* out)
 bool pythonHas(const char* module)
 {
     QProcess p;
-    p.start(u"python3"_s, {u"-c"_s, u"import "_s + QLatin1String(module)});
+    p.start(pythonPath(), {u"-c"_s, u"import "_s + QLatin1String(module)});
     return p.waitForFinished(30000) && p.exitCode() == 0;
 }
 
@@ -205,6 +213,16 @@ private slots:
             << QStringList{u"--export"_s, u"ListeOccupation"_s, u"--output"_s,
                            u"x.csv"_s,    u"--language"_s,      u"de"_s}
             << u"Unknown language de"_s;
+        QTest::addRow("import without its company")
+            << QStringList{u"--import"_s, u"list.csv"_s, u"--seminar"_s, u"1"_s}
+            << u"--import needs --company NAME"_s;
+        QTest::addRow("import without its seminar")
+            << QStringList{u"--import"_s, u"list.csv"_s, u"--company"_s, u"ACME"_s}
+            << u"--import needs --seminar N"_s;
+        QTest::addRow("dry run without import")
+            << QStringList{u"--export"_s, u"ListeOccupation"_s, u"--output"_s, u"x.csv"_s,
+                           u"--dry-run"_s}
+            << u"--dry-run does not go with --export"_s;
     }
     void badUsageSaysWhyAndEndsWith2()
     {
@@ -382,6 +400,72 @@ private slots:
 
     // The days of a seminar as a calendar: one event each at its times in the centre's zone,
     // the same UIDs at each export, and the same as in the room's and the instructor's.
+    // --import: a company's .csv into its registration; --dry-run tells the same and writes
+    // nothing; the real run adds the new participant and skips the one already registered.
+    void importParticipants()
+    {
+        Centre c;
+        const int entreprise =
+            c.scalar(u"SELECT FIRST 1 e.\"NoEntreprise\" FROM \"tblEntreprise\" e "
+                     "WHERE EXISTS (SELECT 1 FROM \"tblParticipants\" p WHERE "
+                     "p.\"NoEntreprise\" = e.\"NoEntreprise\") ORDER BY 1"_s)
+                .toInt();
+        const int seminaire = c.scalar(u"SELECT \"NoSeminaire\" FROM \"tblEntreprise\" WHERE "
+                                       "\"NoEntreprise\" = ?"_s,
+                                       entreprise)
+                                  .toInt();
+        const QString societe = c.scalar(u"SELECT \"NomEntreprise\" FROM \"tblEntreprise\" WHERE "
+                                         "\"NoEntreprise\" = ?"_s,
+                                         entreprise)
+                                    .toString();
+        const QString inscrit = c.scalar(u"SELECT FIRST 1 \"NomCompletParticipant\" FROM "
+                                         "\"tblParticipants\" WHERE \"NoEntreprise\" = ?"_s,
+                                         entreprise)
+                                    .toString();
+        const auto compte = [&] {
+            return c
+                .scalar(u"SELECT COUNT(*) FROM \"tblParticipants\" WHERE \"NoEntreprise\" = ?"_s,
+                        entreprise)
+                .toInt();
+        };
+        const int avant = compte();
+        QFile f(c.file(u"list.csv"_s));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write((u"Full name,E-mail\nZoé Lapointe,zoe@example.com\n"_s + inscrit +
+                 u",x@example.com\n"_s)
+                    .toUtf8());
+        f.close();
+        const QStringList args{u"--import"_s,  u"list.csv"_s,
+                               u"--seminar"_s, QString::number(seminaire),
+                               u"--company"_s, societe.toUpper()};
+        Run r = c.run(args + QStringList{u"--dry-run"_s});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QVERIFY2(r.out.contains(u"Line 2: Zoé Lapointe added"_s), qPrintable(r.out));
+        QVERIFY2(r.out.contains(u"Line 3: "_s + inscrit + u" skipped"_s), qPrintable(r.out));
+        QCOMPARE(compte(), avant);
+
+        r = c.run(args);
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QVERIFY(
+            r.out.contains(u"1 participants added, 0 already registered kept, 1 lines skipped."_s));
+        QCOMPARE(compte(), avant + 1);
+        QCOMPARE(c.scalar(u"SELECT \"EmailParticipant\" FROM \"tblParticipants\" WHERE "
+                          "\"NomCompletParticipant\" = ?"_s,
+                          u"Zoé Lapointe"_s)
+                     .toString(),
+                 u"zoe@example.com"_s);
+
+        // a refused line: nothing written, the line told, status 1
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("Full name,E-mail\nAnne Roy,anne@example.com\nLuc Roy,not an address\n");
+        f.close();
+        r = c.run(args);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.out.contains(u"Line 3: not an address is not an e-mail address."_s),
+                 qPrintable(r.out));
+        QCOMPARE(compte(), avant + 1);
+    }
+
     void seminarCalendar()
     {
         Centre c;

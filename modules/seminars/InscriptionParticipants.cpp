@@ -3,6 +3,7 @@
 #include "Catalogue.h"
 #include "DbControls.h"
 #include "Dialogs.h"
+#include "DialogueImport.h"
 #include "Grid.h"
 #include "LookupBox.h"
 #include "Navigator.h"
@@ -41,6 +42,7 @@ InscriptionParticipants::InscriptionParticipants(TqzDM* dm, const SeminaireCoura
     batirFiche(ui);
     batirListe(ui);
     relier();
+    installerImportParticipants(dm, m_btnAnnuler);
     dm->ParticipantsDS->beforePost = [this](Dataset&) { formerNomComplet(); };
 }
 

@@ -1,9 +1,9 @@
 #include "SeminaireDates.h"
 
-#include "Calendrier.h"
 #include "Catalogue.h"
 #include "DbControls.h"
 #include "Dialogs.h"
+#include "ExportCalendrier.h"
 #include "Grid.h"
 #include "LookupBox.h"
 #include "Navigator.h"
@@ -12,8 +12,6 @@
 #include "SeminaireCourant.h"
 #include "TqzDM.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPushButton>
 
 SeminaireDates::SeminaireDates(TqzDM* dm, const SeminaireCourant* seminaire, QWidget* parent)
@@ -209,27 +207,7 @@ void SeminaireDates::btnExporterCalendrierClick()
     if (no <= 0) return;
     // the day being typed is part of what is exported
     if (!saveEdits(dm->DetailSeminaireDS)) return;
-    QString filtre = tr("iCalendar files (*.ics)");
-    QString path =
-        Dialogs::handler().saveFileName(tr("Export to calendar"),
-                                        QDir(QDir::homePath())
-                                            .filePath(m_seminaire->codeCours() + QLatin1Char('-') +
-                                                      QString::number(no) + QStringLiteral(".ics")),
-                                        filtre, &filtre);
-    if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".ics");
-    QString error;
-    try {
-        Session* session = dm->qzDatabase();
-        const QList<calendrier::Jour> jours = calendrier::joursSeminaire(session, no);
-        const QString nom = jours.isEmpty() ? m_seminaire->libelle() : jours.first().titreCours;
-        if (calendrier::enregistrer(
-                calendrier::ecrire(jours, calendrier::domaineCentre(session), nom), path, &error))
-            return;
-    } catch (const fb::Error&) {
-        Dialogs::message(cat::strException);
-        return;
-    }
-    Dialogs::message(tr("The calendar could not be saved to %1.\n%2")
-                         .arg(QDir::toNativeSeparators(path), error));
+    calendrier::exporter(dm, m_seminaire->codeCours() + QLatin1Char('-') + QString::number(no),
+                         m_seminaire->libelle(),
+                         [no](Session* s) { return calendrier::joursSeminaire(s, no); });
 }
