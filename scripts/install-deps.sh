@@ -18,7 +18,7 @@ PACKAGES=(
   firebird3.0-utils                             # isql-fb: bench/ and inspecting a database
   libxlsxwriter-dev libicu-dev                  # list export; grid sort keys
   libical-dev                                   # seminar days and schedules as iCalendar (.ics)
-  libquazip1-qt6-dev                            # reads participants from .xlsx and .ods (zip archives)
+  zlib1g-dev                                    # inflates .xlsx and .ods (zip archives) of participants
   # tests
   fonts-dejavu-core                             # text in printed PDF and screenshots
   poppler-utils                                 # pdftotext reads printed lists back

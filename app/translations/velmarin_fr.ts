@@ -103,6 +103,20 @@
             <source>Seminar no. %1</source>
             <translation>Séminaire n° %1</translation>
         </message>
+        <message>
+            <source>iCalendar files (*.ics)</source>
+            <translation>Fichiers iCalendar (*.ics)</translation>
+        </message>
+        <message>
+            <source>Export to calendar</source>
+            <translation>Exporter vers un calendrier</translation>
+        </message>
+        <message>
+            <source>The calendar could not be saved to %1.
+%2</source>
+            <translation>Le calendrier n'a pas pu être enregistré dans %1.
+%2</translation>
+        </message>
     </context>
     <context>
         <name>CataloguePage</name>
@@ -682,6 +696,62 @@
         <message>
             <source>velmarin --help shows the usage.</source>
             <translation>velmarin --help affiche le mode d'emploi.</translation>
+        </message>
+        <message>
+            <source>Imports the participants of a spreadsheet (.xlsx, .ods or .csv) into the registration of --company for --seminar, and says on standard output what became of each line.</source>
+            <translation>Importe les participants d'un classeur (.xlsx, .ods ou .csv) dans l'inscription de --company au --seminar, et dit sur la sortie standard ce qu'il est advenu de chaque ligne.</translation>
+        </message>
+        <message>
+            <source>The company whose registration --import fills.</source>
+            <translation>L'entreprise dont --import remplit l'inscription.</translation>
+        </message>
+        <message>
+            <source>The sheet --import reads; by default the first.</source>
+            <translation>La feuille que lit --import ; par défaut la première.</translation>
+        </message>
+        <message>
+            <source>With --import: says what the import would do and writes nothing.</source>
+            <translation>Avec --import : dit ce que ferait l'importation et n'écrit rien.</translation>
+        </message>
+        <message>
+            <source>--import needs --seminar N, the seminar of the registration.</source>
+            <translation>--import demande --seminar N, le séminaire de l'inscription.</translation>
+        </message>
+        <message>
+            <source>--import needs --company NAME, the company registered.</source>
+            <translation>--import demande --company NOM, l'entreprise inscrite.</translation>
+        </message>
+        <message>
+            <source>There is no sheet %1 in the file: %2.</source>
+            <translation>Il n'y a pas de feuille %1 dans le fichier : %2.</translation>
+        </message>
+        <message>
+            <source>%1 has no registration for seminar %2.</source>
+            <translation>%1 n'a aucune inscription au séminaire %2.</translation>
+        </message>
+        <message>
+            <source>Trial import (nothing written) of %1, sheet %2, into %3's registration for %4.</source>
+            <translation>Essai d'importation (rien d'écrit) de %1, feuille %2, dans l'inscription de %3 au %4.</translation>
+        </message>
+        <message>
+            <source>Import of %1, sheet %2, into %3's registration for %4.</source>
+            <translation>Importation de %1, feuille %2, dans l'inscription de %3 au %4.</translation>
+        </message>
+        <message>
+            <source>  Column "%1": %2</source>
+            <translation>  Colonne « %1 » : %2</translation>
+        </message>
+        <message>
+            <source>Nothing was imported: lines refused: %1.</source>
+            <translation>Rien n'a été importé : lignes refusées : %1.</translation>
+        </message>
+        <message>
+            <source>%1 participants added, %2 already registered kept, %3 lines skipped.</source>
+            <translation>%1 participants ajoutés, %2 déjà inscrits conservés, %3 lignes ignorées.</translation>
+        </message>
+        <message>
+            <source>Nothing was imported: the database refused a line.</source>
+            <translation>Rien n'a été importé : la base de données a refusé une ligne.</translation>
         </message>
     </context>
     <context>
@@ -1331,6 +1401,121 @@
         </message>
     </context>
     <context>
+        <name>DialogueImport</name>
+        <message>
+            <source>Import participants into %1's registration (%2)</source>
+            <translation>Importer des participants dans l'inscription de %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Sheet</source>
+            <translation>Feuille</translation>
+        </message>
+        <message>
+            <source>Headings on line</source>
+            <translation>Titres à la ligne</translation>
+        </message>
+        <message>
+            <source>Which field each column goes to</source>
+            <translation>Le champ de chaque colonne</translation>
+        </message>
+        <message>
+            <source>Column of the sheet</source>
+            <translation>Colonne de la feuille</translation>
+        </message>
+        <message>
+            <source>Field</source>
+            <translation>Champ</translation>
+        </message>
+        <message>
+            <source>The first lines, as they will be read</source>
+            <translation>Les premières lignes, telles qu'elles seront lues</translation>
+        </message>
+        <message>
+            <source>Every line, and what will be done with it</source>
+            <translation>Chaque ligne, et ce qui en sera fait</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>Ligne</translation>
+        </message>
+        <message>
+            <source>Participant</source>
+            <translation>Participant</translation>
+        </message>
+        <message>
+            <source>Found</source>
+            <translation>Constat</translation>
+        </message>
+        <message>
+            <source>Choice</source>
+            <translation>Choix</translation>
+        </message>
+        <message>
+            <source>Material, when a line names none</source>
+            <translation>Matériel, quand une ligne n'en nomme aucun</translation>
+        </message>
+        <message>
+            <source>Confirm the registrations (one unit of material taken for each)</source>
+            <translation>Confirmer les inscriptions (une unité de matériel prise pour chacune)</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importer</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Column %1</source>
+            <translation>Colonne %1</translation>
+        </message>
+        <message>
+            <source>Refused: %1</source>
+            <translation>Refusée : %1</translation>
+        </message>
+        <message>
+            <source>%1 lines: %2 refused, %3 with a duplicate.</source>
+            <translation>%1 lignes : %2 refusées, %3 avec un doublon.</translation>
+        </message>
+        <message>
+            <source>The sheet has no participant to import under its headings.</source>
+            <translation>La feuille n'a aucun participant à importer sous ses titres.</translation>
+        </message>
+        <message>
+            <source>Nothing was imported: the database refused a line.
+%1</source>
+            <translation>Rien n'a été importé : la base de données a refusé une ligne.
+%1</translation>
+        </message>
+        <message>
+            <source>Nothing was imported. These lines are refused; correct them in the sheet, or the columns' fields, and import again:
+%1</source>
+            <translation>Rien n'a été importé. Ces lignes sont refusées ; corrigez-les dans la feuille, ou les champs des colonnes, puis importez de nouveau :
+%1</translation>
+        </message>
+        <message>
+            <source>%1 participants added, %2 already registered kept, %3 lines skipped.</source>
+            <translation>%1 participants ajoutés, %2 déjà inscrits conservés, %3 lignes ignorées.</translation>
+        </message>
+        <message>
+            <source>Import participants...</source>
+            <translation>Importer des participants...</translation>
+        </message>
+        <message>
+            <source>Save the company's registration first: the participants are imported into it.</source>
+            <translation>Enregistrez d'abord l'inscription de l'entreprise : les participants y sont importés.</translation>
+        </message>
+        <message>
+            <source>Import participants</source>
+            <translation>Importer des participants</translation>
+        </message>
+        <message>
+            <source>Spreadsheets (*.xlsx *.ods *.csv);;All files (*)</source>
+            <translation>Classeurs (*.xlsx *.ods *.csv);;Tous les fichiers (*)</translation>
+        </message>
+    </context>
+    <context>
         <name>EquipementPage</name>
         <message>
             <source>No.</source>
@@ -1670,6 +1855,14 @@
             <source>Consultation</source>
             <translation>Consultation</translation>
         </message>
+        <message>
+            <source>Export to calendar...</source>
+            <translation>Exporter vers un calendrier...</translation>
+        </message>
+        <message>
+            <source>Show the schedule and choose the instructor's line first.</source>
+            <translation>Affichez l'horaire et choisissez d'abord la ligne du formateur.</translation>
+        </message>
     </context>
     <context>
         <name>FournisseursPage</name>
@@ -1843,6 +2036,137 @@
         <message>
             <source>Filter</source>
             <translation>Filtrer</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImportParticipants</name>
+        <message>
+            <source>Last name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>First name</source>
+            <translation>Prénom</translation>
+        </message>
+        <message>
+            <source>Full name</source>
+            <translation>Nom complet</translation>
+        </message>
+        <message>
+            <source>Occupation</source>
+            <translation>Profession</translation>
+        </message>
+        <message>
+            <source>Telephone</source>
+            <translation>Téléphone</translation>
+        </message>
+        <message>
+            <source>Ext.</source>
+            <translation>Poste</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>Courriel</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Matériel</translation>
+        </message>
+        <message>
+            <source>Miscellaneous</source>
+            <translation>Divers</translation>
+        </message>
+        <message>
+            <source>Remarks</source>
+            <translation>Remarques</translation>
+        </message>
+        <message>
+            <source>(not imported)</source>
+            <translation>(non importée)</translation>
+        </message>
+        <message>
+            <source>the last name is missing.</source>
+            <translation>le nom manque.</translation>
+        </message>
+        <message>
+            <source>%1 is longer than %2 characters.</source>
+            <translation>%1 dépasse %2 caractères.</translation>
+        </message>
+        <message>
+            <source>%1 is not an e-mail address.</source>
+            <translation>%1 n'est pas une adresse courriel.</translation>
+        </message>
+        <message>
+            <source>"%1" is not material of the course %2.</source>
+            <translation>« %1 » n'est pas du matériel du cours %2.</translation>
+        </message>
+        <message>
+            <source>registered on this seminar with %1</source>
+            <translation>inscrit à ce séminaire avec %1</translation>
+        </message>
+        <message>
+            <source>the same name as line %1</source>
+            <translation>le même nom qu'à la ligne %1</translation>
+        </message>
+        <message>
+            <source>registered by %1 for %2 of %3</source>
+            <translation>inscrit par %1 à %2 du %3</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>Ignorer</translation>
+        </message>
+        <message>
+            <source>Use existing</source>
+            <translation>Reprendre l'existant</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
+            <source>Already registered</source>
+            <translation>Déjà inscrit</translation>
+        </message>
+        <message>
+            <source>Known to the company</source>
+            <translation>Connu de l'entreprise</translation>
+        </message>
+        <message>
+            <source>Twice in the file</source>
+            <translation>Deux fois dans le fichier</translation>
+        </message>
+        <message>
+            <source>Line %1: %2</source>
+            <translation>Ligne %1 : %2</translation>
+        </message>
+        <message>
+            <source>Line %1: %2 skipped (%3).</source>
+            <translation>Ligne %1 : %2 ignoré (%3).</translation>
+        </message>
+        <message>
+            <source>Line %1: %2 already registered, kept (%3 fields filled in).</source>
+            <translation>Ligne %1 : %2 déjà inscrit, conservé (%3 champs complétés).</translation>
+        </message>
+        <message>
+            <source>confirmed, one unit of "%1" taken</source>
+            <translation>confirmé, une unité de « %1 » prise</translation>
+        </message>
+        <message>
+            <source>confirmed, no material</source>
+            <translation>confirmé, sans matériel</translation>
+        </message>
+        <message>
+            <source>confirmed, no unit of "%1" left</source>
+            <translation>confirmé, plus aucune unité de « %1 »</translation>
+        </message>
+        <message>
+            <source>not confirmed</source>
+            <translation>non confirmé</translation>
+        </message>
+        <message>
+            <source>Line %1: %2 added, %3.</source>
+            <translation>Ligne %1 : %2 ajouté, %3.</translation>
         </message>
     </context>
     <context>
@@ -2156,6 +2480,39 @@
         <message>
             <source>All companies</source>
             <translation>Toutes les entreprises</translation>
+        </message>
+    </context>
+    <context>
+        <name>LectureTableur</name>
+        <message>
+            <source>The file %1 does not exist.</source>
+            <translation>Le fichier %1 n'existe pas.</translation>
+        </message>
+        <message>
+            <source>%1 is not a spreadsheet this program reads (it is not a zip archive).</source>
+            <translation>%1 n'est pas un classeur que ce programme lit (ce n'est pas une archive zip).</translation>
+        </message>
+        <message>
+            <source>%1 is not an Excel workbook (.xlsx).</source>
+            <translation>%1 n'est pas un classeur Excel (.xlsx).</translation>
+        </message>
+        <message>
+            <source>%1 has no sheet to read.</source>
+            <translation>%1 n'a aucune feuille à lire.</translation>
+        </message>
+        <message>
+            <source>%1 is not an OpenDocument spreadsheet (.ods).</source>
+            <translation>%1 n'est pas un classeur OpenDocument (.ods).</translation>
+        </message>
+        <message>
+            <source>%1 cannot be read.
+%2</source>
+            <translation>%1 ne peut pas être lu.
+%2</translation>
+        </message>
+        <message>
+            <source>%1: participants are read from .xlsx, .ods or .csv files.</source>
+            <translation>%1 : les participants se lisent dans des fichiers .xlsx, .ods ou .csv.</translation>
         </message>
     </context>
     <context>
@@ -2574,6 +2931,14 @@
         <message>
             <source>Room allocation %1</source>
             <translation>Occupation des salles %1</translation>
+        </message>
+        <message>
+            <source>Export to calendar...</source>
+            <translation>Exporter vers un calendrier...</translation>
+        </message>
+        <message>
+            <source>Show the room allocation and choose a line of the room first.</source>
+            <translation>Affichez l'occupation des salles et choisissez d'abord une ligne de la salle.</translation>
         </message>
     </context>
     <context>

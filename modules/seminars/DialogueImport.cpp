@@ -39,6 +39,15 @@ QTableWidget* table(const char* nom, QWidget* parent)
     return t;
 }
 
+// The boxes of a table about to be filled again: the table deletes them later, and until
+// then they no longer answer to their names.
+void oublierBoites(QTableWidget* t)
+{
+    for (int r = 0; r < t->rowCount(); ++r)
+        for (int c = 0; c < t->columnCount(); ++c)
+            if (QWidget* w = t->cellWidget(r, c)) w->setObjectName(QString());
+}
+
 QTableWidgetItem* cellule(const QString& texte)
 {
     auto* i = new QTableWidgetItem(texte);
@@ -214,6 +223,7 @@ void DialogueImport::remplirColonnes()
         LayoutMemory::value(reglage(m_cible.nomEntreprise, "colonnes")).toStringList();
     const QList<Champ> guess = correspondance(t, memoire);
     m_remplissage = true;
+    oublierBoites(m_colonnes);
     m_colonnes->setRowCount(t.size());
     for (int c = 0; c < t.size(); ++c) {
         const QString nom = t[c].trimmed().isEmpty() ? tr("Column %1").arg(c + 1) : t[c].trimmed();
@@ -301,6 +311,7 @@ void DialogueImport::relire()
 
 void DialogueImport::remplirLignes()
 {
+    oublierBoites(m_tableLignes);
     m_tableLignes->setRowCount(m_lignes.size());
     int refuses = 0, doublons = 0;
     for (int i = 0; i < m_lignes.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "LectureTableur.h"
 
+#include "ArchiveZip.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
@@ -8,9 +10,6 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
-
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
 
 #include <cmath>
 
@@ -24,23 +23,18 @@ QString texte(const char* t)
 }
 
 // One part of a zip archive; false when it is not there or cannot be read.
-bool partie(QuaZip& zip, const QString& nom, QByteArray* octets)
+bool partie(const ArchiveZip& zip, const QString& nom, QByteArray* octets)
 {
-    if (!zip.setCurrentFile(nom)) return false;
-    QuaZipFile f(&zip);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    *octets = f.readAll();
-    f.close();
-    return f.getZipError() == 0;
+    return zip.lire(nom, octets);
 }
 
-bool ouvrir(QuaZip& zip, const QString& chemin, QString* erreur)
+bool ouvrir(ArchiveZip& zip, const QString& chemin, QString* erreur)
 {
     if (!QFileInfo::exists(chemin)) {
         *erreur = texte("The file %1 does not exist.").arg(chemin);
         return false;
     }
-    if (!zip.open(QuaZip::mdUnzip)) {
+    if (!zip.ouvrir(chemin)) {
         *erreur = texte("%1 is not a spreadsheet this program reads (it is not a zip archive).")
                       .arg(chemin);
         return false;
@@ -483,7 +477,7 @@ QString texteSerie(double serie, bool calendrier1904)
 
 bool lireXlsx(const QString& chemin, QList<Feuille>* feuilles, QString* erreur)
 {
-    QuaZip zip(chemin);
+    ArchiveZip zip;
     if (!ouvrir(zip, chemin, erreur)) return false;
     QByteArray classeur, liens;
     if (!partie(zip, QStringLiteral("xl/workbook.xml"), &classeur) ||
@@ -542,7 +536,7 @@ bool lireXlsx(const QString& chemin, QList<Feuille>* feuilles, QString* erreur)
 
 bool lireOds(const QString& chemin, QList<Feuille>* feuilles, QString* erreur)
 {
-    QuaZip zip(chemin);
+    ArchiveZip zip;
     if (!ouvrir(zip, chemin, erreur)) return false;
     QByteArray contenu;
     if (!partie(zip, QStringLiteral("content.xml"), &contenu)) {
