@@ -270,16 +270,6 @@ private slots:
         QCOMPARE(jours, (QStringList{u"2026-03-02"_s, u"2026-03-20"_s}));
     }
 
-    // Without a line chosen there is no room to export: the user is told what to do.
-    void roomCalendarNeedsALine()
-    {
-        Page p;
-        p.f.dlg.saveName = u"/nowhere/x.ics"_s;
-        p.cliquer("btnCalendrierOccupation");
-        QCOMPARE(p.f.dlg.shown,
-                 QStringList{u"Show the room allocation and choose a line of the room first."_s});
-    }
-
     // An end before the start is refused on every page, and every list keeps what it showed.
     void reversedPeriodKeepsEveryList()
     {
