@@ -32,11 +32,6 @@ namespace batch {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CommandLine", text);
-}
-
 void say(const QString& text)
 {
     std::fprintf(stderr, "%s\n", qPrintable(text));
@@ -137,12 +132,12 @@ int exportList(const CommandLine& c, Velmarin& program)
     const QList<NamedList> lists = namedLists(program.mainWindow());
     const NamedList* named = findList(lists, c.name);
     if (!named) {
-        say(tr("There is no list named %1: --help names them.").arg(c.name));
+        say(CommandLine::tr("There is no list named %1: --help names them.").arg(c.name));
         return 2;
     }
     DeclaredList& list = named->list();
     if (!named->periode && (c.hasFrom || c.hasTo)) {
-        say(tr("The list %1 is not narrowed to a period: leave out --from and --to.")
+        say(CommandLine::tr("The list %1 takes no period: leave out --from, --to.")
                 .arg(named->name));
         return 2;
     }
@@ -169,7 +164,7 @@ int exportList(const CommandLine& c, Velmarin& program)
     const ListExport::Outcome out =
         ListExport::write(GridContent(list.grid), c.output, format, named->name);
     if (out.status != ListExport::Outcome::Written) {
-        say(out.error.isEmpty() ? tr("The list was not saved.") : out.error);
+        say(out.error.isEmpty() ? CommandLine::tr("The list was not saved.") : out.error);
         return 1;
     }
     return dialogs.failed() ? 1 : 0;
@@ -192,7 +187,7 @@ int classList(const CommandLine& c, Velmarin& program, BatchDialogs& dialogs, co
     const QList<NamedList> lists = namedLists(program.mainWindow());
     const NamedList* named = findList(lists, QStringLiteral("ListeOccupation"));
     if (!named) {
-        say(tr("The room allocation list is not installed."));
+        say(CommandLine::tr("The room allocation list is not installed."));
         return 1;
     }
     DeclaredList list = named->list(); // narrowed below for this print only
@@ -224,20 +219,20 @@ int printReport(const CommandLine& c, Velmarin& program)
     for (const ReportKind& r : reports)
         if (c.name.compare(QLatin1String(r.name), Qt::CaseInsensitive) == 0) report = &r;
     if (!report) {
-        say(tr("There is no report named %1: --help names them.").arg(c.name));
+        say(CommandLine::tr("There is no report named %1: --help names them.").arg(c.name));
         return 2;
     }
     const bool outline = report->kind == TfrmPrintReport::PlanCours;
     if (outline && (c.seminar > 0 || c.hasFrom || c.hasTo)) {
-        say(tr("The outline is chosen by --course alone."));
+        say(CommandLine::tr("The outline is chosen by --course alone."));
         return 2;
     }
     if (!outline && c.seminar <= 0 && !c.hasFrom) {
-        say(tr("The report %1 needs --seminar N or --from DATE.").arg(c.name));
+        say(CommandLine::tr("The report %1 needs --seminar N, else --from DATE.").arg(c.name));
         return 2;
     }
     if (report->kind < 0 && !c.course.isEmpty()) {
-        say(tr("The class list takes no --course."));
+        say(CommandLine::tr("The class list takes no --course."));
         return 2;
     }
     BatchDialogs dialogs(c.output);
@@ -250,7 +245,7 @@ int printReport(const CommandLine& c, Velmarin& program)
             return 1;
         }
         if (!start.isValid()) {
-            say(tr("There is no seminar numbered %1.").arg(c.seminar));
+            say(CommandLine::tr("There is no seminar numbered %1.").arg(c.seminar));
             return 1;
         }
     }
@@ -280,11 +275,12 @@ int exportCalendar(const CommandLine& c, Velmarin& program)
     try {
         if (c.name == QLatin1String("seminar")) {
             if (!seminarStart(program.dm(), c.seminar).isValid()) {
-                say(tr("There is no seminar numbered %1.").arg(c.seminar));
+                say(CommandLine::tr("There is no seminar numbered %1.").arg(c.seminar));
                 return 1;
             }
             days = calendrier::joursSeminaire(session, c.seminar);
-            name = days.isEmpty() ? tr("Seminar %1").arg(c.seminar) : days.first().titreCours;
+            name = days.isEmpty() ? CommandLine::tr("Seminar %1").arg(c.seminar)
+                                  : days.first().titreCours;
         } else if (c.name == QLatin1String("instructor")) {
             days = calendrier::joursFormateur(session, c.key, c.hasFrom ? c.from : QDate(),
                                               c.hasTo ? c.to : QDate());
@@ -306,7 +302,7 @@ int exportCalendar(const CommandLine& c, Velmarin& program)
         say(e.text());
         return 1;
     }
-    if (days.isEmpty()) say(tr("No seminar day in this calendar."));
+    if (days.isEmpty()) say(CommandLine::tr("No seminar day in this calendar."));
     return 0;
 }
 
@@ -332,7 +328,7 @@ int importParticipants(const CommandLine& c, Velmarin& program)
             QStringList names;
             for (const tableur::Feuille& f : std::as_const(sheets))
                 names << f.nom;
-            say(tr("There is no sheet %1 in the file: %2.")
+            say(CommandLine::tr("There is no sheet %1 in the file: %2.")
                     .arg(c.sheet, names.join(QStringLiteral(", "))));
             return 1;
         }
@@ -344,11 +340,13 @@ int importParticipants(const CommandLine& c, Velmarin& program)
     try {
         const Cible target = trouverCible(session, c.seminar, c.company);
         if (target.noSeminaire <= 0) {
-            say(tr("There is no seminar numbered %1.").arg(c.seminar));
+            say(CommandLine::tr("There is no seminar numbered %1.").arg(c.seminar));
             return 1;
         }
         if (target.noEntreprise <= 0) {
-            say(tr("%1 has no registration for seminar %2.").arg(c.company).arg(c.seminar));
+            say(CommandLine::tr("%1 has no registration for seminar %2.")
+                    .arg(c.company)
+                    .arg(c.seminar));
             return 1;
         }
         const QString key = cleReglages(target.nomEntreprise);
@@ -363,30 +361,34 @@ int importParticipants(const CommandLine& c, Velmarin& program)
         const QList<Ligne> lines = preparer(session, target, sheet, headingLine, columns);
 
         QStringList out;
-        out << (c.dryRun ? tr("Trial import (nothing written) of %1, sheet %2, into %3's "
-                              "registration for %4.")
-                         : tr("Import of %1, sheet %2, into %3's registration for %4."))
+        out << (c.dryRun
+                    ? CommandLine::tr("Trial import (nothing written) of %1, sheet %2, into %3's "
+                                      "registration for %4.")
+                    : CommandLine::tr("Import of %1, sheet %2, into %3's registration for %4."))
                    .arg(c.name, sheet.nom, target.nomEntreprise, target.libelleSeminaire);
         for (int i = 0; i < headings.size() && i < columns.size(); ++i)
             if (columns[i] != Champ::Aucun)
-                out << tr("  Column \"%1\": %2").arg(headings[i].trimmed(), libelle(columns[i]));
+                out << CommandLine::tr("  Column \"%1\": %2")
+                           .arg(headings[i].trimmed(), libelle(columns[i]));
         const Bilan result = importer(session, target, lines,
                                       !confirm.isValid() || confirm.toBool(), material, c.dryRun);
         if (!result.refus.isEmpty()) {
             out << result.refus;
             std::fputs(qPrintable(out.join(QLatin1Char('\n')) + QLatin1Char('\n')), stdout);
-            say(tr("Nothing was imported: lines refused: %1.").arg(result.refus.size()));
+            say(CommandLine::tr("Nothing was imported: lines refused: %1.")
+                    .arg(result.refus.size()));
             LayoutMemory::setFile(QString());
             return 1;
         }
         out << result.lignes;
-        out << tr("%1 participants added, %2 already registered kept, %3 lines skipped.")
+        out << CommandLine::tr(
+                   "%1 participants added, %2 already registered kept, %3 lines skipped.")
                    .arg(result.ajoutes)
                    .arg(result.completes)
                    .arg(result.ignores);
         std::fputs(qPrintable(out.join(QLatin1Char('\n')) + QLatin1Char('\n')), stdout);
     } catch (const fb::Error& e) {
-        say(tr("Nothing was imported: the database refused a line."));
+        say(CommandLine::tr("Nothing was imported: the database refused a line."));
         say(e.text());
         LayoutMemory::setFile(QString());
         return 1;
@@ -439,15 +441,16 @@ QList<NamedList> namedLists(QWidget* mainWindow)
 QString help(QWidget* mainWindow)
 {
     QString text = CommandLine::usage();
-    text += QLatin1Char('\n') + tr("Lists (--export LIST; [period]: with --from and --to):") +
+    text += QLatin1Char('\n') +
+            CommandLine::tr("Lists (--export LIST; [period]: with --from and --to):") +
             QLatin1Char('\n');
     for (const NamedList& l : namedLists(mainWindow)) {
         QString line = QStringLiteral("  ") + l.name.leftJustified(28) + QLatin1Char(' ') + l.title;
-        if (l.periode) line += QLatin1Char(' ') + tr("[period]");
+        if (l.periode) line += QLatin1Char(' ') + CommandLine::tr("[period]");
         text += line + QLatin1Char('\n');
     }
-    text +=
-        QLatin1Char('\n') + tr("Reports (--report NAME --output FILE.pdf):") + QLatin1Char('\n');
+    text += QLatin1Char('\n') + CommandLine::tr("Reports (--report NAME --output FILE.pdf):") +
+            QLatin1Char('\n');
     const char* const what[] = {
         QT_TRANSLATE_NOOP("CommandLine",
                           "attendance sheets: --seminar N, or --from DATE [--to DATE]"),
@@ -465,7 +468,7 @@ QString help(QWidget* mainWindow)
         QT_TRANSLATE_NOOP("CommandLine", "course outline: [--course CODE]")};
     for (size_t i = 0; i < std::size(reports); ++i)
         text += QStringLiteral("  ") + QString::fromLatin1(reports[i].name).leftJustified(18) +
-                QLatin1Char(' ') + tr(what[i]) + QLatin1Char('\n');
+                QLatin1Char(' ') + CommandLine::tr(what[i]) + QLatin1Char('\n');
     return text;
 }
 

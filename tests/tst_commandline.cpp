@@ -200,7 +200,7 @@ private slots:
                                         << u"There is no report named nowhere"_s;
         QTest::addRow("report without its seminar or period")
             << QStringList{u"--report"_s, u"attendance-sheet"_s, u"--output"_s, u"x.pdf"_s}
-            << u"needs --seminar N or --from DATE"_s;
+            << u"needs --seminar N, else --from DATE"_s;
         QTest::addRow("unknown calendar")
             << QStringList{u"--calendar"_s, u"planet"_s, u"3"_s, u"--output"_s, u"x.ics"_s}
             << u"Unknown calendar planet"_s;

@@ -753,6 +753,14 @@
             <source>Nothing was imported: the database refused a line.</source>
             <translation>Rien n'a été importé : la base de données a refusé une ligne.</translation>
         </message>
+        <message>
+            <source>The list %1 takes no period: leave out --from, --to.</source>
+            <translation>La liste %1 ne prend pas de période : retirez --from, --to.</translation>
+        </message>
+        <message>
+            <source>The report %1 needs --seminar N, else --from DATE.</source>
+            <translation>Le rapport %1 demande --seminar N, sinon --from DATE.</translation>
+        </message>
     </context>
     <context>
         <name>CommandesPage</name>
@@ -2513,6 +2521,10 @@
         <message>
             <source>%1: participants are read from .xlsx, .ods or .csv files.</source>
             <translation>%1 : les participants se lisent dans des fichiers .xlsx, .ods ou .csv.</translation>
+        </message>
+        <message>
+            <source>%1 is not a .xlsx, .ods or .csv file.</source>
+            <translation>%1 n'est pas un fichier .xlsx, .ods ou .csv.</translation>
         </message>
     </context>
     <context>

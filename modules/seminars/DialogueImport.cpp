@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 
 using namespace importation;
@@ -456,14 +457,32 @@ void lancer(TqzDM* dm, QWidget* bouton)
 
 void installerImportParticipants(TqzDM* dm, QWidget* apres)
 {
+    if (!apres) return;
     QWidget* parent = apres->parentWidget();
     auto* bouton = new BoutonImport(parent);
+    if (auto* onglets = qobject_cast<QTabWidget*>(apres)) {
+        // in the free end of the tabs' row: the page gets no wider for it
+        onglets->setCornerWidget(bouton, Qt::TopRightCorner);
+        parent = nullptr;
+    }
     QBoxLayout* ou = nullptr;
-    for (QBoxLayout* l : parent->findChildren<QBoxLayout*>())
+    for (QBoxLayout* l : parent ? parent->findChildren<QBoxLayout*>() : QList<QBoxLayout*>())
         if (l->indexOf(apres) >= 0) ou = l;
-    if (auto* l = qobject_cast<QBoxLayout*>(parent->layout()); !ou && l && l->indexOf(apres) >= 0)
+    if (auto* l = qobject_cast<QBoxLayout*>(parent ? parent->layout() : nullptr);
+        !ou && l && l->indexOf(apres) >= 0)
         ou = l;
-    if (ou) ou->insertWidget(ou->indexOf(apres) + 1, bouton);
+    if (ou && ou->direction() == QBoxLayout::LeftToRight) {
+        ou->insertWidget(ou->indexOf(apres) + 1, bouton);
+    } else if (ou) {
+        // in a column: beside it on a line of their own, taking no more width than it had
+        auto* ligne = new QHBoxLayout;
+        ligne->setContentsMargins(0, 0, 0, 0);
+        const int i = ou->indexOf(apres);
+        ou->removeWidget(apres);
+        ligne->addWidget(apres, 1);
+        ligne->addWidget(bouton);
+        ou->insertLayout(i, ligne);
+    }
     QPointer<TqzDM> garde(dm);
     QObject::connect(bouton, &QPushButton::clicked, bouton, [garde, bouton] {
         if (garde) lancer(garde, bouton);

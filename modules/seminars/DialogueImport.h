@@ -63,6 +63,7 @@ private:
     bool m_remplissage = false;
 };
 
-// Adds "Import participants..." beside `apres` (a button of the registration's participants)
-// and runs the import of the registration current in `dm` when it is clicked.
+// Adds "Import participants..." at the end of the tabs' row when `apres` is a tab control
+// (the participants' list and remarks), beside `apres` otherwise, and runs the import of the
+// registration current in `dm` when it is clicked.
 void installerImportParticipants(TqzDM* dm, QWidget* apres);

@@ -9,14 +9,15 @@
 #include <QHash>
 #include <QRegularExpression>
 
+// The import's texts, under one name for the translation
+struct ImportParticipants
+{
+    Q_DECLARE_TR_FUNCTIONS(ImportParticipants)
+};
+
 namespace importation {
 
 namespace {
-
-QString tr(const char* t)
-{
-    return QCoreApplication::translate("ImportParticipants", t);
-}
 
 struct Definition
 {
@@ -230,8 +231,8 @@ QList<Champ> champs()
 
 QString libelle(Champ c)
 {
-    if (c == Champ::Aucun) return tr("(not imported)");
-    return tr(definition(c)->libelle);
+    if (c == Champ::Aucun) return ImportParticipants::tr("(not imported)");
+    return ImportParticipants::tr(definition(c)->libelle);
 }
 
 Champ champDeTitre(const QString& titre)
@@ -397,28 +398,30 @@ QList<Ligne> preparer(Session* session, const Cible& cible, const tableur::Feuil
         // the checks, the first failed one told
         const QString nom = l.nomComplet();
         if (l.valeurs.value(Champ::Nom).isEmpty() && l.valeurs.value(Champ::NomComplet).isEmpty())
-            l.refus = tr("the last name is missing.");
+            l.refus = ImportParticipants::tr("the last name is missing.");
         for (auto it = l.valeurs.cbegin(); l.refus.isEmpty() && it != l.valeurs.cend(); ++it) {
             const Definition* d = definition(it.key());
             if (d->longueur > 0 && it.value().size() > d->longueur)
-                l.refus =
-                    tr("%1 is longer than %2 characters.").arg(libelle(it.key())).arg(d->longueur);
+                l.refus = ImportParticipants::tr("%1 is longer than %2 characters.")
+                              .arg(libelle(it.key()))
+                              .arg(d->longueur);
         }
         if (l.refus.isEmpty() && nom.size() > 100)
-            l.refus =
-                tr("%1 is longer than %2 characters.").arg(libelle(Champ::NomComplet)).arg(100);
+            l.refus = ImportParticipants::tr("%1 is longer than %2 characters.")
+                          .arg(libelle(Champ::NomComplet))
+                          .arg(100);
         const QString email = l.valeurs.value(Champ::Email);
         static const QRegularExpression adresse(QStringLiteral("^[^@\\s]+@[^@\\s]+$"));
         if (l.refus.isEmpty() && !email.isEmpty() && !adresse.match(email).hasMatch())
-            l.refus = tr("%1 is not an e-mail address.").arg(email);
+            l.refus = ImportParticipants::tr("%1 is not an e-mail address.").arg(email);
         const QString materiel = l.valeurs.value(Champ::Materiel);
         if (l.refus.isEmpty() && !materiel.isEmpty()) {
             const auto trouve =
                 std::find_if(cible.materiels.cbegin(), cible.materiels.cend(),
                              [&](const QString& m) { return cleNom(m) == cleNom(materiel); });
             if (trouve == cible.materiels.cend())
-                l.refus =
-                    tr("\"%1\" is not material of the course %2.").arg(materiel, cible.nomCours);
+                l.refus = ImportParticipants::tr("\"%1\" is not material of the course %2.")
+                              .arg(materiel, cible.nomCours);
             else
                 l.valeurs[Champ::Materiel] = *trouve; // as the stock names it
         }
@@ -429,18 +432,19 @@ QList<Ligne> preparer(Session* session, const Cible& cible, const tableur::Feuil
                 const Connu c = seminaire.value(cle);
                 l.doublon = Doublon::SurSeminaire;
                 l.noExistant = c.no;
-                l.existant = tr("registered on this seminar with %1").arg(c.entreprise);
+                l.existant =
+                    ImportParticipants::tr("registered on this seminar with %1").arg(c.entreprise);
                 l.choix = Choix::Ignorer;
             } else if (vus.contains(cle)) {
                 l.doublon = Doublon::DansFichier;
-                l.existant = tr("the same name as line %1").arg(vus.value(cle));
+                l.existant = ImportParticipants::tr("the same name as line %1").arg(vus.value(cle));
                 l.choix = Choix::Ignorer;
             } else if (entreprise.contains(cle)) {
                 const Connu c = entreprise.value(cle);
                 l.doublon = Doublon::ConnuEntreprise;
                 l.noExistant = c.no;
                 l.existant =
-                    tr("registered by %1 for %2 of %3")
+                    ImportParticipants::tr("registered by %1 for %2 of %3")
                         .arg(c.entreprise, c.codeCours,
                              c.debut.isValid() ? c.debut.toString(Qt::ISODate) : QString());
                 l.choix = Choix::Existant;
@@ -470,24 +474,24 @@ QString libelle(Choix c)
 {
     switch (c) {
     case Choix::Ignorer:
-        return tr("Skip");
+        return ImportParticipants::tr("Skip");
     case Choix::Existant:
-        return tr("Use existing");
+        return ImportParticipants::tr("Use existing");
     case Choix::Ajouter:
         break;
     }
-    return tr("Add");
+    return ImportParticipants::tr("Add");
 }
 
 QString libelle(Doublon d)
 {
     switch (d) {
     case Doublon::SurSeminaire:
-        return tr("Already registered");
+        return ImportParticipants::tr("Already registered");
     case Doublon::ConnuEntreprise:
-        return tr("Known to the company");
+        return ImportParticipants::tr("Known to the company");
     case Doublon::DansFichier:
-        return tr("Twice in the file");
+        return ImportParticipants::tr("Twice in the file");
     case Doublon::Aucun:
         break;
     }
@@ -499,7 +503,8 @@ Bilan importer(Session* session, const Cible& cible, const QList<Ligne>& lignes,
 {
     Bilan b;
     for (const Ligne& l : lignes)
-        if (!l.refus.isEmpty()) b.refus << tr("Line %1: %2").arg(l.numero).arg(l.refus);
+        if (!l.refus.isEmpty())
+            b.refus << ImportParticipants::tr("Line %1: %2").arg(l.numero).arg(l.refus);
     if (!b.refus.isEmpty() || cible.noEntreprise <= 0) return b;
 
     // nothing of another edit rides along in this transaction
@@ -509,7 +514,9 @@ Bilan importer(Session* session, const Cible& cible, const QList<Ligne>& lignes,
             const QString nom = l.nomComplet();
             if (l.choix == Choix::Ignorer) {
                 ++b.ignores;
-                b.lignes << tr("Line %1: %2 skipped (%3).").arg(l.numero).arg(nom, l.existant);
+                b.lignes << ImportParticipants::tr("Line %1: %2 skipped (%3).")
+                                .arg(l.numero)
+                                .arg(nom, l.existant);
                 continue;
             }
             QHash<QString, QString> v = valeursColonnes(l);
@@ -538,7 +545,8 @@ Bilan importer(Session* session, const Cible& cible, const QList<Ligne>& lignes,
                               QStringLiteral("WHERE \"NoParticipant\" = :No")},
                              params);
                 ++b.completes;
-                b.lignes << tr("Line %1: %2 already registered, kept (%3 fields filled in).")
+                b.lignes << ImportParticipants::tr(
+                                "Line %1: %2 already registered, kept (%3 fields filled in).")
                                 .arg(l.numero)
                                 .arg(nom)
                                 .arg(sets.size());
@@ -609,13 +617,16 @@ Bilan importer(Session* session, const Cible& cible, const QList<Ligne>& lignes,
             ++b.ajoutes;
             QString etat;
             if (confirmer)
-                etat = confirm == QLatin1String("O")
-                           ? tr("confirmed, one unit of \"%1\" taken").arg(m)
-                           : (m.isEmpty() ? tr("confirmed, no material")
-                                          : tr("confirmed, no unit of \"%1\" left").arg(m));
+                etat =
+                    confirm == QLatin1String("O")
+                        ? ImportParticipants::tr("confirmed, one unit of \"%1\" taken").arg(m)
+                        : (m.isEmpty() ? ImportParticipants::tr("confirmed, no material")
+                                       : ImportParticipants::tr("confirmed, no unit of \"%1\" left")
+                                             .arg(m));
             else
-                etat = tr("not confirmed");
-            b.lignes << tr("Line %1: %2 added, %3.").arg(l.numero).arg(nom, etat);
+                etat = ImportParticipants::tr("not confirmed");
+            b.lignes
+                << ImportParticipants::tr("Line %1: %2 added, %3.").arg(l.numero).arg(nom, etat);
         }
         if (essai)
             session->rollbackWrites();

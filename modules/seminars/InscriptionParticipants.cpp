@@ -16,6 +16,7 @@
 #include "dataset/DatasetModel.h"
 
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 const QString kMateriel = QStringLiteral("MaterielPedagogique");
@@ -42,7 +43,7 @@ InscriptionParticipants::InscriptionParticipants(TqzDM* dm, const SeminaireCoura
     batirFiche(ui);
     batirListe(ui);
     relier();
-    installerImportParticipants(dm, m_btnAnnuler);
+    installerImportParticipants(dm, findChild<QTabWidget*>(QStringLiteral("PgParticipants")));
     dm->ParticipantsDS->beforePost = [this](Dataset&) { formerNomComplet(); };
 }
 

@@ -13,14 +13,15 @@
 
 #include <cmath>
 
+// The reader's texts, under one name for the translation
+struct LectureTableur
+{
+    Q_DECLARE_TR_FUNCTIONS(LectureTableur)
+};
+
 namespace tableur {
 
 namespace {
-
-QString texte(const char* t)
-{
-    return QCoreApplication::translate("LectureTableur", t);
-}
 
 // One part of a zip archive; false when it is not there or cannot be read.
 bool partie(const ArchiveZip& zip, const QString& nom, QByteArray* octets)
@@ -31,11 +32,12 @@ bool partie(const ArchiveZip& zip, const QString& nom, QByteArray* octets)
 bool ouvrir(ArchiveZip& zip, const QString& chemin, QString* erreur)
 {
     if (!QFileInfo::exists(chemin)) {
-        *erreur = texte("The file %1 does not exist.").arg(chemin);
+        *erreur = LectureTableur::tr("The file %1 does not exist.").arg(chemin);
         return false;
     }
     if (!zip.ouvrir(chemin)) {
-        *erreur = texte("%1 is not a spreadsheet this program reads (it is not a zip archive).")
+        *erreur = LectureTableur::tr(
+                      "%1 is not a spreadsheet this program reads (it is not a zip archive).")
                       .arg(chemin);
         return false;
     }
@@ -482,7 +484,7 @@ bool lireXlsx(const QString& chemin, QList<Feuille>* feuilles, QString* erreur)
     QByteArray classeur, liens;
     if (!partie(zip, QStringLiteral("xl/workbook.xml"), &classeur) ||
         !partie(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), &liens)) {
-        *erreur = texte("%1 is not an Excel workbook (.xlsx).").arg(chemin);
+        *erreur = LectureTableur::tr("%1 is not an Excel workbook (.xlsx).").arg(chemin);
         return false;
     }
     QByteArray octets;
@@ -528,7 +530,7 @@ bool lireXlsx(const QString& chemin, QList<Feuille>* feuilles, QString* erreur)
         *feuilles << f;
     }
     if (feuilles->isEmpty()) {
-        *erreur = texte("%1 has no sheet to read.").arg(chemin);
+        *erreur = LectureTableur::tr("%1 has no sheet to read.").arg(chemin);
         return false;
     }
     return true;
@@ -540,12 +542,12 @@ bool lireOds(const QString& chemin, QList<Feuille>* feuilles, QString* erreur)
     if (!ouvrir(zip, chemin, erreur)) return false;
     QByteArray contenu;
     if (!partie(zip, QStringLiteral("content.xml"), &contenu)) {
-        *erreur = texte("%1 is not an OpenDocument spreadsheet (.ods).").arg(chemin);
+        *erreur = LectureTableur::tr("%1 is not an OpenDocument spreadsheet (.ods).").arg(chemin);
         return false;
     }
     *feuilles = feuillesOds(contenu);
     if (feuilles->isEmpty()) {
-        *erreur = texte("%1 has no sheet to read.").arg(chemin);
+        *erreur = LectureTableur::tr("%1 has no sheet to read.").arg(chemin);
         return false;
     }
     return true;
@@ -585,7 +587,7 @@ bool lire(const QString& chemin, QList<Feuille>* feuilles, QString* erreur)
     if (suffixe == QLatin1String("csv") || suffixe == QLatin1String("txt")) {
         QFile f(chemin);
         if (!f.open(QIODevice::ReadOnly)) {
-            *erreur = texte("%1 cannot be read.\n%2").arg(chemin, f.errorString());
+            *erreur = LectureTableur::tr("%1 cannot be read.\n%2").arg(chemin, f.errorString());
             return false;
         }
         Feuille feuille = lireCsv(f.readAll());
@@ -593,7 +595,7 @@ bool lire(const QString& chemin, QList<Feuille>* feuilles, QString* erreur)
         *feuilles = {feuille};
         return true;
     }
-    *erreur = texte("%1: participants are read from .xlsx, .ods or .csv files.").arg(chemin);
+    *erreur = LectureTableur::tr("%1 is not a .xlsx, .ods or .csv file.").arg(chemin);
     return false;
 }
 
