@@ -13,9 +13,13 @@
 #include "TranslationSwitch.h"
 #include "Trousseau.h"
 
+#include "dataset/Dataset.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QPixmap>
 
 Velmarin::Velmarin() = default;
@@ -93,6 +97,55 @@ bool Velmarin::start(const QString& programDir)
     m_main->restoreLayout();
     m_main->show();
     return true;
+}
+
+void Velmarin::makeHidden(int language)
+{
+    QApplication::setApplicationName(Application::title());
+    m_dm = std::make_unique<TqzDM>();
+    m_translation = std::make_unique<TranslationSwitch>();
+    QObject::connect(m_dm.get(), &TqzDM::languageChanged, m_translation.get(),
+                     &TranslationSwitch::apply);
+    QObject::connect(m_dm.get(), &TqzDM::datasetFailed, m_dm.get(),
+                     [](const QString&, const QString& text) { Dialogs::message(text); });
+    m_dm->ChangerLangue(language);
+    m_rptDm = std::make_unique<TqzRptDM>(m_dm.get());
+    m_main = std::make_unique<TMainDemoNetAng>();
+    m_main->setRapports(m_rptDm.get());
+}
+
+QString Velmarin::openHidden(const QString& database, bool keepLanguage)
+{
+    if (!m_dm) return QStringLiteral("the program did not start");
+    // a file named here must be there: the engine would otherwise say so in its own words
+    if (!database.isEmpty() && !database.contains(QLatin1Char(':')) &&
+        !QFileInfo(database).isFile())
+        return QCoreApplication::translate("Velmarin", "There is no database file %1.")
+            .arg(QDir::toNativeSeparators(database));
+    const QString path = database.isEmpty() ? m_dm->CheminBD() : databaseName(database);
+    if (path.isEmpty())
+        return QCoreApplication::translate("Velmarin", "There is no database in %1.")
+            .arg(QDir::toNativeSeparators(QFileInfo(m_dm->localDatabasePath()).absolutePath()));
+    if (!m_dm->ConnecterBD(path)) {
+        QString text = QCoreApplication::translate("Velmarin", "The database %1 cannot be opened.")
+                           .arg(QDir::toNativeSeparators(path));
+        if (m_dm->connectError()) text += QLatin1Char('\n') + m_dm->connectError()->text();
+        return text;
+    }
+    if (!keepLanguage) m_dm->ChangerLangue(m_dm->LireLangue());
+    for (Dataset* ds : m_dm->datasets()) {
+        try {
+            ds->open();
+        } catch (const fb::Error& e) {
+            return e.text();
+        }
+    }
+    return QString();
+}
+
+QString Velmarin::databaseName(const QString& database)
+{
+    return QFileInfo(database).isFile() ? QFileInfo(database).absoluteFilePath() : database;
 }
 
 QString Velmarin::screenshot(const QString& page, const QString& file, const QString& language,

@@ -19,12 +19,16 @@ PACKAGES=(
   libxlsxwriter-dev libicu-dev                  # list export; grid sort keys
   libcurl4-openssl-dev                          # e-mail: SMTP with STARTTLS/TLS, sign-in, MIME
   qtkeychain-qt6-dev                            # the mail password in the desktop's keyring
+  libical-dev                                   # seminar days and schedules as iCalendar (.ics)
+  zlib1g-dev                                    # inflates .xlsx and .ods (zip archives) of participants
   # tests
   fonts-dejavu-core                             # text in printed PDF and screenshots
   poppler-utils                                 # pdftotext reads printed lists back
   python3 python3-xlrd                          # reads exported .xls back; add_translations.py
   python3-aiosmtpd                              # a real SMTP peer for the e-mail tests
   openssl                                       # the e-mail tests make their own certificates
+  python3-openpyxl                              # reads lists exported from the command line back
+  python3-icalendar                             # reads exported .ics back as a calendar program would
 )
 
 missing=()

@@ -24,3 +24,9 @@ if(TARGET Qt6::lupdate AND vq_tr_dirs)
             -DDIRS=${vq_tr_dirs} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/translations_complete
             -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckTranslations.cmake)
 endif()
+
+# The program run from the command line: lists, reports and calendars written without a window.
+if(TARGET vqapp)
+  vq_test(tst_commandline vqapp PkgConfig::ICAL)
+  add_dependencies(tst_commandline velmarin)
+endif()

@@ -30,6 +30,8 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <libical/ical.h>
+
 // Room occupation, attendance and financial reports, driven through their widgets.
 using namespace Qt::StringLiterals;
 
@@ -230,6 +232,42 @@ private slots:
         GraphiqueOccupation* graphique = p.mod.occupation->graphique();
         graphique->actualiser();
         QCOMPARE(graphique->marques(), dates.size());
+    }
+
+    // "Export to calendar..." on the room allocation: the days of the room of the line chosen,
+    // over the period, as an iCalendar file a calendar program reads (parsed back here).
+    void roomCalendarFromTheOccupationPage()
+    {
+        Page p;
+        p.periode("cboDateDebutOccupation", "cboDateFinOccupation", kDebut, QDate(2026, 3, 31));
+        p.cliquer("btnAfficherOccupation");
+        Grid* g = p.find<Grid>("GrilleOccupationSalles");
+        Dataset* ds = g->dataset();
+        ds->fetchAll();
+        int ligne = -1;
+        for (int r = 0; r < ds->rowCount() && ligne < 0; ++r)
+            if (ds->value(r, u"Salle"_s).toString() == u"Salle A"_s) ligne = r;
+        QVERIFY(ligne >= 0);
+        g->setCurrentRow(ligne);
+        QTemporaryDir dir;
+        p.f.dlg.saveName = dir.filePath(u"salle-a"_s); // the name typed, without its ending
+        p.cliquer("btnCalendrierOccupation");
+        QVERIFY2(p.f.dlg.shown.isEmpty(), qPrintable(p.f.dlg.shown.join(u'\n')));
+        QFile f(dir.filePath(u"salle-a.ics"_s));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        icalcomponent* cal = icalparser_parse_string(f.readAll().constData());
+        QVERIFY(cal);
+        QStringList jours;
+        for (icalcomponent* ev = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); ev;
+             ev = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT)) {
+            QVERIFY(QString::fromUtf8(icalcomponent_get_location(ev)).startsWith(u"Salle A"_s));
+            const icaltimetype t = icalcomponent_get_dtstart(ev);
+            jours << QDate(t.year, t.month, t.day).toString(Qt::ISODate);
+        }
+        icalcomponent_free(cal);
+        // its two days of March; the day of April is after the period
+        jours.sort();
+        QCOMPARE(jours, (QStringList{u"2026-03-02"_s, u"2026-03-20"_s}));
     }
 
     // An end before the start is refused on every page, and every list keeps what it showed.

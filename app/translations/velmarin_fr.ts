@@ -105,6 +105,35 @@
         </message>
     </context>
     <context>
+        <name>Calendrier</name>
+        <message>
+            <source>Instructor: %1</source>
+            <translation>Formateur : %1</translation>
+        </message>
+        <message>
+            <source>Room: %1</source>
+            <translation>Salle : %1</translation>
+        </message>
+        <message>
+            <source>Seminar no. %1</source>
+            <translation>Séminaire n° %1</translation>
+        </message>
+        <message>
+            <source>iCalendar files (*.ics)</source>
+            <translation>Fichiers iCalendar (*.ics)</translation>
+        </message>
+        <message>
+            <source>Export to calendar</source>
+            <translation>Exporter vers un calendrier</translation>
+        </message>
+        <message>
+            <source>The calendar could not be saved to %1.
+%2</source>
+            <translation>Le calendrier n'a pas pu être enregistré dans %1.
+%2</translation>
+        </message>
+    </context>
+    <context>
         <name>CataloguePage</name>
         <message>
             <source>Show</source>
@@ -415,6 +444,337 @@
         <message>
             <source>Turnover by month</source>
             <translation>Chiffre d'affaires par mois</translation>
+        </message>
+    </context>
+    <context>
+        <name>CommandLine</name>
+        <message>
+            <source>Runs the training centre's program. With one of --export, --report, --calendar, --new-database, --help or --version it does that without a window and ends: status 0 when done, 1 when it failed, 2 when the command was not understood.</source>
+            <translation>Lance le programme du centre de formation. Avec --export, --report, --calendar, --new-database, --help ou --version, il le fait sans fenêtre et se termine : état 0 une fois fait, 1 en cas d'échec, 2 quand la commande n'a pas été comprise.</translation>
+        </message>
+        <message>
+            <source>Shows this usage and ends.</source>
+            <translation>Affiche ce mode d'emploi et se termine.</translation>
+        </message>
+        <message>
+            <source>Shows the program's version and ends.</source>
+            <translation>Affiche la version du programme et se termine.</translation>
+        </message>
+        <message>
+            <source>Works on this database: a file, or server:path.</source>
+            <translation>Travaille sur cette base de données : un fichier, ou serveur:chemin.</translation>
+        </message>
+        <message>
+            <source>PATH</source>
+            <translation>CHEMIN</translation>
+        </message>
+        <message>
+            <source>Texts in English (en) or French (fr).</source>
+            <translation>Textes en anglais (en) ou en français (fr).</translation>
+        </message>
+        <message>
+            <source>Saves a list, as its page shows it, to --output. The lists are named below.</source>
+            <translation>Enregistre une liste, telle que sa page la montre, dans --output. Les listes sont nommées plus bas.</translation>
+        </message>
+        <message>
+            <source>LIST</source>
+            <translation>LISTE</translation>
+        </message>
+        <message>
+            <source>Prints a report to the PDF file --output: attendance-sheet, class-list, training-sheet, technician-sheet, confirmation, schedule or outline.</source>
+            <translation>Imprime un rapport dans le fichier PDF --output : attendance-sheet, class-list, training-sheet, technician-sheet, confirmation, schedule ou outline.</translation>
+        </message>
+        <message>
+            <source>NAME</source>
+            <translation>NOM</translation>
+        </message>
+        <message>
+            <source>Saves to the iCalendar file --output the days of a seminar (seminar N), an instructor's schedule (instructor CODE) or a room's occupation (room NAME).</source>
+            <translation>Enregistre dans le fichier iCalendar --output les journées d'un séminaire (seminar N), l'horaire d'un formateur (instructor CODE) ou l'occupation d'une salle (room NOM).</translation>
+        </message>
+        <message>
+            <source>First day of the period (2026-03-02).</source>
+            <translation>Premier jour de la période (2026-03-02).</translation>
+        </message>
+        <message>
+            <source>DATE</source>
+            <translation>DATE</translation>
+        </message>
+        <message>
+            <source>Last day of the period (2026-03-31).</source>
+            <translation>Dernier jour de la période (2026-03-31).</translation>
+        </message>
+        <message>
+            <source>The seminar of that number only.</source>
+            <translation>Seulement le séminaire de ce numéro.</translation>
+        </message>
+        <message>
+            <source>The seminars of that course code only.</source>
+            <translation>Seulement les séminaires de ce code de cours.</translation>
+        </message>
+        <message>
+            <source>CODE</source>
+            <translation>CODE</translation>
+        </message>
+        <message>
+            <source>The file's format; by default the one its name ends with.</source>
+            <translation>Le format du fichier ; par défaut celui que donne la fin de son nom.</translation>
+        </message>
+        <message>
+            <source>The file written.</source>
+            <translation>Le fichier écrit.</translation>
+        </message>
+        <message>
+            <source>FILE</source>
+            <translation>FICHIER</translation>
+        </message>
+        <message>
+            <source>Opens the window on PAGE with its lists shown, saves it to the PNG file given after it, and ends.</source>
+            <translation>Ouvre la fenêtre sur PAGE avec ses listes affichées, l'enregistre dans le fichier PNG donné ensuite et se termine.</translation>
+        </message>
+        <message>
+            <source>PAGE</source>
+            <translation>PAGE</translation>
+        </message>
+        <message>
+            <source>The window's size for --screenshot.</source>
+            <translation>La taille de la fenêtre pour --screenshot.</translation>
+        </message>
+        <message>
+            <source>Makes the demo centre or an empty database where the program looks for it, and ends.</source>
+            <translation>Crée le centre de démonstration ou une base vide là où le programme la cherche, et se termine.</translation>
+        </message>
+        <message>
+            <source>The PNG file of --screenshot; the seminar, instructor or room of --calendar.</source>
+            <translation>Le fichier PNG de --screenshot ; le séminaire, le formateur ou la salle de --calendar.</translation>
+        </message>
+        <message>
+            <source>%1 cannot be asked together: give one of them.</source>
+            <translation>%1 ne peuvent pas être demandés ensemble : donnez-en un seul.</translation>
+        </message>
+        <message>
+            <source>--database goes with a command (--export, --report, --calendar).</source>
+            <translation>--database va avec une commande (--export, --report, --calendar).</translation>
+        </message>
+        <message>
+            <source>Unknown language %1: en or fr.</source>
+            <translation>Langue inconnue %1 : en ou fr.</translation>
+        </message>
+        <message>
+            <source>%1 goes with a command (--export, --report, --calendar).</source>
+            <translation>%1 va avec une commande (--export, --report, --calendar).</translation>
+        </message>
+        <message>
+            <source>%1 does not go with %2.</source>
+            <translation>%1 ne va pas avec %2.</translation>
+        </message>
+        <message>
+            <source>Unexpected argument: %1.</source>
+            <translation>Argument inattendu : %1.</translation>
+        </message>
+        <message>
+            <source>--screenshot PAGE needs the PNG file to write.</source>
+            <translation>--screenshot PAGE demande le fichier PNG à écrire.</translation>
+        </message>
+        <message>
+            <source>--size wants WIDTHxHEIGHT, each of 200 or more.</source>
+            <translation>--size demande LARGEURxHAUTEUR, chacune d'au moins 200.</translation>
+        </message>
+        <message>
+            <source>--new-database wants demo or empty.</source>
+            <translation>--new-database demande demo ou empty.</translation>
+        </message>
+        <message>
+            <source>%1 needs a name.</source>
+            <translation>%1 demande un nom.</translation>
+        </message>
+        <message>
+            <source>%1 needs --output FILE.</source>
+            <translation>%1 demande --output FICHIER.</translation>
+        </message>
+        <message>
+            <source>%1 %2 is not a date: write it as 2026-03-02.</source>
+            <translation>%1 %2 n'est pas une date : écrivez-la comme 2026-03-02.</translation>
+        </message>
+        <message>
+            <source>The period ends (--to) before it starts (--from).</source>
+            <translation>La période finit (--to) avant de commencer (--from).</translation>
+        </message>
+        <message>
+            <source>--seminar wants a seminar's number, not %1.</source>
+            <translation>--seminar demande le numéro d'un séminaire, pas %1.</translation>
+        </message>
+        <message>
+            <source>Unknown format %1: pdf, xlsx, xls or csv.</source>
+            <translation>Format inconnu %1 : pdf, xlsx, xls ou csv.</translation>
+        </message>
+        <message>
+            <source>A report is printed to a PDF file: --output FILE.pdf.</source>
+            <translation>Un rapport s'imprime dans un fichier PDF : --output FICHIER.pdf.</translation>
+        </message>
+        <message>
+            <source>Give either --seminar or --from and --to, not both.</source>
+            <translation>Donnez --seminar, ou --from et --to, pas les deux.</translation>
+        </message>
+        <message>
+            <source>Unknown calendar %1: seminar, instructor or room.</source>
+            <translation>Calendrier inconnu %1 : seminar, instructor ou room.</translation>
+        </message>
+        <message>
+            <source>--calendar %1 needs the seminar's number, the instructor's code or the room's name after it.</source>
+            <translation>--calendar %1 demande ensuite le numéro du séminaire, le code du formateur ou le nom de la salle.</translation>
+        </message>
+        <message>
+            <source>There is no list named %1: --help names them.</source>
+            <translation>Aucune liste ne s'appelle %1 : --help les nomme.</translation>
+        </message>
+        <message>
+            <source>The list %1 is not narrowed to a period: leave out --from and --to.</source>
+            <translation>La liste %1 ne se limite pas à une période : retirez --from et --to.</translation>
+        </message>
+        <message>
+            <source>The list was not saved.</source>
+            <translation>La liste n'a pas été enregistrée.</translation>
+        </message>
+        <message>
+            <source>The room allocation list is not installed.</source>
+            <translation>La liste d'occupation des salles n'est pas installée.</translation>
+        </message>
+        <message>
+            <source>There is no report named %1: --help names them.</source>
+            <translation>Aucun rapport ne s'appelle %1 : --help les nomme.</translation>
+        </message>
+        <message>
+            <source>The outline is chosen by --course alone.</source>
+            <translation>Le plan de cours se choisit par --course seulement.</translation>
+        </message>
+        <message>
+            <source>The report %1 needs --seminar N or --from DATE.</source>
+            <translation>Le rapport %1 demande --seminar N ou --from DATE.</translation>
+        </message>
+        <message>
+            <source>The class list takes no --course.</source>
+            <translation>La liste de classe ne prend pas --course.</translation>
+        </message>
+        <message>
+            <source>There is no seminar numbered %1.</source>
+            <translation>Il n'y a pas de séminaire numéro %1.</translation>
+        </message>
+        <message>
+            <source>Seminar %1</source>
+            <translation>Séminaire %1</translation>
+        </message>
+        <message>
+            <source>No seminar day in this calendar.</source>
+            <translation>Aucune journée de séminaire dans ce calendrier.</translation>
+        </message>
+        <message>
+            <source>Lists (--export LIST; [period]: with --from and --to):</source>
+            <translation>Listes (--export LISTE ; [période] : avec --from et --to) :</translation>
+        </message>
+        <message>
+            <source>[period]</source>
+            <translation>[période]</translation>
+        </message>
+        <message>
+            <source>Reports (--report NAME --output FILE.pdf):</source>
+            <translation>Rapports (--report NOM --output FICHIER.pdf) :</translation>
+        </message>
+        <message>
+            <source>attendance sheets: --seminar N, or --from DATE [--to DATE]</source>
+            <translation>feuilles de présence : --seminar N, ou --from DATE [--to DATE]</translation>
+        </message>
+        <message>
+            <source>class list of the room allocation: --seminar N, or --from DATE [--to DATE]</source>
+            <translation>liste de classe de l'occupation des salles : --seminar N, ou --from DATE [--to DATE]</translation>
+        </message>
+        <message>
+            <source>training sheets: --seminar N, or --from DATE [--to DATE] [--course CODE]</source>
+            <translation>feuilles de formation : --seminar N, ou --from DATE [--to DATE] [--course CODE]</translation>
+        </message>
+        <message>
+            <source>technician's sheets: --seminar N, or --from DATE [--to DATE]</source>
+            <translation>feuilles du technicien : --seminar N, ou --from DATE [--to DATE]</translation>
+        </message>
+        <message>
+            <source>course confirmations: --seminar N, or --from DATE [--to DATE]</source>
+            <translation>confirmations de cours : --seminar N, ou --from DATE [--to DATE]</translation>
+        </message>
+        <message>
+            <source>training schedule: --seminar N, or --from DATE [--to DATE] [--course CODE]</source>
+            <translation>horaire de formation : --seminar N, ou --from DATE [--to DATE] [--course CODE]</translation>
+        </message>
+        <message>
+            <source>course outline: [--course CODE]</source>
+            <translation>plan de cours : [--course CODE]</translation>
+        </message>
+        <message>
+            <source>velmarin --help shows the usage.</source>
+            <translation>velmarin --help affiche le mode d'emploi.</translation>
+        </message>
+        <message>
+            <source>Imports the participants of a spreadsheet (.xlsx, .ods or .csv) into the registration of --company for --seminar, and says on standard output what became of each line.</source>
+            <translation>Importe les participants d'un classeur (.xlsx, .ods ou .csv) dans l'inscription de --company au --seminar, et dit sur la sortie standard ce qu'il est advenu de chaque ligne.</translation>
+        </message>
+        <message>
+            <source>The company whose registration --import fills.</source>
+            <translation>L'entreprise dont --import remplit l'inscription.</translation>
+        </message>
+        <message>
+            <source>The sheet --import reads; by default the first.</source>
+            <translation>La feuille que lit --import ; par défaut la première.</translation>
+        </message>
+        <message>
+            <source>With --import: says what the import would do and writes nothing.</source>
+            <translation>Avec --import : dit ce que ferait l'importation et n'écrit rien.</translation>
+        </message>
+        <message>
+            <source>--import needs --seminar N, the seminar of the registration.</source>
+            <translation>--import demande --seminar N, le séminaire de l'inscription.</translation>
+        </message>
+        <message>
+            <source>--import needs --company NAME, the company registered.</source>
+            <translation>--import demande --company NOM, l'entreprise inscrite.</translation>
+        </message>
+        <message>
+            <source>There is no sheet %1 in the file: %2.</source>
+            <translation>Il n'y a pas de feuille %1 dans le fichier : %2.</translation>
+        </message>
+        <message>
+            <source>%1 has no registration for seminar %2.</source>
+            <translation>%1 n'a aucune inscription au séminaire %2.</translation>
+        </message>
+        <message>
+            <source>Trial import (nothing written) of %1, sheet %2, into %3's registration for %4.</source>
+            <translation>Essai d'importation (rien d'écrit) de %1, feuille %2, dans l'inscription de %3 au %4.</translation>
+        </message>
+        <message>
+            <source>Import of %1, sheet %2, into %3's registration for %4.</source>
+            <translation>Importation de %1, feuille %2, dans l'inscription de %3 au %4.</translation>
+        </message>
+        <message>
+            <source>  Column "%1": %2</source>
+            <translation>  Colonne « %1 » : %2</translation>
+        </message>
+        <message>
+            <source>Nothing was imported: lines refused: %1.</source>
+            <translation>Rien n'a été importé : lignes refusées : %1.</translation>
+        </message>
+        <message>
+            <source>%1 participants added, %2 already registered kept, %3 lines skipped.</source>
+            <translation>%1 participants ajoutés, %2 déjà inscrits conservés, %3 lignes ignorées.</translation>
+        </message>
+        <message>
+            <source>Nothing was imported: the database refused a line.</source>
+            <translation>Rien n'a été importé : la base de données a refusé une ligne.</translation>
+        </message>
+        <message>
+            <source>The list %1 takes no period: leave out --from, --to.</source>
+            <translation>La liste %1 ne prend pas de période : retirez --from, --to.</translation>
+        </message>
+        <message>
+            <source>The report %1 needs --seminar N, else --from DATE.</source>
+            <translation>Le rapport %1 demande --seminar N, sinon --from DATE.</translation>
         </message>
     </context>
     <context>
@@ -1072,6 +1432,121 @@
         </message>
     </context>
     <context>
+        <name>DialogueImport</name>
+        <message>
+            <source>Import participants into %1's registration (%2)</source>
+            <translation>Importer des participants dans l'inscription de %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Sheet</source>
+            <translation>Feuille</translation>
+        </message>
+        <message>
+            <source>Headings on line</source>
+            <translation>Titres à la ligne</translation>
+        </message>
+        <message>
+            <source>Which field each column goes to</source>
+            <translation>Le champ de chaque colonne</translation>
+        </message>
+        <message>
+            <source>Column of the sheet</source>
+            <translation>Colonne de la feuille</translation>
+        </message>
+        <message>
+            <source>Field</source>
+            <translation>Champ</translation>
+        </message>
+        <message>
+            <source>The first lines, as they will be read</source>
+            <translation>Les premières lignes, telles qu'elles seront lues</translation>
+        </message>
+        <message>
+            <source>Every line, and what will be done with it</source>
+            <translation>Chaque ligne, et ce qui en sera fait</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>Ligne</translation>
+        </message>
+        <message>
+            <source>Participant</source>
+            <translation>Participant</translation>
+        </message>
+        <message>
+            <source>Found</source>
+            <translation>Constat</translation>
+        </message>
+        <message>
+            <source>Choice</source>
+            <translation>Choix</translation>
+        </message>
+        <message>
+            <source>Material, when a line names none</source>
+            <translation>Matériel, quand une ligne n'en nomme aucun</translation>
+        </message>
+        <message>
+            <source>Confirm the registrations (one unit of material taken for each)</source>
+            <translation>Confirmer les inscriptions (une unité de matériel prise pour chacune)</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importer</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Column %1</source>
+            <translation>Colonne %1</translation>
+        </message>
+        <message>
+            <source>Refused: %1</source>
+            <translation>Refusée : %1</translation>
+        </message>
+        <message>
+            <source>%1 lines: %2 refused, %3 with a duplicate.</source>
+            <translation>%1 lignes : %2 refusées, %3 avec un doublon.</translation>
+        </message>
+        <message>
+            <source>The sheet has no participant to import under its headings.</source>
+            <translation>La feuille n'a aucun participant à importer sous ses titres.</translation>
+        </message>
+        <message>
+            <source>Nothing was imported: the database refused a line.
+%1</source>
+            <translation>Rien n'a été importé : la base de données a refusé une ligne.
+%1</translation>
+        </message>
+        <message>
+            <source>Nothing was imported. These lines are refused; correct them in the sheet, or the columns' fields, and import again:
+%1</source>
+            <translation>Rien n'a été importé. Ces lignes sont refusées ; corrigez-les dans la feuille, ou les champs des colonnes, puis importez de nouveau :
+%1</translation>
+        </message>
+        <message>
+            <source>%1 participants added, %2 already registered kept, %3 lines skipped.</source>
+            <translation>%1 participants ajoutés, %2 déjà inscrits conservés, %3 lignes ignorées.</translation>
+        </message>
+        <message>
+            <source>Import participants...</source>
+            <translation>Importer des participants...</translation>
+        </message>
+        <message>
+            <source>Save the company's registration first: the participants are imported into it.</source>
+            <translation>Enregistrez d'abord l'inscription de l'entreprise : les participants y sont importés.</translation>
+        </message>
+        <message>
+            <source>Import participants</source>
+            <translation>Importer des participants</translation>
+        </message>
+        <message>
+            <source>Spreadsheets (*.xlsx *.ods *.csv);;All files (*)</source>
+            <translation>Classeurs (*.xlsx *.ods *.csv);;Tous les fichiers (*)</translation>
+        </message>
+    </context>
+    <context>
         <name>EnvoiEmail</name>
         <message numerus="yes">
             <source>%n sent</source>
@@ -1451,6 +1926,14 @@
             <source>Consultation</source>
             <translation>Consultation</translation>
         </message>
+        <message>
+            <source>Export to calendar...</source>
+            <translation>Exporter vers un calendrier...</translation>
+        </message>
+        <message>
+            <source>Show the schedule and choose the instructor's line first.</source>
+            <translation>Affichez l'horaire et choisissez d'abord la ligne du formateur.</translation>
+        </message>
     </context>
     <context>
         <name>FournisseursPage</name>
@@ -1624,6 +2107,137 @@
         <message>
             <source>Filter</source>
             <translation>Filtrer</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImportParticipants</name>
+        <message>
+            <source>Last name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>First name</source>
+            <translation>Prénom</translation>
+        </message>
+        <message>
+            <source>Full name</source>
+            <translation>Nom complet</translation>
+        </message>
+        <message>
+            <source>Occupation</source>
+            <translation>Profession</translation>
+        </message>
+        <message>
+            <source>Telephone</source>
+            <translation>Téléphone</translation>
+        </message>
+        <message>
+            <source>Ext.</source>
+            <translation>Poste</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>Courriel</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Matériel</translation>
+        </message>
+        <message>
+            <source>Miscellaneous</source>
+            <translation>Divers</translation>
+        </message>
+        <message>
+            <source>Remarks</source>
+            <translation>Remarques</translation>
+        </message>
+        <message>
+            <source>(not imported)</source>
+            <translation>(non importée)</translation>
+        </message>
+        <message>
+            <source>the last name is missing.</source>
+            <translation>le nom manque.</translation>
+        </message>
+        <message>
+            <source>%1 is longer than %2 characters.</source>
+            <translation>%1 dépasse %2 caractères.</translation>
+        </message>
+        <message>
+            <source>%1 is not an e-mail address.</source>
+            <translation>%1 n'est pas une adresse courriel.</translation>
+        </message>
+        <message>
+            <source>"%1" is not material of the course %2.</source>
+            <translation>« %1 » n'est pas du matériel du cours %2.</translation>
+        </message>
+        <message>
+            <source>registered on this seminar with %1</source>
+            <translation>inscrit à ce séminaire avec %1</translation>
+        </message>
+        <message>
+            <source>the same name as line %1</source>
+            <translation>le même nom qu'à la ligne %1</translation>
+        </message>
+        <message>
+            <source>registered by %1 for %2 of %3</source>
+            <translation>inscrit par %1 à %2 du %3</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>Ignorer</translation>
+        </message>
+        <message>
+            <source>Use existing</source>
+            <translation>Reprendre l'existant</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
+            <source>Already registered</source>
+            <translation>Déjà inscrit</translation>
+        </message>
+        <message>
+            <source>Known to the company</source>
+            <translation>Connu de l'entreprise</translation>
+        </message>
+        <message>
+            <source>Twice in the file</source>
+            <translation>Deux fois dans le fichier</translation>
+        </message>
+        <message>
+            <source>Line %1: %2</source>
+            <translation>Ligne %1 : %2</translation>
+        </message>
+        <message>
+            <source>Line %1: %2 skipped (%3).</source>
+            <translation>Ligne %1 : %2 ignoré (%3).</translation>
+        </message>
+        <message>
+            <source>Line %1: %2 already registered, kept (%3 fields filled in).</source>
+            <translation>Ligne %1 : %2 déjà inscrit, conservé (%3 champs complétés).</translation>
+        </message>
+        <message>
+            <source>confirmed, one unit of "%1" taken</source>
+            <translation>confirmé, une unité de « %1 » prise</translation>
+        </message>
+        <message>
+            <source>confirmed, no material</source>
+            <translation>confirmé, sans matériel</translation>
+        </message>
+        <message>
+            <source>confirmed, no unit of "%1" left</source>
+            <translation>confirmé, plus aucune unité de « %1 »</translation>
+        </message>
+        <message>
+            <source>not confirmed</source>
+            <translation>non confirmé</translation>
+        </message>
+        <message>
+            <source>Line %1: %2 added, %3.</source>
+            <translation>Ligne %1 : %2 ajouté, %3.</translation>
         </message>
     </context>
     <context>
@@ -1937,6 +2551,43 @@
         <message>
             <source>All companies</source>
             <translation>Toutes les entreprises</translation>
+        </message>
+    </context>
+    <context>
+        <name>LectureTableur</name>
+        <message>
+            <source>The file %1 does not exist.</source>
+            <translation>Le fichier %1 n'existe pas.</translation>
+        </message>
+        <message>
+            <source>%1 is not a spreadsheet this program reads (it is not a zip archive).</source>
+            <translation>%1 n'est pas un classeur que ce programme lit (ce n'est pas une archive zip).</translation>
+        </message>
+        <message>
+            <source>%1 is not an Excel workbook (.xlsx).</source>
+            <translation>%1 n'est pas un classeur Excel (.xlsx).</translation>
+        </message>
+        <message>
+            <source>%1 has no sheet to read.</source>
+            <translation>%1 n'a aucune feuille à lire.</translation>
+        </message>
+        <message>
+            <source>%1 is not an OpenDocument spreadsheet (.ods).</source>
+            <translation>%1 n'est pas un classeur OpenDocument (.ods).</translation>
+        </message>
+        <message>
+            <source>%1 cannot be read.
+%2</source>
+            <translation>%1 ne peut pas être lu.
+%2</translation>
+        </message>
+        <message>
+            <source>%1: participants are read from .xlsx, .ods or .csv files.</source>
+            <translation>%1 : les participants se lisent dans des fichiers .xlsx, .ods ou .csv.</translation>
+        </message>
+        <message>
+            <source>%1 is not a .xlsx, .ods or .csv file.</source>
+            <translation>%1 n'est pas un fichier .xlsx, .ods ou .csv.</translation>
         </message>
     </context>
     <context>
@@ -2366,6 +3017,14 @@
         <message>
             <source>Room allocation %1</source>
             <translation>Occupation des salles %1</translation>
+        </message>
+        <message>
+            <source>Export to calendar...</source>
+            <translation>Exporter vers un calendrier...</translation>
+        </message>
+        <message>
+            <source>Show the room allocation and choose a line of the room first.</source>
+            <translation>Affichez l'occupation des salles et choisissez d'abord une ligne de la salle.</translation>
         </message>
     </context>
     <context>
@@ -3394,6 +4053,24 @@
         <message>
             <source>Place</source>
             <translation>Lieu</translation>
+        </message>
+        <message>
+            <source>iCalendar files (*.ics)</source>
+            <translation>Fichiers iCalendar (*.ics)</translation>
+        </message>
+        <message>
+            <source>Export to calendar</source>
+            <translation>Exporter vers un calendrier</translation>
+        </message>
+        <message>
+            <source>The calendar could not be saved to %1.
+%2</source>
+            <translation>Le calendrier n'a pas pu être enregistré dans %1.
+%2</translation>
+        </message>
+        <message>
+            <source>Export to calendar...</source>
+            <translation>Exporter vers un calendrier...</translation>
         </message>
     </context>
     <context>
@@ -4626,6 +5303,21 @@ L'ouvrir maintenant à la place de la base de données en service ? Celle-ci ser
         <message>
             <source>Material used: %1</source>
             <translation>Matériel utilisé : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Velmarin</name>
+        <message>
+            <source>There is no database file %1.</source>
+            <translation>Il n'y a pas de fichier de base de données %1.</translation>
+        </message>
+        <message>
+            <source>There is no database in %1.</source>
+            <translation>Il n'y a pas de base de données dans %1.</translation>
+        </message>
+        <message>
+            <source>The database %1 cannot be opened.</source>
+            <translation>La base de données %1 ne peut pas être ouverte.</translation>
         </message>
     </context>
     <context>

@@ -334,6 +334,12 @@ void TfrmPrintReport::cboCodeCoursEnter()
     cboCodeCours->setListSource(m_codesSource, QStringLiteral("CodeCours"));
 }
 
+QString TfrmPrintReport::seminaireSeul() const
+{
+    // SQL identifiers only: a fixed condition with its parameter mark, the number a parameter
+    return m_seminaire > 0 ? QStringLiteral(" AND \"NoSeminaire\" = :\"NoSeminaire\"") : QString();
+}
+
 bool TfrmPrintReport::PrintPresenceTechConf(int kind)
 {
     Periode periode;
@@ -356,9 +362,14 @@ bool TfrmPrintReport::PrintPresenceTechConf(int kind)
                                  : rptDm->qrySeminaire;
     const QString select = presence ? QStringLiteral("Select * from \"VueSemDatesParticipants\"")
                                     : QStringLiteral("Select * from \"VueSeminaires\"");
-    const bool ok =
-        ouvrir(ds, {select, periode.clause(QStringLiteral("DateDebut")) + QLatin1Char(' ') + order},
-               [&](Dataset* q) { periode.poserParametres(q); });
+    const bool ok = ouvrir(ds,
+                           {select, periode.clause(QStringLiteral("DateDebut")) + seminaireSeul() +
+                                        QLatin1Char(' ') + order},
+                           [&](Dataset* q) {
+                               periode.poserParametres(q);
+                               if (m_seminaire > 0)
+                                   q->setParam(QStringLiteral("NoSeminaire"), m_seminaire);
+                           });
     rpt::Pipeline* pipeline = presence       ? rptDm->pplSemDatesParticipants
                               : confirmation ? rptDm->pplConfirmation
                                              : rptDm->pplSeminaire;
@@ -393,6 +404,7 @@ bool TfrmPrintReport::prepareDays(Dataset* ds, rpt::Pipeline* pipeline, TppParam
     QString where = periode.clause(QStringLiteral("DateDebut"));
     // SQL identifiers only: a fixed condition with its parameter mark, the code goes as a parameter
     if (!code.isEmpty()) where += QStringLiteral(" AND \"CodeCours\" = :\"CodeCours\"");
+    where += seminaireSeul();
     // SQL identifiers only: the fixed order of the sheet
     where += QStringLiteral(" ORDER BY \"DateDebut\", \"NoSeminaire\", \"DateSeminaire\", "
                             "\"HreDebut\"");
@@ -400,6 +412,7 @@ bool TfrmPrintReport::prepareDays(Dataset* ds, rpt::Pipeline* pipeline, TppParam
         ds, {QStringLiteral("Select * from \"VueSeminairesDatesSalles\""), where}, [&](Dataset* q) {
             periode.poserParametres(q);
             if (!code.isEmpty()) q->setParam(QStringLiteral("CodeCours"), code);
+            if (m_seminaire > 0) q->setParam(QStringLiteral("NoSeminaire"), m_seminaire);
         });
     pipeline->setDataSource(rptDm->source(ds));
     params->clear();

@@ -56,6 +56,10 @@ public:
     QAction *AcFeuilleFormation, *AcFeuillePresence, *AcFeuilleTech, *AcConfirmationCours,
         *AcHoraireFormation, *AcListeClasse, *AcOK, *AcQuitter;
 
+    // Narrows the sheets and the schedule to one seminar among those of the period (a command
+    // that prints one seminar's sheets); 0: every seminar of the period.
+    void setSeminaire(int noSeminaire) { m_seminaire = noSeminaire; }
+
     // The kind chosen in the side bar; -1 before any choice.
     int selectedKind() const { return m_kind; }
 
@@ -106,6 +110,8 @@ private:
     // or of the schedule; the criteria go to the report's parameters.
     bool prepareDays(Dataset* ds, rpt::Pipeline* pipeline, TppParameterList* params);
     bool prepareOutline();
+    // The condition joined to a period's WHERE line when one seminar is asked for.
+    QString seminaireSeul() const;
     // Shows the report in the print preview; a report with no row says so and prints nothing.
     void printReport(rpt::Report* report);
 
@@ -115,6 +121,7 @@ private:
     Dataset* m_codes = nullptr;
     DataSource* m_codesSource = nullptr;
     int m_kind = -1;
+    int m_seminaire = 0;
     QButtonGroup* m_items;
     QLabel *m_lblDebut, *m_lblFin, *m_lblCode;
 };

@@ -3,6 +3,7 @@
 #include "Catalogue.h"
 #include "DbControls.h"
 #include "Dialogs.h"
+#include "DialogueImport.h"
 #include "Grid.h"
 #include "LookupBox.h"
 #include "Navigator.h"
@@ -15,6 +16,7 @@
 #include "dataset/DatasetModel.h"
 
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 const QString kMateriel = QStringLiteral("MaterielPedagogique");
@@ -41,6 +43,7 @@ InscriptionParticipants::InscriptionParticipants(TqzDM* dm, const SeminaireCoura
     batirFiche(ui);
     batirListe(ui);
     relier();
+    installerImportParticipants(dm, findChild<QTabWidget*>(QStringLiteral("PgParticipants")));
     dm->ParticipantsDS->beforePost = [this](Dataset&) { formerNomComplet(); };
 }
 

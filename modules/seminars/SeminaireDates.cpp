@@ -3,12 +3,16 @@
 #include "Catalogue.h"
 #include "DbControls.h"
 #include "Dialogs.h"
+#include "ExportCalendrier.h"
 #include "Grid.h"
 #include "LookupBox.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
+#include "SaveEdits.h"
 #include "SeminaireCourant.h"
 #include "TqzDM.h"
+
+#include <QPushButton>
 
 SeminaireDates::SeminaireDates(TqzDM* dm, const SeminaireCourant* seminaire, QWidget* parent)
     : QWidget(parent), dm(dm), m_seminaire(seminaire)
@@ -38,6 +42,9 @@ SeminaireDates::SeminaireDates(TqzDM* dm, const SeminaireCourant* seminaire, QWi
     m_periode->setListSource(dm->source(dm->PeriodeDS), QStringLiteral("Periode"));
     m_periode->setDataField(src, QStringLiteral("Periode"));
     m_nav = ui.navigator("NavDateSeminaire", src);
+    QPushButton* calendrier =
+        ui.button("btnExporterCalendrier", QT_TR_NOOP("Export to calendar..."));
+    connect(calendrier, &QPushButton::clicked, this, &SeminaireDates::btnExporterCalendrierClick);
 
     connect(m_formateur, &LookupBox::entered, this, &SeminaireDates::cboFormateurEnter);
     connect(m_formateur, &LookupBox::closeUp, this, &SeminaireDates::cboFormateurCloseUp);
@@ -192,4 +199,15 @@ void SeminaireDates::verifier(const QString& column, const QString& value, const
     } catch (const fb::Error&) {
         Dialogs::message(cat::strException);
     }
+}
+
+void SeminaireDates::btnExporterCalendrierClick()
+{
+    const int no = noSeminaire();
+    if (no <= 0) return;
+    // the day being typed is part of what is exported
+    if (!saveEdits(dm->DetailSeminaireDS)) return;
+    calendrier::exporter(dm, m_seminaire->codeCours() + QLatin1Char('-') + QString::number(no),
+                         m_seminaire->libelle(),
+                         [no](Session* s) { return calendrier::joursSeminaire(s, no); });
 }

@@ -35,6 +35,8 @@ public:
     void cboDateSeminaireDateChange();
     void GrilleDatesSeminaireClick();
     void cboSalleCloseUp();
+    // The seminar's days saved as an iCalendar file the user names.
+    void btnExporterCalendrierClick();
 
 private:
     void verifier(const QString& column, const QString& value, const QString& day, int no,

@@ -28,13 +28,7 @@ StockMateriel::Resultat StockMateriel::ModifierStock(const QString& designation,
 {
     SqlCommand& cmd = dm->MonSQL;
     if (sens == Sens::Prendre)
-        cmd.setSql({QStringLiteral("UPDATE \"VueMaterielPedagogique\" SET \"QuantiteEnStock\" = "
-                                   "\"QuantiteEnStock\" - 1"),
-                    QStringLiteral("WHERE \"NoReference\" = (SELECT FIRST 1 \"NoReference\" FROM "
-                                   "\"tblMaterielPedagogique\" "
-                                   "WHERE \"Designation\" = :Designation AND \"QuantiteEnStock\" > "
-                                   "0 ORDER BY \"NoReference\") "
-                                   "AND \"QuantiteEnStock\" > 0")});
+        cmd.setSql(sqlPrendre());
     else
         cmd.setSql(sqlRendre());
     cmd.setParam(QStringLiteral("Designation"), designation);
@@ -89,6 +83,17 @@ QStringList StockMateriel::sqlRendre()
             QStringLiteral("WHERE \"NoReference\" = (SELECT FIRST 1 \"NoReference\" FROM "
                            "\"tblMaterielPedagogique\" "
                            "WHERE \"Designation\" = :Designation ORDER BY \"NoReference\")")};
+}
+
+QStringList StockMateriel::sqlPrendre()
+{
+    return {QStringLiteral("UPDATE \"VueMaterielPedagogique\" SET \"QuantiteEnStock\" = "
+                           "\"QuantiteEnStock\" - 1"),
+            QStringLiteral("WHERE \"NoReference\" = (SELECT FIRST 1 \"NoReference\" FROM "
+                           "\"tblMaterielPedagogique\" "
+                           "WHERE \"Designation\" = :Designation AND \"QuantiteEnStock\" > "
+                           "0 ORDER BY \"NoReference\") "
+                           "AND \"QuantiteEnStock\" > 0")};
 }
 
 QString StockMateriel::texteRenduImpossible(const QString& designation)

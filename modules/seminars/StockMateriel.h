@@ -48,6 +48,9 @@ public:
     // The give-back statement (parameter :Designation), for deletes that give units back in
     // their own transaction, and what is said when it finds no row.
     static QStringList sqlRendre();
+    // The take statement (parameter :Designation): one unit from the first row that has one;
+    // no row changed when none has (an import confirms in its own transaction with it).
+    static QStringList sqlPrendre();
     static QString texteRenduImpossible(const QString& designation);
 
 private:

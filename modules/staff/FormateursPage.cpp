@@ -2,6 +2,8 @@
 
 #include "DateEdit.h"
 #include "DbControls.h"
+#include "Dialogs.h"
+#include "ExportCalendrier.h"
 #include "Grid.h"
 #include "Navigator.h"
 #include "PageBuilder.h"
@@ -166,6 +168,8 @@ void FormateursPage::batirHoraire(page::Tabs& pg)
     const Barre b{barHoraire.button("btnAfficherHoraire", QT_TR_NOOP("Show")),
                   barHoraire.button("btnImprimerHoraire", QT_TR_NOOP("Print")),
                   barHoraire.button("btnExproterHoraire", QT_TR_NOOP("Export"))};
+    QPushButton* calendrier =
+        barHoraire.button("btnCalendrierHoraire", QT_TR_NOOP("Export to calendar..."));
     barHoraire.stretch();
     l.grid = tabHoraire.grid("GrilleHoraire", nullptr, "NoSeminaire",
                              {{"NoSeminaire", QT_TR_NOOP("Seminar")},
@@ -183,6 +187,20 @@ void FormateursPage::batirHoraire(page::Tabs& pg)
     DeclaredList& horaire = m_lists->add(std::move(l));
     horaire.titleOf = [decl = &horaire] { return titrePeriode(tr("Schedule"), decl->periode); };
     m_lists->bind(horaire, b.afficher, b.imprimer, b.exporter);
+    // the days of the instructor of the current row, over the period asked
+    connect(calendrier, &QPushButton::clicked, this, [this, decl = &horaire] {
+        const QString formateur =
+            calendrier::valeurCourante(decl->grid, QStringLiteral("Formateur"));
+        if (formateur.isEmpty()) {
+            Dialogs::message(tr("Show the schedule and choose the instructor's line first."));
+            return;
+        }
+        const QDate debut = decl->from ? decl->from->date() : QDate();
+        const QDate fin = decl->to ? decl->to->date() : QDate();
+        calendrier::exporter(dm, formateur, formateur, [=](Session* s) {
+            return calendrier::joursFormateur(s, formateur, debut, fin);
+        });
+    });
 }
 
 // The hours taught: per seminar and instructor, only the days this instructor taught within

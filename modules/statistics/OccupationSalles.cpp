@@ -1,6 +1,8 @@
 #include "OccupationSalles.h"
 
 #include "DateEdit.h"
+#include "Dialogs.h"
+#include "ExportCalendrier.h"
 #include "GraphiqueGrille.h"
 #include "Grid.h"
 #include "PageBuilder.h"
@@ -26,6 +28,10 @@ OccupationSalles::OccupationSalles(const PageContext& context, QWidget* parent)
     QPushButton* afficher = bar.button("btnAfficherOccupation", QT_TR_NOOP("Show"));
     QPushButton* imprimer = bar.button("btnImprimerOccupation", QT_TR_NOOP("Print"));
     QPushButton* exporter = bar.button("btnExporterOccupationSalles", QT_TR_NOOP("Export"));
+    QPushButton* calendrier =
+        bar.button("btnCalendrierOccupation", QT_TR_NOOP("Export to calendar..."));
+    connect(calendrier, &QPushButton::clicked, this,
+            &OccupationSalles::btnCalendrierOccupationClick);
     batirGrouper(bar);
     bar.stretch();
     batirGrille(ui);
@@ -105,6 +111,18 @@ void OccupationSalles::batirListe(QPushButton* afficher, QPushButton* imprimer,
     l.picture = [this](QPainter& p, const QRectF& r) { m_graphique->imprimer(p, r); };
     m_liste = &m_listes->add(std::move(l));
     m_listes->bind(*m_liste, afficher, imprimer, exporter);
+}
+
+void OccupationSalles::btnCalendrierOccupationClick()
+{
+    const QString salle = calendrier::valeurCourante(m_grille, QStringLiteral("Salle"));
+    if (salle.isEmpty()) {
+        Dialogs::message(tr("Show the room allocation and choose a line of the room first."));
+        return;
+    }
+    const QDate debut = m_debut->date(), fin = m_fin->date();
+    calendrier::exporter(dm, salle, salle,
+                         [=](Session* s) { return calendrier::joursSalle(s, salle, debut, fin); });
 }
 
 void OccupationSalles::cboGrouperOccupationChange(int index)

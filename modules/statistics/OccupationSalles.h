@@ -32,6 +32,8 @@ public:
 
     // --- handlers
     void cboGrouperOccupationChange(int index);
+    // The days of the room of the current line over the period, as an iCalendar file.
+    void btnCalendrierOccupationClick();
 
 private:
     void batirGrouper(page::Panel& bar);
