@@ -1545,6 +1545,10 @@
             <source>Spreadsheets (*.xlsx *.ods *.csv);;All files (*)</source>
             <translation>Classeurs (*.xlsx *.ods *.csv);;Tous les fichiers (*)</translation>
         </message>
+        <message>
+            <source>Import...</source>
+            <translation>Importer...</translation>
+        </message>
     </context>
     <context>
         <name>EnvoiEmail</name>

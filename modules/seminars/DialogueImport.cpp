@@ -406,7 +406,12 @@ protected:
     }
 
 private:
-    void traduire() { setText(DialogueImport::tr("Import participants...")); }
+    // short on the narrow tab line; the tip says it whole
+    void traduire()
+    {
+        setText(DialogueImport::tr("Import..."));
+        setToolTip(DialogueImport::tr("Import participants..."));
+    }
 };
 
 void lancer(TqzDM* dm, QWidget* bouton)
