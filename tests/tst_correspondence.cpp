@@ -325,6 +325,15 @@ private slots:
         QVERIFY(ed);
         ed->setHtml(QStringLiteral("<p>Bonjour,</p><p>.point au début</p><p>..deux</p>"
                                    "<p><b>Été</b> à Montréal</p>"));
+        // the seminar's two days, for the calendar that goes with the letter
+        TestDb::execAt(
+            e.f.dbPath,
+            QStringLiteral("INSERT INTO \"tblDetailSeminaire\" (\"NoSeminaire\", "
+                           "\"DateSeminaire\", \"HreDebut\", \"HreFin\", \"Salle\") "
+                           "VALUES (1, CURRENT_DATE + 10, '09:00', '17:00', 'Salle A');"
+                           "INSERT INTO \"tblDetailSeminaire\" (\"NoSeminaire\", "
+                           "\"DateSeminaire\", \"HreDebut\", \"HreFin\", \"Salle\") "
+                           "VALUES (1, CURRENT_DATE + 11, '09:00', '17:00', 'Salle A');"));
         e.cliquer("btnConfirmationCours");
 
         // sent without a question, the outcome told
@@ -347,6 +356,19 @@ private slots:
                  QStringLiteral("Bonjour,\r\n.point au début\r\n..deux\r\nÉté à Montréal\r\n"));
         // the full stops went doubled on the wire
         QVERIFY(!e.find<QLabel>("lblEnvoiMessageEntreprise")->isVisible());
+
+        // the letter as a PDF, and the seminar's days for the company's calendar: one event
+        // per day the seminar has in the database
+        const QJsonArray pieces = s[0][QStringLiteral("attachments")].toArray();
+        QCOMPARE(pieces.size(), 2);
+        QCOMPARE(pieces[0][QStringLiteral("type")].toString(), QStringLiteral("application/pdf"));
+        QCOMPARE(pieces[1][QStringLiteral("type")].toString(), QStringLiteral("text/calendar"));
+        QVERIFY(pieces[1][QStringLiteral("filename")].toString().endsWith(QStringLiteral(".ics")));
+        const QByteArray ics =
+            QByteArray::fromBase64(pieces[1][QStringLiteral("base64")].toString().toLatin1());
+        QVERIFY2(ics.startsWith("BEGIN:VCALENDAR"), ics.left(80).constData());
+        QCOMPARE(ics.count("BEGIN:VEVENT"), 2);
+        QVERIFY(ics.contains("Salle A"));
     }
 
     void aStandardServerTakesTheMessage()

@@ -870,6 +870,10 @@
             <source>Course confirmation</source>
             <translation>Confirmation de cours</translation>
         </message>
+        <message>
+            <source>Seminar %1</source>
+            <translation>Séminaire %1</translation>
+        </message>
     </context>
     <context>
         <name>ContactsPage</name>

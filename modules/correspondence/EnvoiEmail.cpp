@@ -271,7 +271,8 @@ Bilan EnvoyerLot(TqzDM* dm, const SmtpClient::Server& serveur, const QList<Envoi
 
 SmtpClient::Result EnvoyerEmail(TqzDM* dm, const SmtpClient::Server& serveur,
                                 const RichTextEditor* editor, const QString& address,
-                                const QString& pieceJointe)
+                                const QString& pieceJointe,
+                                const QList<SmtpClient::Attachment>& autres)
 {
     SmtpClient::Message m = messageCentre(dm, address);
     m.body = texteBrut(editor->document());
@@ -279,6 +280,7 @@ SmtpClient::Result EnvoyerEmail(TqzDM* dm, const SmtpClient::Server& serveur,
     if (!pieceJointe.isEmpty())
         m.attachments << SmtpClient::Attachment{pieceJointe, pdf(editor, editor->document()),
                                                 "application/pdf"};
+    m.attachments << autres;
     SmtpClient::Result r;
     BusyRunner::Box box;
     box.label = cat::strEnvoiMessage;
@@ -307,7 +309,8 @@ void EffacerMessageEnvoiMail(QLabel* label)
 }
 
 void EnvoyerLettre(TqzDM* dm, const RichTextEditor* editor, const QString& address, bool confirmer,
-                   QLabel* notice, const QString& pieceJointe)
+                   QLabel* notice, const QString& pieceJointe,
+                   const QList<SmtpClient::Attachment>& autres)
 {
     if (!lireReglages(dm)) return;
     const QString to = address.trimmed();
@@ -323,7 +326,7 @@ void EnvoyerLettre(TqzDM* dm, const RichTextEditor* editor, const QString& addre
     SmtpClient::Server serveur;
     if (!serveurCentre(dm, &serveur)) return;
     AfficherMessageEnvoiMail(notice);
-    const SmtpClient::Result r = EnvoyerEmail(dm, serveur, editor, to, pieceJointe);
+    const SmtpClient::Result r = EnvoyerEmail(dm, serveur, editor, to, pieceJointe, autres);
     EffacerMessageEnvoiMail(notice);
     if (r.ok())
         Dialogs::message(cat::strEmailSent);

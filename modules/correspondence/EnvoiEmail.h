@@ -65,7 +65,8 @@ Bilan EnvoyerLot(TqzDM* dm, const SmtpClient::Server& serveur, const QList<Envoi
 // settings LireInfosCentre copied last. Shows the sending box; records the message.
 SmtpClient::Result EnvoyerEmail(TqzDM* dm, const SmtpClient::Server& serveur,
                                 const RichTextEditor* editor, const QString& address,
-                                const QString& pieceJointe = QString());
+                                const QString& pieceJointe = QString(),
+                                const QList<SmtpClient::Attachment>& autres = {});
 
 // The sending notice: shown with the catalogue text while a message is on its way.
 void AfficherMessageEnvoiMail(QLabel* label);
@@ -73,9 +74,11 @@ void EffacerMessageEnvoiMail(QLabel* label);
 
 // A send command: reads the centre settings afresh, checks them and the address, asks when
 // `confirmer` (the contact letter), sends, and tells the outcome. `notice` may be null.
-// `pieceJointe` not empty: the letter also goes as a PDF file of that name.
+// `pieceJointe` not empty: the letter also goes as a PDF file of that name; `autres` go
+// with it as they are.
 void EnvoyerLettre(TqzDM* dm, const RichTextEditor* editor, const QString& address, bool confirmer,
-                   QLabel* notice, const QString& pieceJointe = QString());
+                   QLabel* notice, const QString& pieceJointe = QString(),
+                   const QList<SmtpClient::Attachment>& autres = {});
 
 // Writes one message's outcome to tblCourriels and commits it. Throws fb::Error.
 void journaliser(TqzDM* dm, const SmtpClient::Message& m, const QString& nom,

@@ -3,6 +3,7 @@
 #include "EnvoiEmail.h"
 #include "Lettres.h"
 
+#include "Calendrier.h"
 #include "Catalogue.h"
 #include "Dialogs.h"
 #include "Grid.h"
@@ -61,10 +62,31 @@ ConfirmationCours::ConfirmationCours(const PageContext& context, QWidget* parent
 
 void ConfirmationCours::btnConfirmationCoursClick()
 {
-    // the confirmation also goes as a PDF file, as printed
+    // the confirmation also goes as a PDF file, as printed, with the seminar's days for the
+    // company's calendar
+    QList<SmtpClient::Attachment> autres;
+    const Dataset* e = dm->EntrepriseDS;
+    const QVariant seminaire = e->isActive() && e->currentRow() >= 0
+                                   ? e->value(QStringLiteral("NoSeminaire"))
+                                   : QVariant();
+    if (!seminaire.isNull()) {
+        try {
+            Session* session = dm->qzDatabase();
+            const QList<calendrier::Jour> jours =
+                calendrier::joursSeminaire(session, seminaire.toInt());
+            if (!jours.isEmpty())
+                autres << SmtpClient::Attachment{
+                    tr("Seminar %1").arg(seminaire.toInt()) + QStringLiteral(".ics"),
+                    calendrier::ecrire(jours, calendrier::domaineCentre(session),
+                                       tr("Seminar %1").arg(seminaire.toInt())),
+                    "text/calendar"};
+        } catch (const fb::Error&) {
+            // the letter goes without the calendar rather than not at all
+        }
+    }
     EnvoiEmail::EnvoyerLettre(dm, m_editeur,
                               adresse(dm->EntrepriseDS, QStringLiteral("EmailContact")), false,
-                              m_avis, tr("Course confirmation") + QStringLiteral(".pdf"));
+                              m_avis, tr("Course confirmation") + QStringLiteral(".pdf"), autres);
 }
 
 // --- contact letter
