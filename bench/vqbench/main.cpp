@@ -273,7 +273,8 @@ void benchQueries(const Config& cfg, const Target& t)
         }
         list.erase(std::remove_if(list.begin(), list.end(),
                                   [&](const Query& q) {
-                                      return (!cfg.lists.isEmpty() && !cfg.lists.contains(q.key)) ||
+                                      return (!cfg.lists.isEmpty() && !cfg.lists.contains(q.key) &&
+                                              cfg.lists.first() != QLatin1String("*all*")) ||
                                              cfg.skip.contains(q.key);
                                   }),
                    list.end());
@@ -482,7 +483,8 @@ int usage()
     std::fputs(
         "usage: vqbench --data DIR [--scales 1,10] [--reps N] [--demo FILE] [--isql PATH]\n"
         "               [--no-isql] [--startup-only | --memory-only | --typeahead-only]\n"
-        "               [--lists a,b] [--skip a,b] [--list-names] [--out FILE]\n"
+        "               [--lists a,b | --queries-only] [--skip a,b] [--list-names]\n"
+        "               [--out FILE]\n"
         "Generates scale files in DIR when absent (scale-1.fdb, ...), then measures start-up,\n"
         "list queries and memory on the demo file and on each scale. Prints Markdown.\n",
         stderr);
@@ -524,6 +526,8 @@ int main(int argc, char** argv)
             cfg.memoryOnly = true;
         else if (a == QLatin1String("--typeahead-only"))
             cfg.typeAheadOnly = true;
+        else if (a == QLatin1String("--queries-only"))
+            cfg.lists = QStringList{QStringLiteral("*all*")};
         else if (a == QLatin1String("--skip") && hasValue)
             cfg.skip = args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts);
         else if (a == QLatin1String("--list-names"))
