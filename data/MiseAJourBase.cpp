@@ -116,7 +116,8 @@ bool tableExiste(Session& s, const char* table)
                .toInt() > 0;
 }
 
-// Adds the missing columns and tables; returns the columns added ("table.column").
+// Adds the missing columns, tables and indexes; returns what it added ("table.column", a
+// table's or an index's name).
 QStringList ajouterColonnes(Session& s)
 {
     QSet<QString> existantes;
@@ -163,6 +164,19 @@ QStringList ajouterColonnes(Session& s)
     if (!tableExiste(s, "tblCourriels")) {
         ddl(s, QString::fromLatin1(kCreerCourriels));
         ajoutees << QStringLiteral("tblCourriels");
+    }
+    // the registrations in the turnover lists' order, read along it instead of sorted (made
+    // once: a few seconds on a centre of ten busy years). The lists read the same without it,
+    // only slower: when the table is in use elsewhere it is tried again at the next start.
+    if (premiere(s, QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = :Nom"),
+                 QStringLiteral("Nom"), QStringLiteral("IX_TBLENTREPRISE_SEMMONTANT"))
+            .toInt() == 0) {
+        try {
+            ddl(s, QStringLiteral("CREATE INDEX IX_TBLENTREPRISE_SEMMONTANT ON \"tblEntreprise\" "
+                                  "(\"NoSeminaire\", \"MontantPaye\", \"NoEntreprise\")"));
+            ajoutees << QStringLiteral("IX_TBLENTREPRISE_SEMMONTANT");
+        } catch (const fb::Error&) {
+        }
     }
     return ajoutees;
 }

@@ -29,7 +29,7 @@ public:
         bool lectureSeule = false;
         // rows moved to tblOrphelins, per link
         QVector<QPair<const Dependances::Lien*, qint64>> orphelins;
-        QStringList colonnes;  // columns and tables added ("table.column", "table")
+        QStringList colonnes;  // columns, tables and indexes added ("table.column", "table")
         QStringList ajoutees;  // keys added
         QStringList enAttente; // keys still missing, tried again at the next start
         QString erreur;        // why the step stopped early (the database's text)

@@ -1,4 +1,5 @@
 #include "PageLists.h"
+#include "ListSetUp.h"
 
 #include "Catalogue.h"
 #include "Dialogs.h"
@@ -55,7 +56,9 @@ DeclaredList& PageLists::add(DeclaredList decl)
     return *list;
 }
 
-QString PageLists::suite(const DeclaredList& list, const Periode& periode) const
+namespace {
+// What follows the list's SELECT line: its conditions and the period's, and its order.
+QString suiteDe(const DeclaredList& list, const Periode& periode)
 {
     QStringList conditions;
     if (!list.condition.isEmpty()) conditions << list.condition;
@@ -68,6 +71,12 @@ QString PageLists::suite(const DeclaredList& list, const Periode& periode) const
         s = QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" AND "));
     if (!list.order.isEmpty()) s += (s.isEmpty() ? QString() : QStringLiteral("\n")) + list.order;
     return s;
+}
+} // namespace
+
+QString PageLists::suite(const DeclaredList& list, const Periode& periode) const
+{
+    return suiteDe(list, periode);
 }
 
 bool PageLists::show(DeclaredList& list)
@@ -94,14 +103,19 @@ bool PageLists::show(DeclaredList& list)
     return true;
 }
 
-void PageLists::ouvrir(Dataset* ds, const DeclaredList& list, const Periode& periode) const
+void setUpList(Dataset* ds, const DeclaredList& list, const Periode& periode)
 {
     if (!list.select.isEmpty()) {
-        const QString s = suite(list, periode);
+        const QString s = suiteDe(list, periode);
         ds->setSql(s.isEmpty() ? QStringList{list.select} : QStringList{list.select, s});
     }
     periode.poserParametres(ds, list.fromParam, list.toParam, list.midnight);
     if (list.prepare) list.prepare(ds);
+}
+
+void PageLists::ouvrir(Dataset* ds, const DeclaredList& list, const Periode& periode) const
+{
+    setUpList(ds, list, periode);
     ds->open();
 }
 

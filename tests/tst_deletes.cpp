@@ -367,6 +367,8 @@ private slots:
                                       "(1);"));
         if (!withKeys) {
             sansCles(inst.dbPath);
+            // made before the turnover lists were read along their own index
+            TestDb::execAt(inst.dbPath, QStringLiteral("DROP INDEX IX_TBLENTREPRISE_SEMMONTANT"));
             // a call of a contact gone with a follow-up, a follow-up of a call gone, a time
             // sheet of an employee gone
             TestDb::execAt(inst.dbPath,
@@ -397,6 +399,12 @@ private slots:
                      qPrintable(dm.miseAJour().enAttente.join(QLatin1Char(' ')) +
                                 dm.miseAJour().erreur));
             QCOMPARE(foreignKeys(inst.dbPath), readOnly ? keys : keysDeclared());
+            QCOMPARE(TestDb::scalarAt(inst.dbPath,
+                                      QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE "
+                                                     "RDB$INDEX_NAME = "
+                                                     "'IX_TBLENTREPRISE_SEMMONTANT'"))
+                         .toInt(),
+                     readOnly && !withKeys ? 0 : 1);
             if (readOnly) return;
             QCOMPARE(TestDb::scalarAt(inst.dbPath,
                                       QStringLiteral("SELECT COUNT(*) FROM \"tblOrphelins\""))

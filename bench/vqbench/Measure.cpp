@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <string>
 
 namespace bench {
 
@@ -25,12 +26,21 @@ double ms(const QElapsedTimer& t)
 
 QString literal(const QVariant& v)
 {
+    if (v.isNull()) return QStringLiteral("NULL");
     switch (v.userType()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
         return QString::number(v.toLongLong());
     case QMetaType::QDate:
         return QLatin1Char('\'') + v.toDate().toString(Qt::ISODate) + QLatin1Char('\'');
+    case QMetaType::QDateTime: {
+        // midnight of a day given for a date column: the day, which a column of either type
+        // takes
+        const QDateTime d = v.toDateTime();
+        const QString f = d.time() == QTime(0, 0) ? QStringLiteral("yyyy-MM-dd")
+                                                  : QStringLiteral("yyyy-MM-dd HH:mm:ss");
+        return QLatin1Char('\'') + d.toString(f) + QLatin1Char('\'');
+    }
     default: {
         QString s = v.toString();
         s.replace(QLatin1Char('\''), QLatin1String("''"));
@@ -105,9 +115,13 @@ Timing runDataset(Session& session, const Query& q)
     QElapsedTimer t;
     t.start();
     Dataset ds(&session);
-    ds.setSql(q.sql);
-    for (auto it = q.params.cbegin(); it != q.params.cend(); ++it)
-        ds.setParam(it.key(), it.value());
+    if (q.setUp) {
+        q.setUp(&ds);
+    } else {
+        ds.setSql(q.sql);
+        for (auto it = q.params.cbegin(); it != q.params.cend(); ++it)
+            ds.setParam(it.key(), it.value());
+    }
     ds.open();
     while (ds.rowCount() < 200 && !ds.allFetched())
         ds.fetchMore(200 - ds.rowCount(), 0);
@@ -118,7 +132,31 @@ Timing runDataset(Session& session, const Query& q)
     return r;
 }
 
-Timing runStatement(Session& session, const Query& q, bool decode)
+namespace {
+// Each cell into a native value of its own kind, the last of each kept, as a reader filling
+// its own structures would.
+class NativeCells : public fb::CellSink
+{
+public:
+    qint64 ints = 0, nulls = 0;
+    double reals = 0;
+    std::string textValue;
+    void null() override { ++nulls; }
+    void int32(qint32 v) override { ints += v; }
+    void int64(qint64 v) override { ints += v; }
+    void real(double v) override { reals += v; }
+    void julianDay(qint32 jd) override { ints += jd; }
+    void msecsOfDay(qint32 ms) override { ints += ms; }
+    void timestamp(qint32 jd, qint32 ms) override { ints += jd + ms; }
+    void boolean(bool v) override { ints += v; }
+    void text(const char* utf8, qint32 len) override { textValue.assign(utf8, size_t(len)); }
+    void bytes(const char* data, qint32 len) override { textValue.assign(data, size_t(len)); }
+    bool defersTextBlobs() const override { return true; }
+    void textBlobId(quint64 id) override { ints += qint64(id); }
+};
+} // namespace
+
+Timing runStatement(Session& session, const Query& q, Read read)
 {
     Timing r;
     QElapsedTimer t;
@@ -132,16 +170,20 @@ Timing runStatement(Session& session, const Query& q, bool decode)
     st.open(tx);
     const int cols = st.columnCount();
     qint64 n = 0, nulls = 0;
+    NativeCells native;
     while (st.fetch()) {
-        if (decode)
+        if (read == Read::Variant)
             for (int c = 0; c < cols; ++c)
                 nulls += st.value(c).isNull();
+        else if (read == Read::Native)
+            st.readRow(native);
         if (++n == 200) r.first200Ms = ms(t);
     }
     r.allMs = ms(t);
     if (n < 200) r.first200Ms = r.allMs;
     r.rows = n;
     Q_UNUSED(nulls);
+    Q_UNUSED(native.ints);
     return r;
 }
 

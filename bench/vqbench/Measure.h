@@ -5,6 +5,9 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
+class Dataset;
 class Session;
 
 namespace bench {
@@ -18,6 +21,9 @@ struct Query
     QMap<QString, QVariant> params;
     QString literalSql() const;         // parameters replaced by literals, for isql only
     QString literalFirst200Sql() const; // the same limited to the first 200 rows
+    // For a list a page declares: sets a Dataset up as the page does (its text, parameters
+    // and calculated fields); `sql` and `params` are then what it sets.
+    std::function<void(Dataset*)> setUp = {};
 };
 
 struct Timing
@@ -40,9 +46,16 @@ StartupTiming measureStartup(const QString& path);
 
 // Through our Dataset: open (which fetches the first rows), fetch to 200, fetch all.
 Timing runDataset(Session& session, const Query& q);
-// Through fb::Statement directly: prepare, open, fetch. With decode, every column of every row
-// is read with Statement::value() (text blobs included), without it only the fetch happens.
-Timing runStatement(Session& session, const Query& q, bool decode);
+// Through fb::Statement directly: prepare, open, fetch, and then for each row:
+enum class Read
+{
+    Variant, // every column read with Statement::value() (text blobs included)
+    Native,  // every column taken from the message buffer into a native value: an integer, a
+             // double, the date's day number, the text's bytes; a text blob's id, as the
+             // Dataset reads texts after the rows (the true bare reader)
+    Nothing  // only the fetch: the engine and the message copy
+};
+Timing runStatement(Session& session, const Query& q, Read read);
 // isql on the same file, its output thrown away: wall time of the process.
 double runIsqlMs(const QString& isql, const QString& path, const QString& sql);
 

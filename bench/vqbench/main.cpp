@@ -1,6 +1,7 @@
 // Velmarin benchmarks: start-up, list queries and memory on the demo file and on generated
 // files. See bench/README.md.
 #include "Measure.h"
+#include "ProgramLists.h"
 
 #include "dataset/PrefixSearch.h"
 #include "dataset/Session.h"
@@ -9,7 +10,7 @@
 #include "fb/Transaction.h"
 #include "gen/Generator.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,7 +37,9 @@ struct Config
     bool startupOnly = false;
     bool memoryOnly = false;
     bool typeAheadOnly = false;
+    bool listNames = false;  // --list-names: the lists' names and texts, nothing measured
     QStringList lists;       // --lists: only these list queries (and no start-up or memory)
+    QStringList skip;        // --skip: not these
     double budgetMs = 20000; // repetitions of one measurement stop after this
 };
 
@@ -135,7 +138,12 @@ QVariant scalarRow(Session& s, const QString& sql, const QVariantList& params, i
     return st.fetch() ? st.value(col) : QVariant();
 }
 
-QList<Query> queries(Session& s)
+// The forms measured beside the program's lists: earlier forms of its lists, the participant
+// search's whole lists (read by its type-ahead, not a declared list) and the plain participant
+// table for the bare reader. `samples` gets what a
+// user would have picked in a list's criteria boxes: the biggest class of the last month, its
+// biggest company and one of its people.
+QList<Query> referenceQueries(Session& s, QMap<QString, QVariant>* samples)
 {
     const QDate today = QDate::currentDate();
     const QDate d1 = today.addDays(-182), d2 = today.addDays(182);
@@ -161,6 +169,9 @@ QList<Query> queries(Session& s)
                                  "ORDER BY \"NoParticipant\""),
                   {companyNo})
             .toString();
+    samples->insert(QStringLiteral("NoSeminaire"), seminar);
+    samples->insert(QStringLiteral("NomEntreprise"), company);
+    samples->insert(QStringLiteral("NomParticipant"), person);
     note(QStringLiteral("class list of seminar %1, company %2, person %3")
              .arg(seminar)
              .arg(company, person));
@@ -177,12 +188,6 @@ QList<Query> queries(Session& s)
          {}},
         {QStringLiteral("sem-distinct-year"), QStringLiteral("seminar list, DISTINCT, one year"),
          distinctSem + period, periodParams},
-        {QStringLiteral("sem-period"), QStringLiteral("seminars of one year (tblSeminaires)"),
-         QStringLiteral("SELECT * FROM \"tblSeminaires\"") + period, periodParams},
-        {QStringLiteral("class-list"),
-         QStringLiteral("class list of one seminar"),
-         QStringLiteral("SELECT * FROM \"VueSeminaires\" WHERE \"NoSeminaire\" = :NoSeminaire"),
-         {{QStringLiteral("NoSeminaire"), seminar}}},
         {QStringLiteral("names"),
          QStringLiteral("participant search: list of names"),
          QStringLiteral(
@@ -192,94 +197,18 @@ QList<Query> queries(Session& s)
          QStringLiteral("participant search: list of companies"),
          QStringLiteral("SELECT DISTINCT \"NomEntreprise\" MonChamp FROM \"VueSeminaires\""),
          {}},
-        {QStringLiteral("by-name"),
-         QStringLiteral("participant search by name"),
-         QStringLiteral(
-             "SELECT * FROM \"VueSeminaires\" WHERE \"NomCompletParticipant\" = :NomParticipant"),
-         {{QStringLiteral("NomParticipant"), person}}},
-        {QStringLiteral("by-company"),
-         QStringLiteral("participant search by company"),
-         QStringLiteral("SELECT * FROM \"VueSeminaires\" WHERE \"NomEntreprise\" = :NomEntreprise"),
-         {{QStringLiteral("NomEntreprise"), company}}},
         {QStringLiteral("participants"),
          QStringLiteral("every participant (plain table)"),
          QStringLiteral("SELECT * FROM \"tblParticipants\""),
          {}},
-        {QStringLiteral("calls"),
-         QStringLiteral("every call (the list of calls)"),
-         QStringLiteral("SELECT * FROM \"tblAppels\""),
-         {}},
-        {QStringLiteral("expenses-year"), QStringLiteral("expenses of one year"),
-         QStringLiteral("SELECT * FROM \"tblDepenses\" WHERE \"DateDepense\" BETWEEN "
-                        ":DateDebut AND :DateFin"),
-         periodParams},
-        {QStringLiteral("expenses"),
-         QStringLiteral("every expense, no period"),
-         QStringLiteral("SELECT * FROM \"tblDepenses\""),
-         {}},
-        {QStringLiteral("time-sheets"),
-         QStringLiteral("time sheets of every employee, no period"),
-         QStringLiteral("SELECT * FROM \"tblFeuilleTemps\""),
-         {}},
-        {QStringLiteral("time-sheets-year"),
-         QStringLiteral("time sheets of every employee, one year"),
-         QStringLiteral("SELECT * FROM \"tblFeuilleTemps\" WHERE \"DateFeuille\" BETWEEN "
-                        ":DateDebut AND :LaDateFin"),
-         {{QStringLiteral("DateDebut"), d1}, {QStringLiteral("LaDateFin"), d2}}},
-        // the statistics pages over one year of first days
-        {QStringLiteral("occupation-year"), QStringLiteral("room occupation, one year"),
-         QStringLiteral("SELECT * FROM \"VueSeminairesDatesSalles\"") + period, periodParams},
-        {QStringLiteral("freq-participant-year"),
-         QStringLiteral("attendance by participant, one year"),
-         QStringLiteral("SELECT DISTINCT \"NoSeminaire\", \"NomCompletParticipant\", "
-                        "\"NomEntreprise\", \"DateDebut\", \"TitreCours\", \"NomCours\" "
-                        "FROM \"VueSeminaires\"") +
-             period,
-         periodParams},
-        {QStringLiteral("ca-company-year"), QStringLiteral("turnover by company, one year"),
-         QStringLiteral("SELECT DISTINCT \"NoSeminaire\", \"NomEntreprise\", \"DateDebut\", "
-                        "\"TitreCours\", \"NomCours\", \"MontantPaye\", \"NoEntreprise\" "
-                        "FROM \"VueSeminaires\"") +
-             period,
-         periodParams},
+        // the first form of turnover by month: a DISTINCT over the class-list view
         {QStringLiteral("ca-month"),
          QStringLiteral("turnover by month, every seminar"),
          QStringLiteral("SELECT DISTINCT \"NoSeminaire\", \"DateDebut\", \"Mois\", "
                         "\"TitreCours\", \"NomCours\", \"MontantPaye\", \"NoEntreprise\" "
                         "FROM \"VueSeminaires\""),
          {}},
-        // The same rows as the DISTINCT lists above, in the same order, written so the engine
-        // walks an index in order instead of sorting every row of the view first.
-        {QStringLiteral("sem-distinct*"),
-         QStringLiteral("seminar list without DISTINCT"),
-         QStringLiteral(
-             "SELECT s.\"NoSeminaire\", s.\"DateDebut\", s.\"TitreCours\", s.\"NomCours\", "
-             "s.\"DureeEnHres\", s.\"DureeEnJours\" FROM \"tblSeminaires\" s WHERE EXISTS "
-             "(SELECT 1 FROM \"tblEntreprise\" e JOIN \"tblParticipants\" p "
-             "ON p.\"NoEntreprise\" = e.\"NoEntreprise\" WHERE e.\"NoSeminaire\" = "
-             "s.\"NoSeminaire\") "
-             "ORDER BY s.\"NoSeminaire\""),
-         {}},
-        {QStringLiteral("sem-distinct-year*"),
-         QStringLiteral("seminar list without DISTINCT, one year"),
-         QStringLiteral(
-             "SELECT s.\"NoSeminaire\", s.\"DateDebut\", s.\"TitreCours\", s.\"NomCours\", "
-             "s.\"DureeEnHres\", s.\"DureeEnJours\" FROM \"tblSeminaires\" s WHERE EXISTS "
-             "(SELECT 1 FROM \"tblEntreprise\" e JOIN \"tblParticipants\" p "
-             "ON p.\"NoEntreprise\" = e.\"NoEntreprise\" WHERE e.\"NoSeminaire\" = "
-             "s.\"NoSeminaire\") AND \"DateDebut\" BETWEEN :DateDebut AND :DateFin "
-             "ORDER BY s.\"NoSeminaire\""),
-         periodParams},
-        {QStringLiteral("ca-month*"),
-         QStringLiteral("turnover by month, from the seminars and their companies"),
-         QStringLiteral("SELECT s.\"NoSeminaire\", s.\"DateDebut\", EXTRACT(MONTH FROM "
-                        "s.\"DateDebut\") AS \"Mois\", s.\"TitreCours\", s.\"NomCours\", "
-                        "e.\"MontantPaye\", e.\"NoEntreprise\" FROM \"tblSeminaires\" s JOIN "
-                        "\"tblEntreprise\" e ON e.\"NoSeminaire\" = s.\"NoSeminaire\" WHERE EXISTS "
-                        "(SELECT 1 FROM \"tblParticipants\" p WHERE p.\"NoEntreprise\" = "
-                        "e.\"NoEntreprise\") ORDER BY s.\"NoSeminaire\", e.\"MontantPaye\", "
-                        "e.\"NoEntreprise\""),
-         {}},
+        // The participant search's lists grouped along an index instead (slower whole).
         {QStringLiteral("names*"),
          QStringLiteral("names grouped over the participants' index"),
          QStringLiteral("SELECT p.\"NomCompletParticipant\" AS MonChamp FROM \"tblParticipants\" p "
@@ -323,25 +252,44 @@ struct FileResult
 void benchQueries(const Config& cfg, const Target& t)
 {
     QList<Query> list;
-    QMap<QString, Timing> app, bare, raw;
+    QMap<QString, Timing> app, bare, native, raw;
+    QStringList referenceKeys;
     {
         Session s;
         s.connect(t.path);
-        list = queries(s);
-        if (!cfg.lists.isEmpty())
-            list.erase(std::remove_if(list.begin(), list.end(),
-                                      [&](const Query& q) { return !cfg.lists.contains(q.key); }),
-                       list.end());
+        QMap<QString, QVariant> samples;
+        const QList<Query> reference = referenceQueries(s, &samples);
+        for (const Query& q : reference)
+            referenceKeys << q.key;
+        const QDate today = QDate::currentDate();
+        // the program's own lists, from its pages, then the reference forms
+        ProgramLists program(t.path);
+        list = program.queries(today.addDays(-182), today.addDays(182), samples) + reference;
+        if (cfg.listNames) {
+            for (const Query& q : std::as_const(list))
+                std::printf("%s\t%s\t%s\n", qPrintable(q.key), qPrintable(q.title),
+                            qPrintable(q.literalSql().simplified()));
+            return;
+        }
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](const Query& q) {
+                                      return (!cfg.lists.isEmpty() && !cfg.lists.contains(q.key) &&
+                                              cfg.lists.first() != QLatin1String("*all*")) ||
+                                             cfg.skip.contains(q.key);
+                                  }),
+                   list.end());
         for (const Query& q : std::as_const(list)) {
             note(t.label + QStringLiteral(": ") + q.key);
             // the three paths take turns, so a busy moment of the machine hits them alike
-            const QList<std::function<Timing()>> paths{[&] { return runDataset(s, q); },
-                                                       [&] { return runStatement(s, q, true); },
-                                                       [&] { return runStatement(s, q, false); }};
+            const QList<std::function<Timing()>> paths{
+                [&] { return runDataset(s, q); }, [&] { return runStatement(s, q, Read::Variant); },
+                [&] { return runStatement(s, q, Read::Native); },
+                [&] { return runStatement(s, q, Read::Nothing); }};
             const QVector<QVector<Timing>> runs = interleave(cfg, paths);
             app[q.key] = median(runs[0]);
             bare[q.key] = median(runs[1]);
-            raw[q.key] = median(runs[2]);
+            native[q.key] = median(runs[2]);
+            raw[q.key] = median(runs[3]);
         }
         s.disconnect(); // isql needs the file to itself
     }
@@ -361,23 +309,30 @@ void benchQueries(const Config& cfg, const Target& t)
             .arg(t.label));
     say(QString());
     say(QStringLiteral(
-        "| query | rows | 200: app | bare | isql | all: app | bare | fetch only | isql "
-        "| app/bare 200 | app/bare all | app/isql 200 | app/isql all |"));
-    say(QStringLiteral("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"));
+        "| list | rows | 200: app | native | bare | isql | all: app | native | bare | fetch only "
+        "| isql | app/native 200 | app/native all | app/bare all | app/isql all |"));
+    say(QStringLiteral(
+        "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"));
+    const QString none = QStringLiteral("-");
     for (const Query& q : std::as_const(list)) {
-        const Timing a = app[q.key], b = bare[q.key], r = raw[q.key];
+        const Timing a = app[q.key], n = native[q.key], b = bare[q.key], r = raw[q.key];
         const auto i = isql.value(q.key);
-        say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 | %10 | %11 | %12 | %13 |")
+        say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 | %10 | %11 | %12 | %13 | "
+                           "%14 | %15 |")
                 .arg(q.key)
                 .arg(a.rows)
-                .arg(fmt(a.first200Ms), fmt(b.first200Ms),
-                     isql.isEmpty() ? QStringLiteral("-") : fmt(i.first), fmt(a.allMs),
-                     fmt(b.allMs), fmt(r.allMs),
-                     isql.isEmpty() ? QStringLiteral("-") : fmt(i.second))
-                .arg(ratio(a.first200Ms, b.first200Ms), ratio(a.allMs, b.allMs),
-                     isql.isEmpty() ? QStringLiteral("-") : ratio(a.first200Ms, i.first),
-                     isql.isEmpty() ? QStringLiteral("-") : ratio(a.allMs, i.second)));
+                .arg(fmt(a.first200Ms), fmt(n.first200Ms), fmt(b.first200Ms),
+                     isql.isEmpty() ? none : fmt(i.first), fmt(a.allMs), fmt(n.allMs), fmt(b.allMs),
+                     fmt(r.allMs), isql.isEmpty() ? none : fmt(i.second))
+                .arg(ratio(a.first200Ms, n.first200Ms), ratio(a.allMs, n.allMs),
+                     ratio(a.allMs, b.allMs), isql.isEmpty() ? none : ratio(a.allMs, i.second)));
     }
+    say(QString());
+    say(QStringLiteral("native: the true bare reader (each cell from the message buffer into a "
+                       "native value); bare: the same through QVariant. Lists named after a "
+                       "grid, and the starred and -year names, are the program's own, read from "
+                       "its pages; %1 are reference forms.")
+            .arg(referenceKeys.join(QStringLiteral(", "))));
 }
 
 FileResult benchStartup(const Config& cfg, const Target& t)
@@ -528,7 +483,8 @@ int usage()
     std::fputs(
         "usage: vqbench --data DIR [--scales 1,10] [--reps N] [--demo FILE] [--isql PATH]\n"
         "               [--no-isql] [--startup-only | --memory-only | --typeahead-only]\n"
-        "               [--lists a,b] [--out FILE]\n"
+        "               [--lists a,b | --queries-only] [--skip a,b] [--list-names]\n"
+        "               [--out FILE]\n"
         "Generates scale files in DIR when absent (scale-1.fdb, ...), then measures start-up,\n"
         "list queries and memory on the demo file and on each scale. Prints Markdown.\n",
         stderr);
@@ -539,7 +495,9 @@ int usage()
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // the pages whose lists are measured are built, never shown
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 2 && args[0] == QLatin1String("--memory")) {
         // child: one 200,000-row list fetched whole, in a process of its own
@@ -568,6 +526,12 @@ int main(int argc, char** argv)
             cfg.memoryOnly = true;
         else if (a == QLatin1String("--typeahead-only"))
             cfg.typeAheadOnly = true;
+        else if (a == QLatin1String("--queries-only"))
+            cfg.lists = QStringList{QStringLiteral("*all*")};
+        else if (a == QLatin1String("--skip") && hasValue)
+            cfg.skip = args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts);
+        else if (a == QLatin1String("--list-names"))
+            cfg.listNames = true;
         else if (a == QLatin1String("--lists") && hasValue)
             cfg.lists = args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts);
         else if (a == QLatin1String("--out") && hasValue)
@@ -613,6 +577,10 @@ int main(int argc, char** argv)
         say(QString());
         say(QStringLiteral("Machine: ") + machine());
         say(QString());
+        if (cfg.listNames) {
+            benchQueries(cfg, targets.first());
+            return 0;
+        }
         if (cfg.typeAheadOnly) {
             for (const Target& t : std::as_const(targets))
                 benchTypeAhead(cfg, t);

@@ -83,6 +83,9 @@ CREATE TABLE "tblEntreprise" (
 );
 CREATE INDEX IX_tblEntreprise_NoSeminaire ON "tblEntreprise" ("NoSeminaire");
 CREATE INDEX IX_tblEntreprise_NomEntreprise ON "tblEntreprise" ("NomEntreprise");
+-- The registrations in the order the turnover lists show them (by seminar, amount and
+-- registration), so they are read along it instead of sorted whole before their first row.
+CREATE INDEX IX_tblEntreprise_SemMontant ON "tblEntreprise" ("NoSeminaire", "MontantPaye", "NoEntreprise");
 -- Names as the search boxes match them (case and accents ignored): a type-ahead walks it.
 CREATE INDEX IX_tblEntreprise_NomCI ON "tblEntreprise"
   COMPUTED BY ("NomEntreprise" COLLATE UNICODE_CI_AI);

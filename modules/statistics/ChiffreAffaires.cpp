@@ -44,20 +44,32 @@ struct Vue
 // Each row is one company's registration that has at least one participant, with its
 // seminar: the rows and the order of the DISTINCT over the class-list view these lists were
 // first written as (the company's key is among its columns, the others are the seminar's or
-// the company's own), read from the seminars and their companies instead of sorting every
+// the company's own), read from the registrations and their seminars instead of sorting every
 // participant of the view first (tst_same_rows compares both forms row by row).
+//
+// The registrations are read along an index in the lists' order (seminar, amount and
+// registration), so the first rows come at once instead of after a sort of the whole period;
+// the list by company, ordered by the company's name within a seminar, is still sorted (over
+// the period's registrations only). Over a period, the walk starts at the lowest
+// number of the period's seminars and stops after the highest: the seminar's own condition
+// still decides, these bounds only spare the walk what lies outside them (a bound whose end of
+// the period is open, or which finds no seminar, holds nothing back).
 const char* const kDepuis =
-    " FROM \"tblSeminaires\" s JOIN \"tblEntreprise\" e ON e.\"NoSeminaire\" = s.\"NoSeminaire\"";
+    " FROM \"tblEntreprise\" e JOIN \"tblSeminaires\" s ON s.\"NoSeminaire\" = e.\"NoSeminaire\"";
 const char* const kAvecParticipant =
-    "EXISTS (SELECT 1 FROM \"tblParticipants\" p WHERE p.\"NoEntreprise\" = e.\"NoEntreprise\")";
+    "EXISTS (SELECT 1 FROM \"tblParticipants\" p WHERE p.\"NoEntreprise\" = e.\"NoEntreprise\") "
+    "AND e.\"NoSeminaire\" >= COALESCE((SELECT MIN(b.\"NoSeminaire\") FROM \"tblSeminaires\" b "
+    "WHERE b.\"DateDebut\" >= :DateDebut), -2147483648) "
+    "AND e.\"NoSeminaire\" <= COALESCE((SELECT MAX(b.\"NoSeminaire\") FROM \"tblSeminaires\" b "
+    "WHERE b.\"DateDebut\" <= :DateFin), 2147483647)";
 const char* const kOrdreInscriptions =
-    "ORDER BY s.\"NoSeminaire\", e.\"MontantPaye\", e.\"NoEntreprise\"";
+    "ORDER BY e.\"NoSeminaire\", e.\"MontantPaye\", e.\"NoEntreprise\"";
 const Vue kVues[] = {
     {"ImprimerGrilleCAParEntreprise",
      "SELECT s.\"NoSeminaire\", e.\"NomEntreprise\", s.\"DateDebut\", s.\"TitreCours\", "
      "s.\"NomCours\", e.\"MontantPaye\", e.\"NoEntreprise\"",
      "NomEntreprise", nullptr, QT_TRANSLATE_NOOP("ChiffreAffaires", "Turnover by company"),
-     "ORDER BY s.\"NoSeminaire\", e.\"NomEntreprise\", e.\"MontantPaye\", e.\"NoEntreprise\""},
+     "ORDER BY e.\"NoSeminaire\", e.\"NomEntreprise\", e.\"MontantPaye\", e.\"NoEntreprise\""},
     {"ImprimerGrilleCAParCours",
      "SELECT s.\"NoSeminaire\", s.\"TitreCours\", s.\"DateDebut\", s.\"NomCours\", "
      "e.\"MontantPaye\", e.\"NoEntreprise\"",
