@@ -199,7 +199,7 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     c.database = p.value(QStringLiteral("database"));
     if (p.isSet(QStringLiteral("database")) && c.action != Export && c.action != Report &&
         c.action != Calendar && c.action != Import)
-        return bad(tr("--database goes with a command (--export, --report, --calendar)."));
+        return bad(tr("--database goes with a command (--export, --report, --calendar, --import)."));
     c.language = p.value(QStringLiteral("language"));
     if (p.isSet(QStringLiteral("language")) && c.language != QLatin1String("en") &&
         c.language != QLatin1String("fr"))
@@ -214,7 +214,7 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         const QString name = QString::fromLatin1(o);
         if (p.isSet(name) && !own.contains(name)) {
             if (c.action == Window)
-                return bad(tr("%1 goes with a command (--export, --report, --calendar).")
+                return bad(tr("%1 goes with a command (--export, --report, --calendar, --import).")
                                .arg(dashed(name)));
             return bad(tr("%1 does not go with %2.").arg(dashed(name), given.first()));
         }

@@ -553,16 +553,16 @@
             <translation>%1 ne peuvent pas être demandés ensemble : donnez-en un seul.</translation>
         </message>
         <message>
-            <source>--database goes with a command (--export, --report, --calendar).</source>
-            <translation>--database va avec une commande (--export, --report, --calendar).</translation>
+            <source>--database goes with a command (--export, --report, --calendar, --import).</source>
+            <translation>--database va avec une commande (--export, --report, --calendar, --import).</translation>
         </message>
         <message>
             <source>Unknown language %1: en or fr.</source>
             <translation>Langue inconnue %1 : en ou fr.</translation>
         </message>
         <message>
-            <source>%1 goes with a command (--export, --report, --calendar).</source>
-            <translation>%1 va avec une commande (--export, --report, --calendar).</translation>
+            <source>%1 goes with a command (--export, --report, --calendar, --import).</source>
+            <translation>%1 va avec une commande (--export, --report, --calendar, --import).</translation>
         </message>
         <message>
             <source>%1 does not go with %2.</source>
