@@ -199,7 +199,8 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     c.database = p.value(QStringLiteral("database"));
     if (p.isSet(QStringLiteral("database")) && c.action != Export && c.action != Report &&
         c.action != Calendar && c.action != Import)
-        return bad(tr("--database goes with a command (--export, --report, --calendar, --import)."));
+        return bad(
+            tr("--database goes with a command (--export, --report, --calendar, --import)."));
     c.language = p.value(QStringLiteral("language"));
     if (p.isSet(QStringLiteral("language")) && c.language != QLatin1String("en") &&
         c.language != QLatin1String("fr"))
