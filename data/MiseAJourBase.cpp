@@ -1,8 +1,10 @@
 #include "MiseAJourBase.h"
 
+#include "MakeDb.h"
 #include "dataset/Dataset.h"
 #include "dataset/Session.h"
 #include "dataset/SqlCommand.h"
+#include "fb/Script.h"
 #include "fb/Statement.h"
 #include "fb/Transaction.h"
 
@@ -10,6 +12,7 @@
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTime>
 
@@ -181,6 +184,51 @@ QStringList ajouterColonnes(Session& s)
     return ajoutees;
 }
 
+// Creates the procedures of the schema the file lacks, with their rights, from the schema's
+// own text and in its order (a procedure may read one declared before it); returns their
+// names. A procedure that cannot be made now (the database in use elsewhere, on a server) is
+// tried again at the next start; meanwhile only the lists that read it fail, with the
+// database's message.
+QStringList ajouterProcedures(Session& s)
+{
+    QSet<QString> existantes;
+    {
+        Dataset d(&s);
+        d.setDirectOpen(true);
+        d.setSql(QStringLiteral("SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES"));
+        d.open();
+        d.fetchAll();
+        for (int i = 0; i < d.rowCount(); ++i)
+            existantes.insert(d.value(i, 0).toString());
+        d.close();
+    }
+    static const QRegularExpression creation(QStringLiteral("^CREATE\\s+PROCEDURE\\s+\"([^\"]+)\""),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression droit(
+        QStringLiteral("^GRANT\\s+EXECUTE\\s+ON\\s+PROCEDURE\\s+\"([^\"]+)\""),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList ajoutees;
+    for (const QString& sql : fb::splitScript(makedb::schemaSql())) {
+        QRegularExpressionMatch m = creation.match(sql);
+        if (m.hasMatch() && !existantes.contains(m.captured(1))) {
+            try {
+                ddl(s, sql);
+                ajoutees << m.captured(1);
+            } catch (const fb::Error&) {
+            }
+            continue;
+        }
+        m = droit.match(sql);
+        if (m.hasMatch() && ajoutees.contains(m.captured(1))) {
+            try {
+                ddl(s, sql);
+            } catch (const fb::Error&) {
+            }
+        }
+    }
+    return ajoutees;
+}
+
 // Moves the rows of `l` whose owner is gone; returns how many.
 qint64 deplacerOrphelins(Session& s, const Dependances::Lien& l)
 {
@@ -236,6 +284,7 @@ MiseAJourBase::Rapport MiseAJourBase::appliquer(Session& s)
             return r;
         }
         r.colonnes = ajouterColonnes(s);
+        r.colonnes += ajouterProcedures(s);
         QSet<QString> existantes;
         {
             Dataset d(&s);

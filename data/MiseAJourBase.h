@@ -29,7 +29,8 @@ public:
         bool lectureSeule = false;
         // rows moved to tblOrphelins, per link
         QVector<QPair<const Dependances::Lien*, qint64>> orphelins;
-        QStringList colonnes;  // columns, tables and indexes added ("table.column", "table")
+        QStringList colonnes;  // columns, tables, indexes and procedures added ("table.column",
+                               // "table", the index's or the procedure's name)
         QStringList ajoutees;  // keys added
         QStringList enAttente; // keys still missing, tried again at the next start
         QString erreur;        // why the step stopped early (the database's text)

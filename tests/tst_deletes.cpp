@@ -369,6 +369,12 @@ private slots:
             sansCles(inst.dbPath);
             // made before the turnover lists were read along their own index
             TestDb::execAt(inst.dbPath, QStringLiteral("DROP INDEX IX_TBLENTREPRISE_SEMMONTANT"));
+            // and before the lists read seminar after seminar by the database's procedures
+            TestDb::execAt(inst.dbPath,
+                           QStringLiteral("DROP PROCEDURE \"ChiffreAffairesParEntreprise\";"
+                                          "DROP PROCEDURE \"FrequentationParParticipant\";"
+                                          "DROP PROCEDURE \"FrequentationParEntreprise\";"
+                                          "DROP PROCEDURE \"SeminairesDeLaPeriode\";"));
             // a call of a contact gone with a follow-up, a follow-up of a call gone, a time
             // sheet of an employee gone
             TestDb::execAt(inst.dbPath,
@@ -405,7 +411,17 @@ private slots:
                                                      "'IX_TBLENTREPRISE_SEMMONTANT'"))
                          .toInt(),
                      readOnly && !withKeys ? 0 : 1);
+            QCOMPARE(
+                TestDb::scalarAt(inst.dbPath, QStringLiteral("SELECT COUNT(*) FROM RDB$PROCEDURES"))
+                    .toInt(),
+                readOnly && !withKeys ? 0 : 4);
             if (readOnly) return;
+            // what the attendance list reads works for another workstation too
+            QCOMPARE(TestDb::scalarAt(inst.dbPath,
+                                      QStringLiteral("SELECT COUNT(*) FROM "
+                                                     "\"FrequentationParParticipant\"(NULL, NULL)"))
+                         .toInt(),
+                     0);
             QCOMPARE(TestDb::scalarAt(inst.dbPath,
                                       QStringLiteral("SELECT COUNT(*) FROM \"tblOrphelins\""))
                          .toInt(),

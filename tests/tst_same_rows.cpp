@@ -32,7 +32,8 @@ namespace {
 // Seminars that tie on every shown column, titles and course names with accents and in
 // several cases, NULL columns, a seminar whose company has no participant, one with no
 // company, a company of no seminar and a participant of no company; in one seminar,
-// companies whose names differ only by case and amounts that tie or are missing.
+// companies whose names differ only by case, amounts that tie or are missing, and company
+// types that tie, differ by case or are missing.
 const char* kAwkwardRows = R"(
 INSERT INTO "tblSeminaires" ("NoSeminaire", "NomCours", "TitreCours", "DateDebut", "DureeEnHres", "DureeEnJours") VALUES (900001, 'Écriture', 'Élaguer un texte', '2020-06-15', 14, 2);
 INSERT INTO "tblSeminaires" ("NoSeminaire", "NomCours", "TitreCours", "DateDebut", "DureeEnHres", "DureeEnJours") VALUES (900002, 'Écriture', 'Élaguer un texte', '2020-06-15', 14, 2);
@@ -58,6 +59,8 @@ INSERT INTO "tblEntreprise" ("NoEntreprise", "NoSeminaire", "NomEntreprise", "Mo
 INSERT INTO "tblEntreprise" ("NoEntreprise", "NoSeminaire", "NomEntreprise", "MontantPaye") VALUES (900013, 900002, 'Alpha', 500);
 INSERT INTO "tblEntreprise" ("NoEntreprise", "NoSeminaire", "NomEntreprise", "MontantPaye") VALUES (900014, 900002, 'Sans personne', 800);
 UPDATE "tblSeminaires" SET "TypeSession" = NULL WHERE "NoSeminaire" = 5;
+UPDATE "tblEntreprise" SET "TypeEntreprise" = 'Privée' WHERE "NoEntreprise" IN (900010, 900011);
+UPDATE "tblEntreprise" SET "TypeEntreprise" = 'privée' WHERE "NoEntreprise" = 900012;
 INSERT INTO "tblParticipants" ("NoEntreprise", "NomCompletParticipant") VALUES (900001, 'Hélène Côté');
 INSERT INTO "tblParticipants" ("NoEntreprise", "NomCompletParticipant") VALUES (900001, 'Hélène Côté');
 INSERT INTO "tblParticipants" ("NoEntreprise", "NomCompletParticipant") VALUES (900002, 'helene cote');
@@ -163,6 +166,10 @@ private slots:
             const char* grille;
             const char* colonnes;
         } listes[] = {
+            {"Frequentation", 0, "GrilleFreqParEntreprise",
+             R"("NoSeminaire", "TypeEntreprise", "NomEntreprise", "DateDebut", "TitreCours", "NomCours")"},
+            {"Frequentation", 1, "GrilleFreqParParticipant",
+             R"("NoSeminaire", "NomCompletParticipant", "NomEntreprise", "DateDebut", "TitreCours", "NomCours")"},
             {"Frequentation", 2, "GrilleFreqParCours",
              R"("NoSeminaire", "DateDebut", "TitreCours", "NomCours", "DureeEnHres", "DureeEnJours")"},
             {"ChiffreAffaires", 0, "GrilleCAParEntreprise",

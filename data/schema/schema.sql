@@ -792,4 +792,124 @@ SELECT
   EXTRACT(DAY FROM "DateNaissance") AS "JourNaissance"
 FROM "tblPersonnel";
 
+-- Lists that follow the seminars one after another, each seminar's rows sorted among
+-- themselves: the same rows in the same order as one sort of the whole period would give,
+-- but the first come at once, whatever the size of the period.
+
+-- The seminars whose first day lies in the period (a NULL bound is open; both inclusive), in
+-- the order of their numbers. The walk along that key starts at the lowest number the period
+-- holds and stops after the highest: the dates still decide, the bounds only spare the walk
+-- what lies outside them.
+SET TERM ^ ;
+CREATE PROCEDURE "SeminairesDeLaPeriode" ("Du" DATE, "Au" DATE)
+RETURNS (
+  "NoSeminaire" TYPE OF COLUMN "tblSeminaires"."NoSeminaire",
+  "DateDebut" TYPE OF COLUMN "tblSeminaires"."DateDebut",
+  "TitreCours" TYPE OF COLUMN "tblSeminaires"."TitreCours",
+  "NomCours" TYPE OF COLUMN "tblSeminaires"."NomCours")
+AS
+DECLARE VARIABLE premier INTEGER = -2147483648;
+DECLARE VARIABLE dernier INTEGER = 2147483647;
+BEGIN
+  IF (:"Du" IS NOT NULL) THEN
+    SELECT COALESCE(MIN("NoSeminaire"), 2147483647) FROM "tblSeminaires"
+      WHERE "DateDebut" >= :"Du" INTO :premier;
+  IF (:"Au" IS NOT NULL) THEN
+    SELECT COALESCE(MAX("NoSeminaire"), -2147483648) FROM "tblSeminaires"
+      WHERE "DateDebut" <= :"Au" INTO :dernier;
+  FOR SELECT s."NoSeminaire", s."DateDebut", s."TitreCours", s."NomCours"
+      FROM "tblSeminaires" s
+      WHERE s."NoSeminaire" BETWEEN :premier AND :dernier
+        AND (:"Du" IS NULL OR s."DateDebut" >= :"Du")
+        AND (:"Au" IS NULL OR s."DateDebut" <= :"Au")
+      ORDER BY s."NoSeminaire"
+      INTO :"NoSeminaire", :"DateDebut", :"TitreCours", :"NomCours"
+  DO
+    SUSPEND;
+END^
+
+-- Attendance by company: each company name (with its type) that has a participant in a
+-- seminar of the period, once per seminar.
+CREATE PROCEDURE "FrequentationParEntreprise" ("Du" DATE, "Au" DATE)
+RETURNS (
+  "NoSeminaire" TYPE OF COLUMN "tblSeminaires"."NoSeminaire",
+  "TypeEntreprise" TYPE OF COLUMN "tblEntreprise"."TypeEntreprise",
+  "NomEntreprise" TYPE OF COLUMN "tblEntreprise"."NomEntreprise",
+  "DateDebut" TYPE OF COLUMN "tblSeminaires"."DateDebut",
+  "TitreCours" TYPE OF COLUMN "tblSeminaires"."TitreCours",
+  "NomCours" TYPE OF COLUMN "tblSeminaires"."NomCours")
+AS
+BEGIN
+  FOR SELECT "NoSeminaire", "DateDebut", "TitreCours", "NomCours"
+      FROM "SeminairesDeLaPeriode"(:"Du", :"Au")
+      INTO :"NoSeminaire", :"DateDebut", :"TitreCours", :"NomCours"
+  DO
+    FOR SELECT DISTINCT e."TypeEntreprise", e."NomEntreprise"
+        FROM "tblEntreprise" e
+          INNER JOIN "tblParticipants" p ON p."NoEntreprise" = e."NoEntreprise"
+        WHERE e."NoSeminaire" = :"NoSeminaire"
+        INTO :"TypeEntreprise", :"NomEntreprise"
+    DO
+      SUSPEND;
+END^
+
+-- Attendance by participant: each participant's name with the company's, once per seminar
+-- of the period.
+CREATE PROCEDURE "FrequentationParParticipant" ("Du" DATE, "Au" DATE)
+RETURNS (
+  "NoSeminaire" TYPE OF COLUMN "tblSeminaires"."NoSeminaire",
+  "NomCompletParticipant" TYPE OF COLUMN "tblParticipants"."NomCompletParticipant",
+  "NomEntreprise" TYPE OF COLUMN "tblEntreprise"."NomEntreprise",
+  "DateDebut" TYPE OF COLUMN "tblSeminaires"."DateDebut",
+  "TitreCours" TYPE OF COLUMN "tblSeminaires"."TitreCours",
+  "NomCours" TYPE OF COLUMN "tblSeminaires"."NomCours")
+AS
+BEGIN
+  FOR SELECT "NoSeminaire", "DateDebut", "TitreCours", "NomCours"
+      FROM "SeminairesDeLaPeriode"(:"Du", :"Au")
+      INTO :"NoSeminaire", :"DateDebut", :"TitreCours", :"NomCours"
+  DO
+    FOR SELECT DISTINCT p."NomCompletParticipant", e."NomEntreprise"
+        FROM "tblEntreprise" e
+          INNER JOIN "tblParticipants" p ON p."NoEntreprise" = e."NoEntreprise"
+        WHERE e."NoSeminaire" = :"NoSeminaire"
+        INTO :"NomCompletParticipant", :"NomEntreprise"
+    DO
+      SUSPEND;
+END^
+
+-- Turnover by company: each registration that has a participant, by seminar of the period,
+-- then by company name, amount and registration.
+CREATE PROCEDURE "ChiffreAffairesParEntreprise" ("Du" DATE, "Au" DATE)
+RETURNS (
+  "NoSeminaire" TYPE OF COLUMN "tblSeminaires"."NoSeminaire",
+  "NomEntreprise" TYPE OF COLUMN "tblEntreprise"."NomEntreprise",
+  "DateDebut" TYPE OF COLUMN "tblSeminaires"."DateDebut",
+  "TitreCours" TYPE OF COLUMN "tblSeminaires"."TitreCours",
+  "NomCours" TYPE OF COLUMN "tblSeminaires"."NomCours",
+  "MontantPaye" TYPE OF COLUMN "tblEntreprise"."MontantPaye",
+  "NoEntreprise" TYPE OF COLUMN "tblEntreprise"."NoEntreprise")
+AS
+BEGIN
+  FOR SELECT "NoSeminaire", "DateDebut", "TitreCours", "NomCours"
+      FROM "SeminairesDeLaPeriode"(:"Du", :"Au")
+      INTO :"NoSeminaire", :"DateDebut", :"TitreCours", :"NomCours"
+  DO
+    FOR SELECT e."NomEntreprise", e."MontantPaye", e."NoEntreprise"
+        FROM "tblEntreprise" e
+        WHERE e."NoSeminaire" = :"NoSeminaire"
+          AND EXISTS (SELECT 1 FROM "tblParticipants" p WHERE p."NoEntreprise" = e."NoEntreprise")
+        ORDER BY e."NomEntreprise", e."MontantPaye", e."NoEntreprise"
+        INTO :"NomEntreprise", :"MontantPaye", :"NoEntreprise"
+    DO
+      SUSPEND;
+END^
+SET TERM ; ^
+
+-- Whoever may read the tables may read these lists (the tables' own rights still apply).
+GRANT EXECUTE ON PROCEDURE "SeminairesDeLaPeriode" TO PUBLIC;
+GRANT EXECUTE ON PROCEDURE "FrequentationParEntreprise" TO PUBLIC;
+GRANT EXECUTE ON PROCEDURE "FrequentationParParticipant" TO PUBLIC;
+GRANT EXECUTE ON PROCEDURE "ChiffreAffairesParEntreprise" TO PUBLIC;
+
 COMMIT;

@@ -34,12 +34,13 @@ void ajouterMoisAnnee(Dataset* ds)
 struct Vue
 {
     const char* lien;
-    const char* requete; // the SELECT list, over kDepuis
+    const char* requete; // the SELECT list, over kDepuis (unless entiere)
     const char* cle;     // what the grid groups and sums by
     const char* ordre;   // what orders the groups (null: the key)
     const char* titre;
     const char* tri;
     void (*preparer)(Dataset*) = nullptr; // calculated fields of the list
+    bool entiere = false; // requete is the whole query, with its own conditions and order
 };
 // Each row is one company's registration that has at least one participant, with its
 // seminar: the rows and the order of the DISTINCT over the class-list view these lists were
@@ -48,12 +49,13 @@ struct Vue
 // participant of the view first (tst_same_rows compares both forms row by row).
 //
 // The registrations are read along an index in the lists' order (seminar, amount and
-// registration), so the first rows come at once instead of after a sort of the whole period;
-// the list by company, ordered by the company's name within a seminar, is still sorted (over
-// the period's registrations only). Over a period, the walk starts at the lowest
-// number of the period's seminars and stops after the highest: the seminar's own condition
-// still decides, these bounds only spare the walk what lies outside them (a bound whose end of
-// the period is open, or which finds no seminar, holds nothing back).
+// registration), so the first rows come at once instead of after a sort of the whole period.
+// Over a period, the walk starts at the lowest number of the period's seminars and stops after
+// the highest: the seminar's own condition still decides, these bounds only spare the walk
+// what lies outside them (a bound whose end of the period is open, or which finds no seminar,
+// holds nothing back). The list by company, ordered by the company's name within a seminar,
+// is read seminar after seminar by the database's own procedure, each seminar's registrations
+// sorted among themselves.
 const char* const kDepuis =
     " FROM \"tblEntreprise\" e JOIN \"tblSeminaires\" s ON s.\"NoSeminaire\" = e.\"NoSeminaire\"";
 const char* const kAvecParticipant =
@@ -66,10 +68,11 @@ const char* const kOrdreInscriptions =
     "ORDER BY e.\"NoSeminaire\", e.\"MontantPaye\", e.\"NoEntreprise\"";
 const Vue kVues[] = {
     {"ImprimerGrilleCAParEntreprise",
-     "SELECT s.\"NoSeminaire\", e.\"NomEntreprise\", s.\"DateDebut\", s.\"TitreCours\", "
-     "s.\"NomCours\", e.\"MontantPaye\", e.\"NoEntreprise\"",
-     "NomEntreprise", nullptr, QT_TRANSLATE_NOOP("ChiffreAffaires", "Turnover by company"),
-     "ORDER BY e.\"NoSeminaire\", e.\"NomEntreprise\", e.\"MontantPaye\", e.\"NoEntreprise\""},
+     "SELECT \"NoSeminaire\", \"NomEntreprise\", \"DateDebut\", \"TitreCours\", \"NomCours\", "
+     "\"MontantPaye\", \"NoEntreprise\" FROM \"ChiffreAffairesParEntreprise\"(:DateDebut, "
+     ":DateFin)",
+     "NomEntreprise", nullptr, QT_TRANSLATE_NOOP("ChiffreAffaires", "Turnover by company"), nullptr,
+     nullptr, true},
     {"ImprimerGrilleCAParCours",
      "SELECT s.\"NoSeminaire\", s.\"TitreCours\", s.\"DateDebut\", s.\"NomCours\", "
      "e.\"MontantPaye\", e.\"NoEntreprise\"",
@@ -184,9 +187,13 @@ void ChiffreAffaires::batirListes()
     for (int i = 0; i < kOnglets; ++i) {
         const Vue& v = kVues[i];
         DeclaredList l = listeParPremierJour(m_grilles[i], m_debut, m_fin);
-        l.select = QString::fromLatin1(v.requete) + QLatin1String(kDepuis);
-        l.condition = QString::fromLatin1(kAvecParticipant);
-        l.order = QString::fromLatin1(v.tri);
+        if (v.entiere) {
+            l.select = QString::fromLatin1(v.requete);
+        } else {
+            l.select = QString::fromLatin1(v.requete) + QLatin1String(kDepuis);
+            l.condition = QString::fromLatin1(kAvecParticipant);
+            l.order = QString::fromLatin1(v.tri);
+        }
         if (v.preparer) l.prepare = v.preparer;
         l.printLink = v.lien;
         l.titleContext = "ChiffreAffaires";

@@ -20,13 +20,18 @@ struct Vue
     const char* tri = nullptr;
 };
 const Vue kVues[] = {
+    // The company names, then the participants' names, with a participant in each seminar of
+    // the period: the rows and the order of the DISTINCT over the class-list view these lists
+    // were first written as, read seminar after seminar by the database's own procedures, each
+    // seminar's few rows sorted among themselves, so that the first rows come at once instead
+    // of after a sort of the whole period (tst_same_rows compares both forms row by row).
     {"ImprimerGrilleFreqParEntreprise",
-     "SELECT DISTINCT \"NoSeminaire\", \"TypeEntreprise\", \"NomEntreprise\", \"DateDebut\", "
-     "\"TitreCours\", \"NomCours\" FROM \"VueSeminaires\"",
+     "SELECT \"NoSeminaire\", \"TypeEntreprise\", \"NomEntreprise\", \"DateDebut\", "
+     "\"TitreCours\", \"NomCours\" FROM \"FrequentationParEntreprise\"(:DateDebut, :DateFin)",
      "NomEntreprise", QT_TRANSLATE_NOOP("Frequentation", "Attendance by company")},
     {"ImprimerGrilleFreqParParticipant",
-     "SELECT DISTINCT \"NoSeminaire\", \"NomCompletParticipant\", \"NomEntreprise\", "
-     "\"DateDebut\", \"TitreCours\", \"NomCours\" FROM \"VueSeminaires\"",
+     "SELECT \"NoSeminaire\", \"NomCompletParticipant\", \"NomEntreprise\", \"DateDebut\", "
+     "\"TitreCours\", \"NomCours\" FROM \"FrequentationParParticipant\"(:DateDebut, :DateFin)",
      "NomCompletParticipant", QT_TRANSLATE_NOOP("Frequentation", "Attendance by participant")},
     // The seminars that have at least one participant, in the order of their numbers: the
     // rows and the order of the DISTINCT over the class-list view (one row per seminar, since
