@@ -208,6 +208,34 @@ QList<Query> referenceQueries(Session& s, QMap<QString, QVariant>* samples)
                         "\"TitreCours\", \"NomCours\", \"MontantPaye\", \"NoEntreprise\" "
                         "FROM \"VueSeminaires\""),
          {}},
+        // the first forms of attendance by participant and by company (DISTINCTs over the
+        // class-list view) and of turnover by company (the period's registrations sorted),
+        // over a year: the lists read seminar after seminar stand for them
+        {QStringLiteral("freq-participant-year-distinct"),
+         QStringLiteral("attendance by participant, DISTINCT, one year"),
+         QStringLiteral("SELECT DISTINCT \"NoSeminaire\", \"NomCompletParticipant\", "
+                        "\"NomEntreprise\", \"DateDebut\", \"TitreCours\", \"NomCours\" "
+                        "FROM \"VueSeminaires\"") +
+             period,
+         periodParams},
+        {QStringLiteral("freq-company-year-distinct"),
+         QStringLiteral("attendance by company, DISTINCT, one year"),
+         QStringLiteral("SELECT DISTINCT \"NoSeminaire\", \"TypeEntreprise\", "
+                        "\"NomEntreprise\", \"DateDebut\", \"TitreCours\", \"NomCours\" "
+                        "FROM \"VueSeminaires\"") +
+             period,
+         periodParams},
+        {QStringLiteral("ca-company-year-sort"),
+         QStringLiteral("turnover by company, the year's registrations sorted"),
+         QStringLiteral("SELECT s.\"NoSeminaire\", e.\"NomEntreprise\", s.\"DateDebut\", "
+                        "s.\"TitreCours\", s.\"NomCours\", e.\"MontantPaye\", "
+                        "e.\"NoEntreprise\" FROM \"tblEntreprise\" e JOIN \"tblSeminaires\" s "
+                        "ON s.\"NoSeminaire\" = e.\"NoSeminaire\" WHERE EXISTS (SELECT 1 FROM "
+                        "\"tblParticipants\" p WHERE p.\"NoEntreprise\" = e.\"NoEntreprise\") "
+                        "AND s.\"DateDebut\" BETWEEN :DateDebut AND :DateFin "
+                        "ORDER BY e.\"NoSeminaire\", e.\"NomEntreprise\", e.\"MontantPaye\", "
+                        "e.\"NoEntreprise\""),
+         periodParams},
         // The participant search's lists grouped along an index instead (slower whole).
         {QStringLiteral("names*"),
          QStringLiteral("names grouped over the participants' index"),

@@ -272,7 +272,8 @@ int Dataset::fetchMore(int n, int maxMs)
         m_allFetched = true;
         return 0;
     }
-    // the batch is packed into one buffer first: views learn of the rows before they exist
+    // the batch is packed into one buffer, which the rows then keep: views learn of the rows
+    // before they exist
     QByteArray batch;
     QVector<int> ends;
     // sized from the last batch, up to 16 MB (a list of long memos grows past it as needed)
@@ -300,11 +301,7 @@ int Dataset::fetchMore(int n, int maxMs)
     const int first = m_rows.size();
     const int lastRow = first + count - 1;
     if (!m_resetting) emit rowsAboutToBeAppended(first, lastRow);
-    int start = 0;
-    for (int end : std::as_const(ends)) {
-        m_rows.appendPacked(batch.constData() + start, end - start);
-        start = end;
-    }
+    m_rows.adoptPacked(std::move(batch), ends);
     m_rows.addUnreadBlobs(unreadBlobs);
     if (!m_resetting) emit rowsAppended(first, lastRow);
     return count;

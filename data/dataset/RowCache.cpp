@@ -6,6 +6,7 @@ void RowCache::reset(int columnCount)
 {
     m_rows.clear();
     m_blocks.clear();
+    m_batches.clear();
     m_free = nullptr;
     m_freeSize = 0;
     m_nextBlock = 0;
@@ -64,6 +65,22 @@ void RowCache::appendPacked(const char* row, int size)
 {
     Q_ASSERT(packed::size(row, m_columns) == size);
     m_rows.append(store(row, size));
+}
+
+void RowCache::adoptPacked(QByteArray batch, const QVector<int>& ends)
+{
+    if (ends.isEmpty()) return;
+    // a batch reserved for more rows than came gives back what it will never use
+    if (batch.capacity() - batch.size() > batch.size() / 4 + 4096) batch.squeeze();
+    char* base = batch.data(); // its own bytes: a blob read later writes its slot in place
+    int start = 0;
+    for (int end : ends) {
+        Q_ASSERT(packed::size(base + start, m_columns) == end - start);
+        m_rows.append(end == start ? nullptr : base + start);
+        start = end;
+    }
+    m_blockBytes += batch.capacity();
+    m_batches.push_back(std::move(batch));
 }
 
 Row RowCache::row(int i) const

@@ -12,8 +12,9 @@
 using Row = QVector<QVariant>;
 
 // The rows a dataset holds and the edit buffer of the one row being edited or inserted.
-// Rows are stored packed (PackedRow.h), one after another in large blocks, and decoded cell
-// by cell as they are read: a row costs its packed bytes and one pointer. A row is never
+// Rows are stored packed (PackedRow.h), one after another in large blocks (or in the batch
+// they were fetched into), and decoded cell by cell as they are read: a row costs its packed
+// bytes and one pointer. A row is never
 // split between blocks; one larger than a block gets a block of its own. A row written again
 // (a saved edit) is packed anew at the end and its old bytes stay unused until reset().
 // A text blob may be kept as its id (packed::BlobRef) until its cell is first read: the
@@ -42,6 +43,9 @@ public:
     // A row packed by the caller, exactly columnCount() cells of `size` bytes (the fetch path
     // writes cells straight from the database). The bytes are copied.
     void appendPacked(const char* row, int size);
+    // Rows packed one after another into `batch` by the caller, row i ending at ends[i], each
+    // of exactly columnCount() cells: they stay where they are, without a copy.
+    void adoptPacked(QByteArray batch, const QVector<int>& ends);
     Row row(int i) const;
 
     // Gives the text of an unread blob of cell (row, col), or null when it cannot be read.
@@ -73,7 +77,7 @@ public:
     // Drops the buffer; a row being inserted disappears. Returns that row's index or -1.
     int cancel();
 
-    // Bytes held in blocks, used or not (for measurements and tests).
+    // Bytes held in blocks and adopted batches, used or not (for measurements and tests).
     qint64 blockBytes() const { return m_blockBytes; }
 
 private:
@@ -84,7 +88,8 @@ private:
 
     QVector<const char*> m_rows; // into the blocks; nullptr: a row of nulls being inserted
     std::vector<std::unique_ptr<char[]>> m_blocks;
-    char* m_free = nullptr; // the free tail of the block being filled
+    std::vector<QByteArray> m_batches; // adopted as they were fetched
+    char* m_free = nullptr;            // the free tail of the block being filled
     int m_freeSize = 0;
     int m_nextBlock = 0;
     qint64 m_blockBytes = 0;

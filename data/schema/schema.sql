@@ -797,9 +797,10 @@ FROM "tblPersonnel";
 -- but the first come at once, whatever the size of the period.
 
 -- The seminars whose first day lies in the period (a NULL bound is open; both inclusive), in
--- the order of their numbers. The walk along that key starts at the lowest number the period
--- holds and stops after the highest: the dates still decide, the bounds only spare the walk
--- what lies outside them.
+-- the order of their numbers. When the period has a start, the walk along that key starts at
+-- the lowest number the period holds and stops after the highest (found among the period's
+-- own seminars, along the index of first days): the dates still decide, the bounds only spare
+-- the walk what lies outside them. A period open at its start walks from the first seminar.
 SET TERM ^ ;
 CREATE PROCEDURE "SeminairesDeLaPeriode" ("Du" DATE, "Au" DATE)
 RETURNS (
@@ -812,11 +813,10 @@ DECLARE VARIABLE premier INTEGER = -2147483648;
 DECLARE VARIABLE dernier INTEGER = 2147483647;
 BEGIN
   IF (:"Du" IS NOT NULL) THEN
-    SELECT COALESCE(MIN("NoSeminaire"), 2147483647) FROM "tblSeminaires"
-      WHERE "DateDebut" >= :"Du" INTO :premier;
-  IF (:"Au" IS NOT NULL) THEN
-    SELECT COALESCE(MAX("NoSeminaire"), -2147483648) FROM "tblSeminaires"
-      WHERE "DateDebut" <= :"Au" INTO :dernier;
+    SELECT COALESCE(MIN("NoSeminaire"), 2147483647), COALESCE(MAX("NoSeminaire"), -2147483648)
+      FROM "tblSeminaires"
+      WHERE "DateDebut" BETWEEN :"Du" AND COALESCE(:"Au", DATE '9999-12-31')
+      INTO :premier, :dernier;
   FOR SELECT s."NoSeminaire", s."DateDebut", s."TitreCours", s."NomCours"
       FROM "tblSeminaires" s
       WHERE s."NoSeminaire" BETWEEN :premier AND :dernier

@@ -51,9 +51,10 @@ struct Vue
 // The registrations are read along an index in the lists' order (seminar, amount and
 // registration), so the first rows come at once instead of after a sort of the whole period.
 // Over a period, the walk starts at the lowest number of the period's seminars and stops after
-// the highest: the seminar's own condition still decides, these bounds only spare the walk
-// what lies outside them (a bound whose end of the period is open, or which finds no seminar,
-// holds nothing back). The list by company, ordered by the company's name within a seminar,
+// the highest, both found among the period's own seminars along the index of first days: the
+// seminar's own condition still decides, these bounds only spare the walk what lies outside
+// them (a bound whose end of the period is open, or which finds no seminar, holds nothing
+// back). The list by company, ordered by the company's name within a seminar,
 // is read seminar after seminar by the database's own procedure, each seminar's registrations
 // sorted among themselves.
 const char* const kDepuis =
@@ -61,9 +62,11 @@ const char* const kDepuis =
 const char* const kAvecParticipant =
     "EXISTS (SELECT 1 FROM \"tblParticipants\" p WHERE p.\"NoEntreprise\" = e.\"NoEntreprise\") "
     "AND e.\"NoSeminaire\" >= COALESCE((SELECT MIN(b.\"NoSeminaire\") FROM \"tblSeminaires\" b "
-    "WHERE b.\"DateDebut\" >= :DateDebut), -2147483648) "
+    "WHERE b.\"DateDebut\" BETWEEN :DateDebut AND COALESCE(:DateFin, DATE '9999-12-31')), "
+    "-2147483648) "
     "AND e.\"NoSeminaire\" <= COALESCE((SELECT MAX(b.\"NoSeminaire\") FROM \"tblSeminaires\" b "
-    "WHERE b.\"DateDebut\" <= :DateFin), 2147483647)";
+    "WHERE b.\"DateDebut\" BETWEEN COALESCE(:DateDebut, DATE '0001-01-01') AND :DateFin), "
+    "2147483647)";
 const char* const kOrdreInscriptions =
     "ORDER BY e.\"NoSeminaire\", e.\"MontantPaye\", e.\"NoEntreprise\"";
 const Vue kVues[] = {
