@@ -270,11 +270,13 @@ void benchServer(const Config& cfg, const LocalServer& server, const Target& t)
     QList<Query> list;
     QMap<QString, Timing> embApp, embNative, srvApp, srvNative;
     QMap<QString, Trips> trips;
+    // the copy is taken before anything attaches to the file
+    note(t.label + QStringLiteral(": copying into the server's folder"));
+    const QString copy = server.copyIn(t.path);
     Session local;
     local.connect(t.path);
-    note(t.label + QStringLiteral(": copying into the server's folder"));
     Session remote;
-    remote.connect(server.copyIn(t.path), server.sysdba());
+    remote.connect(copy, server.sysdba());
     QMap<QString, QVariant> samples;
     const QList<Query> reference = referenceQueries(local, &samples);
     const QDate today = QDate::currentDate();
