@@ -2,6 +2,7 @@
 // files. See bench/README.md.
 #include "Measure.h"
 #include "ProgramLists.h"
+#include "Server.h"
 
 #include "dataset/PrefixSearch.h"
 #include "dataset/Session.h"
@@ -38,6 +39,8 @@ struct Config
     bool memoryOnly = false;
     bool typeAheadOnly = false;
     bool listNames = false;  // --list-names: the lists' names and texts, nothing measured
+    bool server = false;     // --server: the lists over a server on this machine beside embedded
+    QString fbserver;        // the script that makes that server
     QStringList lists;       // --lists: only these list queries (and no start-up or memory)
     QStringList skip;        // --skip: not these
     double budgetMs = 20000; // repetitions of one measurement stop after this
@@ -93,6 +96,13 @@ QString machine()
         .arg(QThread::idealThreadCount())
         .arg(cpu, mem, QSysInfo::prettyProductName(), QString::fromLatin1(qVersion()),
              QDateTime::currentDateTime().toString(Qt::ISODate));
+}
+
+QString loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("?");
+    return QString::fromUtf8(f.readAll()).section(QLatin1Char(' '), 0, 2);
 }
 
 // Runs each path once to warm up, then rounds of every path in turn: the configured
@@ -268,6 +278,92 @@ qint64 countRows(const QString& path, const char* table)
     return n;
 }
 
+// Keeps the lists --lists and --skip name.
+void filterLists(const Config& cfg, QList<Query>& list)
+{
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const Query& q) {
+                                  return (!cfg.lists.isEmpty() && !cfg.lists.contains(q.key) &&
+                                          cfg.lists.first() != QLatin1String("*all*")) ||
+                                         cfg.skip.contains(q.key);
+                              }),
+               list.end());
+}
+
+// The same lists over a server on this machine (TCP loopback, as workstations reach theirs),
+// a copy of the file in the server's folder, beside the embedded engine on the file itself:
+// the four paths take turns, so a busy moment hits them alike.
+void benchServer(const Config& cfg, const LocalServer& server, const Target& t)
+{
+    QList<Query> list;
+    QMap<QString, Timing> embApp, embNative, srvApp, srvNative;
+    QMap<QString, Trips> trips;
+    // the copy is taken before anything attaches to the file
+    note(t.label + QStringLiteral(": copying into the server's folder"));
+    const QString copy = server.copyIn(t.path);
+    Session local;
+    local.connect(t.path);
+    Session remote;
+    remote.connect(copy, server.sysdba());
+    QMap<QString, QVariant> samples;
+    const QList<Query> reference = referenceQueries(local, &samples);
+    const QDate today = QDate::currentDate();
+    ProgramLists program(t.path);
+    list = program.queries(today.addDays(-182), today.addDays(182), samples) + reference;
+    filterLists(cfg, list);
+    for (const Query& q : std::as_const(list)) {
+        note(t.label + QStringLiteral(": server ") + q.key);
+        trips[q.key] = countTrips(remote, q, server.port());
+        const QList<std::function<Timing()>> paths{
+            [&] { return runDataset(local, q); },
+            [&] { return runStatement(local, q, Read::Native); },
+            [&] { return runDataset(remote, q); },
+            [&] { return runStatement(remote, q, Read::Native); }};
+        const QVector<QVector<Timing>> runs = interleave(cfg, paths);
+        embApp[q.key] = median(runs[0]);
+        embNative[q.key] = median(runs[1]);
+        srvApp[q.key] = median(runs[2]);
+        srvNative[q.key] = median(runs[3]);
+    }
+    remote.disconnect();
+    local.disconnect();
+    say(QString());
+    say(QStringLiteral("### %1 over a server on this machine (ms, medians; server: "
+                       "127.0.0.1, a copy of the file)")
+            .arg(t.label));
+    say(QString());
+    say(QStringLiteral("| list | rows | row bytes | 200: app embedded | server | server/embedded "
+                       "| native embedded | server | server/embedded | all: app embedded | "
+                       "server | server/embedded | native server/embedded | requests: open (64 "
+                       "rows) | to 200 | bare 64 rows | next fetch at row |"));
+    say(QStringLiteral(
+        "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"));
+    for (const Query& q : std::as_const(list)) {
+        const Timing ea = embApp[q.key], en = embNative[q.key], sa = srvApp[q.key],
+                     sn = srvNative[q.key];
+        const Trips tr = trips[q.key];
+        say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 | %10 | %11 | %12 | %13 | "
+                           "%14 | %15 | %16 | %17 |")
+                .arg(q.key)
+                .arg(sa.rows)
+                .arg(tr.messageBytes)
+                .arg(fmt(ea.first200Ms), fmt(sa.first200Ms), ratio(sa.first200Ms, ea.first200Ms),
+                     fmt(en.first200Ms), fmt(sn.first200Ms), ratio(sn.first200Ms, en.first200Ms),
+                     fmt(ea.allMs), fmt(sa.allMs))
+                .arg(ratio(sa.allMs, ea.allMs), ratio(sn.allMs, en.allMs))
+                .arg(tr.openRequests)
+                .arg(tr.to200Requests)
+                .arg(tr.fetch64Requests)
+                .arg(tr.nextRequestRow ? QString::number(tr.nextRequestRow) : QStringLiteral("-")));
+    }
+    say(QString());
+    say(QStringLiteral("app: our Dataset (open fetches 64 rows, then 200, then all); native: the "
+                       "bare reader. Requests: what the client library sent to the server "
+                       "(TCP segments on the loopback) during the Dataset's open and on to 200 "
+                       "rows, and for the bare reader's execute and first 64 rows; next fetch: "
+                       "the row at which it asked for the next batch, ahead of need."));
+}
+
 struct FileResult
 {
     Target target;
@@ -299,13 +395,7 @@ void benchQueries(const Config& cfg, const Target& t)
                             qPrintable(q.literalSql().simplified()));
             return;
         }
-        list.erase(std::remove_if(list.begin(), list.end(),
-                                  [&](const Query& q) {
-                                      return (!cfg.lists.isEmpty() && !cfg.lists.contains(q.key) &&
-                                              cfg.lists.first() != QLatin1String("*all*")) ||
-                                             cfg.skip.contains(q.key);
-                                  }),
-                   list.end());
+        filterLists(cfg, list);
         for (const Query& q : std::as_const(list)) {
             note(t.label + QStringLiteral(": ") + q.key);
             // the three paths take turns, so a busy moment of the machine hits them alike
@@ -512,9 +602,13 @@ int usage()
         "usage: vqbench --data DIR [--scales 1,10] [--reps N] [--demo FILE] [--isql PATH]\n"
         "               [--no-isql] [--startup-only | --memory-only | --typeahead-only]\n"
         "               [--lists a,b | --queries-only] [--skip a,b] [--list-names]\n"
-        "               [--out FILE]\n"
+        "               [--out FILE] [--server [--fbserver SCRIPT]]\n"
         "Generates scale files in DIR when absent (scale-1.fdb, ...), then measures start-up,\n"
-        "list queries and memory on the demo file and on each scale. Prints Markdown.\n",
+        "list queries and memory on the demo file and on each scale. Prints Markdown.\n"
+        "--server: the lists (with --lists, --skip, --scales) on each scale file through a\n"
+        "Firebird server on 127.0.0.1 made for the run by SCRIPT (scripts/fbserver.sh), on a\n"
+        "copy of the file in its folder, beside the embedded engine; the server is removed at\n"
+        "the end. Nothing else is measured.\n",
         stderr);
     return 2;
 }
@@ -537,6 +631,7 @@ int main(int argc, char** argv)
     Config cfg;
     cfg.demo = QStringLiteral(VQBENCH_DEMO_DB);
     cfg.isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
+    cfg.fbserver = QStringLiteral(VQBENCH_FBSERVER);
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -560,6 +655,10 @@ int main(int argc, char** argv)
             cfg.skip = args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts);
         else if (a == QLatin1String("--list-names"))
             cfg.listNames = true;
+        else if (a == QLatin1String("--server"))
+            cfg.server = true;
+        else if (a == QLatin1String("--fbserver") && hasValue)
+            cfg.fbserver = args[++i];
         else if (a == QLatin1String("--lists") && hasValue)
             cfg.lists = args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts);
         else if (a == QLatin1String("--out") && hasValue)
@@ -608,6 +707,17 @@ int main(int argc, char** argv)
         if (cfg.listNames) {
             benchQueries(cfg, targets.first());
             return 0;
+        }
+        if (cfg.server) {
+            say(QStringLiteral("Load average at the start: ") + loadAverage());
+            {
+                const LocalServer server(cfg.fbserver);
+                for (const Target& t : std::as_const(targets))
+                    if (t.scale > 0) benchServer(cfg, server, t);
+            }
+            say(QString());
+            say(QStringLiteral("Load average at the end: ") + loadAverage());
+            return finish(cfg);
         }
         if (cfg.typeAheadOnly) {
             for (const Target& t : std::as_const(targets))
