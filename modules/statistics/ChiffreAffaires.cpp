@@ -53,20 +53,20 @@ struct Vue
 // Over a period, the walk starts at the lowest number of the period's seminars and stops after
 // the highest, both found among the period's own seminars along the index of first days: the
 // seminar's own condition still decides, these bounds only spare the walk what lies outside
-// them (a bound whose end of the period is open, or which finds no seminar, holds nothing
-// back). The list by company, ordered by the company's name within a seminar,
-// is read seminar after seminar by the database's own procedure, each seminar's registrations
-// sorted among themselves.
+// them. An open end of the period sets no bound (nothing is looked up for it), and a period
+// without seminars walks nothing. The list by company, ordered by the company's name within a
+// seminar, is read seminar after seminar by the database's own procedure, each seminar's
+// registrations sorted among themselves.
 const char* const kDepuis =
     " FROM \"tblEntreprise\" e JOIN \"tblSeminaires\" s ON s.\"NoSeminaire\" = e.\"NoSeminaire\"";
 const char* const kAvecParticipant =
     "EXISTS (SELECT 1 FROM \"tblParticipants\" p WHERE p.\"NoEntreprise\" = e.\"NoEntreprise\") "
-    "AND e.\"NoSeminaire\" >= COALESCE((SELECT MIN(b.\"NoSeminaire\") FROM \"tblSeminaires\" b "
-    "WHERE b.\"DateDebut\" BETWEEN :DateDebut AND COALESCE(:DateFin, DATE '9999-12-31')), "
-    "-2147483648) "
-    "AND e.\"NoSeminaire\" <= COALESCE((SELECT MAX(b.\"NoSeminaire\") FROM \"tblSeminaires\" b "
-    "WHERE b.\"DateDebut\" BETWEEN COALESCE(:DateDebut, DATE '0001-01-01') AND :DateFin), "
-    "2147483647)";
+    "AND e.\"NoSeminaire\" >= CASE WHEN CAST(:DateDebut AS DATE) IS NULL THEN -2147483648 ELSE "
+    "COALESCE((SELECT MIN(b.\"NoSeminaire\") FROM \"tblSeminaires\" b WHERE b.\"DateDebut\" "
+    "BETWEEN :DateDebut AND COALESCE(:DateFin, DATE '9999-12-31')), 2147483647) END "
+    "AND e.\"NoSeminaire\" <= CASE WHEN CAST(:DateFin AS DATE) IS NULL THEN 2147483647 ELSE "
+    "COALESCE((SELECT MAX(b.\"NoSeminaire\") FROM \"tblSeminaires\" b WHERE b.\"DateDebut\" "
+    "BETWEEN COALESCE(:DateDebut, DATE '0001-01-01') AND :DateFin), -2147483648) END";
 const char* const kOrdreInscriptions =
     "ORDER BY e.\"NoSeminaire\", e.\"MontantPaye\", e.\"NoEntreprise\"";
 const Vue kVues[] = {
