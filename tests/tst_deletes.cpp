@@ -367,8 +367,12 @@ private slots:
                                       "(1);"));
         if (!withKeys) {
             sansCles(inst.dbPath);
-            // made before the turnover lists were read along their own index
-            TestDb::execAt(inst.dbPath, QStringLiteral("DROP INDEX IX_TBLENTREPRISE_SEMMONTANT"));
+            // made before the turnover lists were read along their own index, and before the
+            // indexes of names with each spelling apart
+            TestDb::execAt(inst.dbPath,
+                           QStringLiteral("DROP INDEX IX_TBLENTREPRISE_SEMMONTANT;"
+                                          "DROP INDEX IX_TBLENTREPRISE_NOMU;"
+                                          "DROP INDEX IX_TBLPARTICIPANTS_NOMCOMPLETU;"));
             // a call of a contact gone with a follow-up, a follow-up of a call gone, a time
             // sheet of an employee gone
             TestDb::execAt(inst.dbPath,
@@ -401,10 +405,12 @@ private slots:
             QCOMPARE(foreignKeys(inst.dbPath), readOnly ? keys : keysDeclared());
             QCOMPARE(TestDb::scalarAt(inst.dbPath,
                                       QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE "
-                                                     "RDB$INDEX_NAME = "
-                                                     "'IX_TBLENTREPRISE_SEMMONTANT'"))
+                                                     "RDB$INDEX_NAME IN "
+                                                     "('IX_TBLENTREPRISE_SEMMONTANT', "
+                                                     "'IX_TBLENTREPRISE_NOMU', "
+                                                     "'IX_TBLPARTICIPANTS_NOMCOMPLETU')"))
                          .toInt(),
-                     readOnly && !withKeys ? 0 : 1);
+                     readOnly && !withKeys ? 0 : 3);
             if (readOnly) return;
             QCOMPARE(TestDb::scalarAt(inst.dbPath,
                                       QStringLiteral("SELECT COUNT(*) FROM \"tblOrphelins\""))

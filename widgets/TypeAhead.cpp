@@ -52,7 +52,8 @@ void TypeAhead::clear()
 void TypeAhead::load(const Queries& q, int waitMs)
 {
     clear();
-    if (!q.rows.isEmpty()) m_search = std::make_unique<PrefixSearch>(m_session, q.rows, q.member);
+    if (!q.rows.isEmpty())
+        m_search = std::make_unique<PrefixSearch>(m_session, q.rows, q.after, q.member);
     m_reader.read(m_session, q.whole, [this](const QStringList& values, const QString& error) {
         if (!error.isEmpty()) {
             emit loaded(error);

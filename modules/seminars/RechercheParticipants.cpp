@@ -168,22 +168,44 @@ void RechercheParticipants::cboCritereParticipantsChange()
     m_valeur->setFocus();
 }
 
+namespace {
+// The type-ahead's reading of `column` of `table` (alias `a`) along the index of its names
+// under `collation`: from :Apres on, or strictly after it.
+void lectureParIndex(TypeAhead::Queries& q, const QString& table, const QString& column,
+                     const QString& collation)
+{
+    const QString cle = QStringLiteral("(a.\"%1\" COLLATE %2)").arg(column, collation);
+    const QString debut =
+        QStringLiteral("SELECT a.\"%1\" FROM \"%2\" a WHERE ").arg(column, table) + cle;
+    const QString ordre = QStringLiteral(" :Apres ORDER BY ") + cle;
+    q.rows = debut + QStringLiteral(" >=") + ordre;
+    q.after = debut + QStringLiteral(" >") + ordre;
+    q.member =
+        QStringLiteral("SELECT FIRST 1 1 FROM \"VueSeminaires\" WHERE \"%1\" = :Nom").arg(column);
+}
+
+// The index of names with each spelling apart (made by the start-up update), else the case-
+// and accent-insensitive one, else none: a database made before both gets the whole list only.
+void lectureParIndex(TqzDM* dm, TypeAhead::Queries& q, const QString& table, const QString& column,
+                     const QString& index)
+{
+    if (indexExiste(dm, index + QStringLiteral("U")))
+        lectureParIndex(q, table, column, QStringLiteral("UNICODE"));
+    else if (indexExiste(dm, index + QStringLiteral("CI")))
+        lectureParIndex(q, table, column, QStringLiteral("UNICODE_CI_AI"));
+}
+} // namespace
+
 // The whole list as the view gives it; while it is read, what the user types is looked up
-// through the case- and accent-insensitive index of the names (when the database has it).
+// through an index of the names.
 TypeAhead::Queries RechercheParticipants::nomsParticipants() const
 {
     TypeAhead::Queries q;
     q.whole = QStringLiteral(
         "SELECT DISTINCT \"NomCompletParticipant\" AS MonChamp FROM \"VueSeminaires\"");
-    // a database made before the index of names gets the whole list only
-    if (indexExiste(dm, QStringLiteral("IX_TBLPARTICIPANTS_NOMCOMPLETCI"))) {
-        q.rows =
-            QStringLiteral("SELECT p.\"NomCompletParticipant\" FROM \"tblParticipants\" p "
-                           "WHERE (p.\"NomCompletParticipant\" COLLATE UNICODE_CI_AI) >= :Apres "
-                           "ORDER BY (p.\"NomCompletParticipant\" COLLATE UNICODE_CI_AI)");
-        q.member = QStringLiteral("SELECT FIRST 1 1 FROM \"VueSeminaires\" "
-                                  "WHERE \"NomCompletParticipant\" = :Nom");
-    }
+    lectureParIndex(dm, q, QStringLiteral("tblParticipants"),
+                    QStringLiteral("NomCompletParticipant"),
+                    QStringLiteral("IX_TBLPARTICIPANTS_NOMCOMPLET"));
     return q;
 }
 
@@ -191,13 +213,8 @@ TypeAhead::Queries RechercheParticipants::nomsEntreprises() const
 {
     TypeAhead::Queries q;
     q.whole = QStringLiteral("SELECT DISTINCT \"NomEntreprise\" MonChamp FROM \"VueSeminaires\"");
-    if (indexExiste(dm, QStringLiteral("IX_TBLENTREPRISE_NOMCI"))) {
-        q.rows = QStringLiteral("SELECT e.\"NomEntreprise\" FROM \"tblEntreprise\" e "
-                                "WHERE (e.\"NomEntreprise\" COLLATE UNICODE_CI_AI) >= :Apres "
-                                "ORDER BY (e.\"NomEntreprise\" COLLATE UNICODE_CI_AI)");
-        q.member = QStringLiteral(
-            "SELECT FIRST 1 1 FROM \"VueSeminaires\" WHERE \"NomEntreprise\" = :Nom");
-    }
+    lectureParIndex(dm, q, QStringLiteral("tblEntreprise"), QStringLiteral("NomEntreprise"),
+                    QStringLiteral("IX_TBLENTREPRISE_NOM"));
     return q;
 }
 
