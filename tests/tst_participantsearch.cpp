@@ -53,8 +53,9 @@ QString centre()
 }
 
 // The centre above, and names written many times in one spelling and a few times in others:
-// twelve "Élise Martin" before "ELISE MARTIN" and "elise martin"; "Jean Œuvre" and "Jean
-// Oeuvre", which a Unicode collation takes for one name; companies the same.
+// twelve "Elise Martin", whose spelling an index of names puts before "ELISE MARTIN", "élise
+// martin" and "Élise Martin"; "Jean Œuvre" and "Jean Oeuvre", which a Unicode collation takes
+// for one name; companies the same.
 QString homonymes()
 {
     QString sql = centre();
@@ -64,21 +65,35 @@ QString homonymes()
                    .arg(entreprise)
                    .arg(nom);
     };
-    for (const char* e : {"Œuvres Martin", "Œuvres Martin", "Œuvres Martin", "Œuvres Martin",
-                          "Oeuvres Martin", "ŒUVRES MARTIN"})
+    for (const char* e : {"Oeuvres Martin", "Oeuvres Martin", "Oeuvres Martin", "Oeuvres Martin",
+                          "Œuvres Martin", "ŒUVRES MARTIN"})
         sql += QStringLiteral("INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", "
                               "\"NomEntreprise\") VALUES (2, '%1');")
                    .arg(QString::fromUtf8(e)); // 6 to 11
     for (int i = 0; i < 12; ++i)
-        participant(6 + i % 6, u"Élise Martin"_s);
+        participant(6 + i % 6, u"Elise Martin"_s);
     participant(7, u"ELISE MARTIN"_s);
-    participant(8, u"elise martin"_s);
+    participant(8, u"élise martin"_s);
+    participant(9, u"Élise Martin"_s);
     participant(9, u"Elise Martinez"_s);
     for (int i = 0; i < 5; ++i)
         participant(6 + i, u"Jean Œuvre"_s);
     participant(11, u"Jean Oeuvre"_s);
     participant(11, u"JEAN OEUVRE"_s);
     return sql;
+}
+
+// Types `texte` into `w` key by key, letters outside ASCII (É, Œ) as a keyboard gives them.
+void frapper(QWidget* w, const QString& texte)
+{
+    for (const QChar c : texte) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(w, char(c.unicode()));
+            continue;
+        }
+        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 struct Page
@@ -332,8 +347,8 @@ private slots:
         QTest::addColumn<int>("critere");
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QStringList>("offerts");
-        const QStringList elises{u"ELISE MARTIN"_s, u"Elise Martinez"_s, u"elise martin"_s,
-                                 u"Élise Martin"_s};
+        const QStringList elises{u"ELISE MARTIN"_s, u"Elise Martin"_s, u"Elise Martinez"_s,
+                                 u"Élise Martin"_s, u"élise martin"_s};
         const QStringList jeans{u"JEAN OEUVRE"_s, u"Jean Oeuvre"_s, u"Jean Œuvre"_s};
         QTest::addRow("small letters, no accent") << 0 << u"elise mar"_s << elises;
         QTest::addRow("capitals with an accent") << 0 << u"ÉLISE MARTIN"_s << elises;
@@ -359,7 +374,7 @@ private slots:
         QLineEdit* edit = p.valeurs()->lineEdit();
         QVERIFY(edit);
         edit->setFocus();
-        QTest::keyClicks(edit, tape);
+        frapper(edit, tape);
         const auto completers = ta->findChildren<QCompleter*>();
         QVERIFY(!completers.isEmpty());
         QAbstractItemModel* model = completers.first()->popup()->model();
