@@ -514,6 +514,7 @@ int typeAheadChild(const QString& path, const QString& rows, const QString& afte
     Session s;
     s.connect(path);
     PrefixSearch search(&s, rows, after, member);
+    search.prepare(); // as the box does when its list is chosen, before the first key
     QTextStream outStream(stdout);
     for (int pass = 0; pass <= reps; ++pass)
         for (int n = 1; n <= word.size(); ++n) {

@@ -24,6 +24,37 @@ PrefixSearch::PrefixSearch(Session* session, const QString& fromSql, const QStri
 
 PrefixSearch::~PrefixSearch() = default;
 
+void PrefixSearch::prepare()
+{
+    // each query opened once where it finds nothing: prepared, and kept so between opens
+    const QString none(1, QChar(0xFFFF)); // after every name
+    for (Dataset* d : {m_from.get(), m_after.get()}) {
+        d->setParam(QStringLiteral("Apres"), none);
+        d->open();
+        d->close();
+    }
+    m_member->setParam(QStringLiteral("Nom"), none);
+    m_member->open();
+    m_member->close();
+}
+
+QString PrefixSearch::nextSpelling(const QString& name)
+{
+    // The case of the last small letter that has a capital raised, the letters after it
+    // lowered: the next spelling in case order, as a number is incremented.
+    for (qsizetype i = name.size() - 1; i >= 0; --i) {
+        const QChar c = name.at(i);
+        if (!c.isLower() || c.toUpper() == c) continue;
+        QString next = name.left(i) + c.toUpper();
+        for (qsizetype j = i + 1; j < name.size(); ++j)
+            next += name.at(j).toLower();
+        return next;
+    }
+    // In capitals throughout: the same letters in small ones, with the mark that comes first
+    // after none (a low line under the last), come before any spelling with more marks.
+    return name.toLower() + QChar(0x0332);
+}
+
 QString PrefixSearch::fold(const QString& s)
 {
     const QString d = s.normalized(QString::NormalizationForm_D);
@@ -85,6 +116,7 @@ QStringList PrefixSearch::first(const QString& prefix, int count, int budgetMs)
     // spelling read a few times, the rows strictly after it: the index skips its other rows.
     Dataset* rows = m_from.get();
     QString apres = wanted;
+    QString skipped; // the spelling last skipped
     bool done = false;
     while (!done && clock.elapsed() < budgetMs) {
         rows->close();
@@ -94,6 +126,15 @@ QStringList PrefixSearch::first(const QString& prefix, int count, int budgetMs)
         int rowsOfSpelling = 0;
         bool jumped = false;
         int row = 0;
+        if (!skipped.isEmpty() && rows->rowCount() > 0 && rows->value(0, 0).toString() == skipped) {
+            // a spelling whose next one the collation places otherwise: past its rows one by
+            // one (the engine reads each), strictly after it
+            rows->close();
+            rows = m_after.get();
+            rows->close();
+            rows->setParam(QStringLiteral("Apres"), skipped);
+            rows->open();
+        }
         while (!done && !jumped) {
             if (row >= rows->rowCount()) {
                 if (rows->allFetched() || clock.elapsed() >= budgetMs) {
@@ -123,8 +164,9 @@ QStringList PrefixSearch::first(const QString& prefix, int count, int budgetMs)
                 }
             }
             if (++rowsOfSpelling >= kRowsBeforeSkipping) {
-                apres = name;
-                rows = m_after.get();
+                apres = nextSpelling(name);
+                skipped = name;
+                rows = m_from.get();
                 jumped = true;
             }
         }
