@@ -13,7 +13,7 @@ PrefixSearch::PrefixSearch(Session* session, const QString& fromSql, const QStri
 {
     for (Dataset* d : {m_from.get(), m_after.get()}) {
         d->setDirectOpen(true);
-        d->setInitialFetch(kRowsBeforeSkipping * 3);
+        d->setInitialFetch(kRowsBeforeSkipping * 2);
     }
     m_from->setSql(fromSql);
     m_after->setSql(afterSql);
@@ -141,7 +141,7 @@ QStringList PrefixSearch::first(const QString& prefix, int count, int budgetMs)
                     done = true;
                     break;
                 }
-                rows->fetchMore(kRowsBeforeSkipping * 3, 5);
+                rows->fetchMore(kRowsBeforeSkipping * 4, 5);
                 continue;
             }
             const QString name = rows->value(row++, 0).toString();

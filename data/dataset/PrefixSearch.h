@@ -41,7 +41,7 @@ public:
     // Makes the queries ready (done on the first search otherwise).
     void prepare();
 
-    QStringList first(const QString& prefix, int count = 20, int budgetMs = 30);
+    QStringList first(const QString& prefix, int count = 20, int budgetMs = 40);
 
     // The lowest text after `name` that a Unicode collation puts at or before every other
     // spelling after it: the same letters with the case raised at the last small letter (or,
@@ -56,7 +56,7 @@ public:
 private:
     bool listed(const QString& name);
 
-    static constexpr int kRowsBeforeSkipping = 3;
+    static constexpr int kRowsBeforeSkipping = 2;
     std::unique_ptr<Dataset> m_from;
     std::unique_ptr<Dataset> m_after;
     std::unique_ptr<Dataset> m_member;
