@@ -514,8 +514,11 @@ int typeAheadChild(const QString& path, const QString& rows, const QString& afte
     Session s;
     s.connect(path);
     PrefixSearch search(&s, rows, after, member);
-    search.prepare(); // as the box does when its list is chosen, before the first key
     QTextStream outStream(stdout);
+    QElapsedTimer ready;
+    ready.start();
+    search.prepare(); // as the box does when its list is chosen, before the first key
+    outStream << "P\t0\t" << fmt(ready.nsecsElapsed() / 1e6, 2) << '\n';
     for (int pass = 0; pass <= reps; ++pass)
         for (int n = 1; n <= word.size(); ++n) {
             QElapsedTimer clock;
@@ -596,8 +599,9 @@ void benchTypeAheadHard(const Config& cfg)
             .arg(cfg.reps));
     say(QString());
     say(QStringLiteral("| file | box | typed | keys | names offered per key | right | warm "
-                       "median, slowest key | cold, slowest key | cold, first key |"));
-    say(QStringLiteral("|---|---|---|---:|---|---|---:|---:|---:|"));
+                       "median, slowest key | cold, slowest key | cold, first key | made ready, "
+                       "cold |"));
+    say(QStringLiteral("|---|---|---|---:|---|---|---:|---:|---:|---:|"));
     QCollator order{QLocale(QLocale::English)};
     for (double scale : std::as_const(cfg.scales)) {
         for (const HardFile& hf : hardFiles()) {
@@ -641,6 +645,7 @@ void benchTypeAheadHard(const Config& cfg)
                 }
                 for (const QString& word : box.words) {
                     QVector<KeyFigures> keys(word.size());
+                    double readyMs = 0; // the queries made ready, cold
                     const int coldRuns = 3;
                     for (int run = 0; run < coldRuns; ++run) {
                         QProcess p;
@@ -655,6 +660,10 @@ void benchTypeAheadHard(const Config& cfg)
                         for (const QString& line : lines) {
                             const QStringList f = line.split(QLatin1Char('\t'));
                             if (f.size() < 3) continue;
+                            if (f[0] == QLatin1String("P")) {
+                                readyMs = qMax(readyMs, f[2].toDouble());
+                                continue;
+                            }
                             const int k = f[1].toInt() - 1;
                             if (k < 0 || k >= keys.size()) continue;
                             if (f[0] == QLatin1String("W")) {
@@ -699,14 +708,15 @@ void benchTypeAheadHard(const Config& cfg)
                                             .join(QStringLiteral(", ")));
                         i = j + 1;
                     }
-                    say(QStringLiteral("| scale %1 %2 | %3 | `%4` | %5 | %6 | %7 | %8 | %9 | %10 |")
+                    say(QStringLiteral(
+                            "| scale %1 %2 | %3 | `%4` | %5 | %6 | %7 | %8 | %9 | %10 | %11 |")
                             .arg(scale)
                             .arg(hf.label, box.label, word)
                             .arg(word.size())
                             .arg(shown.join(QStringLiteral(", ")),
                                  wrong == 0 ? QStringLiteral("yes")
                                             : QStringLiteral("**%1 keys wrong**").arg(wrong),
-                                 fmt(warmMax), fmt(coldMax), fmt(firstKey)));
+                                 fmt(warmMax), fmt(coldMax), fmt(firstKey), fmt(readyMs)));
                 }
             }
         }
