@@ -168,44 +168,35 @@ void RechercheParticipants::cboCritereParticipantsChange()
     m_valeur->setFocus();
 }
 
-namespace {
-// The type-ahead's reading of `column` of `table` (alias `a`) along the index of its names
-// under `collation`: from :Apres on, or strictly after it.
-void lectureParIndex(TypeAhead::Queries& q, const QString& table, const QString& column,
-                     const QString& collation)
-{
-    const QString cle = QStringLiteral("(a.\"%1\" COLLATE %2)").arg(column, collation);
-    const QString debut =
-        QStringLiteral("SELECT a.\"%1\" FROM \"%2\" a WHERE ").arg(column, table) + cle;
-    const QString ordre = QStringLiteral(" :Apres ORDER BY ") + cle;
-    q.rows = debut + QStringLiteral(" >=") + ordre;
-    q.after = debut + QStringLiteral(" >") + ordre;
-    q.member =
-        QStringLiteral("SELECT FIRST 1 1 FROM \"VueSeminaires\" WHERE \"%1\" = :Nom").arg(column);
-}
-
-// The index of names with each spelling apart (made by the start-up update), else the case-
-// and accent-insensitive one, else none: a database made before both gets the whole list only.
-void lectureParIndex(TqzDM* dm, TypeAhead::Queries& q, const QString& table, const QString& column,
-                     const QString& index)
-{
-    if (indexExiste(dm, index + QStringLiteral("U")))
-        lectureParIndex(q, table, column, QStringLiteral("UNICODE"));
-    else if (indexExiste(dm, index + QStringLiteral("CI")))
-        lectureParIndex(q, table, column, QStringLiteral("UNICODE_CI_AI"));
-}
-} // namespace
-
 // The whole list as the view gives it; while it is read, what the user types is looked up
-// through an index of the names.
+// through an index of the names: the one with each spelling apart (made by the start-up
+// update), else the case- and accent-insensitive one, else none (a database made before both
+// gets the whole list only). See PrefixSearch.
 TypeAhead::Queries RechercheParticipants::nomsParticipants() const
 {
     TypeAhead::Queries q;
     q.whole = QStringLiteral(
         "SELECT DISTINCT \"NomCompletParticipant\" AS MonChamp FROM \"VueSeminaires\"");
-    lectureParIndex(dm, q, QStringLiteral("tblParticipants"),
-                    QStringLiteral("NomCompletParticipant"),
-                    QStringLiteral("IX_TBLPARTICIPANTS_NOMCOMPLET"));
+    if (indexExiste(dm, QStringLiteral("IX_TBLPARTICIPANTS_NOMCOMPLETU"))) {
+        q.rows = QStringLiteral("SELECT a.\"NomCompletParticipant\" FROM \"tblParticipants\" a "
+                                "WHERE (a.\"NomCompletParticipant\" COLLATE UNICODE) >= :Apres "
+                                "ORDER BY (a.\"NomCompletParticipant\" COLLATE UNICODE)");
+        q.after = QStringLiteral("SELECT a.\"NomCompletParticipant\" FROM \"tblParticipants\" a "
+                                 "WHERE (a.\"NomCompletParticipant\" COLLATE UNICODE) > :Apres "
+                                 "ORDER BY (a.\"NomCompletParticipant\" COLLATE UNICODE)");
+    } else if (indexExiste(dm, QStringLiteral("IX_TBLPARTICIPANTS_NOMCOMPLETCI"))) {
+        q.rows =
+            QStringLiteral("SELECT a.\"NomCompletParticipant\" FROM \"tblParticipants\" a WHERE "
+                           "(a.\"NomCompletParticipant\" COLLATE UNICODE_CI_AI) >= :Apres ORDER BY "
+                           "(a.\"NomCompletParticipant\" COLLATE UNICODE_CI_AI)");
+        q.after =
+            QStringLiteral("SELECT a.\"NomCompletParticipant\" FROM \"tblParticipants\" a WHERE "
+                           "(a.\"NomCompletParticipant\" COLLATE UNICODE_CI_AI) > :Apres ORDER BY "
+                           "(a.\"NomCompletParticipant\" COLLATE UNICODE_CI_AI)");
+    }
+    if (!q.rows.isEmpty())
+        q.member = QStringLiteral("SELECT FIRST 1 1 FROM \"VueSeminaires\" "
+                                  "WHERE \"NomCompletParticipant\" = :Nom");
     return q;
 }
 
@@ -213,8 +204,24 @@ TypeAhead::Queries RechercheParticipants::nomsEntreprises() const
 {
     TypeAhead::Queries q;
     q.whole = QStringLiteral("SELECT DISTINCT \"NomEntreprise\" MonChamp FROM \"VueSeminaires\"");
-    lectureParIndex(dm, q, QStringLiteral("tblEntreprise"), QStringLiteral("NomEntreprise"),
-                    QStringLiteral("IX_TBLENTREPRISE_NOM"));
+    if (indexExiste(dm, QStringLiteral("IX_TBLENTREPRISE_NOMU"))) {
+        q.rows = QStringLiteral(
+            "SELECT a.\"NomEntreprise\" FROM \"tblEntreprise\" a WHERE (a.\"NomEntreprise\" "
+            "COLLATE UNICODE) >= :Apres ORDER BY (a.\"NomEntreprise\" COLLATE UNICODE)");
+        q.after = QStringLiteral(
+            "SELECT a.\"NomEntreprise\" FROM \"tblEntreprise\" a WHERE (a.\"NomEntreprise\" "
+            "COLLATE UNICODE) > :Apres ORDER BY (a.\"NomEntreprise\" COLLATE UNICODE)");
+    } else if (indexExiste(dm, QStringLiteral("IX_TBLENTREPRISE_NOMCI"))) {
+        q.rows = QStringLiteral("SELECT a.\"NomEntreprise\" FROM \"tblEntreprise\" a WHERE "
+                                "(a.\"NomEntreprise\" COLLATE UNICODE_CI_AI) >= :Apres ORDER BY "
+                                "(a.\"NomEntreprise\" COLLATE UNICODE_CI_AI)");
+        q.after = QStringLiteral(
+            "SELECT a.\"NomEntreprise\" FROM \"tblEntreprise\" a WHERE (a.\"NomEntreprise\" "
+            "COLLATE UNICODE_CI_AI) > :Apres ORDER BY (a.\"NomEntreprise\" COLLATE UNICODE_CI_AI)");
+    }
+    if (!q.rows.isEmpty())
+        q.member = QStringLiteral(
+            "SELECT FIRST 1 1 FROM \"VueSeminaires\" WHERE \"NomEntreprise\" = :Nom");
     return q;
 }
 
