@@ -25,7 +25,8 @@ class Session;
 // would do the same, but the engine reads every row of the name to apply it: it is the
 // fallback when the next spelling comes out lower.) With a case- and accent-insensitive
 // collation instead (UNICODE_CI_AI) the spellings of a name are one key: the skip passes them
-// all, and a rarer spelling may be left out until the whole list is read.
+// all (strictly after the name, so row by row), and a rarer spelling may be left out until the
+// whole list is read.
 //
 // `memberSql` gives a row when :Nom belongs in the whole list (a name whose rows all lie
 // outside it is left out), so that every name offered is one the whole list holds. Names are
