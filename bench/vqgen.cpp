@@ -9,11 +9,15 @@
 
 static int usage()
 {
-    std::fputs("usage: vqgen [--seed N] [--replace] --scale S FILE\n"
-               "Makes FILE from the schema and fills it: scale 1 is ~4,000 seminars, 20,000\n"
-               "seminar days, 40,000 company registrations and 200,000 participants with the\n"
-               "staff, rooms, catalogue and office activity around them. Scales below 1 work.\n",
-               stderr);
+    std::fputs(
+        "usage: vqgen [--seed N] [--names usual|homonyms|prefix] [--replace] --scale S FILE\n"
+        "Makes FILE from the schema and fills it: scale 1 is ~4,000 seminars, 20,000\n"
+        "seminar days, 40,000 company registrations and 200,000 participants with the\n"
+        "staff, rooms, catalogue and office activity around them. Scales below 1 work.\n"
+        "--names homonyms: thousands of \"Jean Martin\", names and companies with accents\n"
+        "and case mixed; --names prefix: every full name and company name starts with the\n"
+        "same long text (see bench/README.md).\n",
+        stderr);
     return 2;
 }
 
@@ -32,6 +36,16 @@ int main(int argc, char** argv)
             scaleGiven = ok && opt.scale > 0;
         } else if (a == QLatin1String("--seed") && i + 1 < args.size()) {
             opt.seed = args[++i].toUInt(&ok);
+        } else if (a == QLatin1String("--names") && i + 1 < args.size()) {
+            const QString n = args[++i];
+            if (n == QLatin1String("usual"))
+                opt.names = gen::Names::Usual;
+            else if (n == QLatin1String("homonyms"))
+                opt.names = gen::Names::Homonyms;
+            else if (n == QLatin1String("prefix"))
+                opt.names = gen::Names::SharedPrefix;
+            else
+                ok = false;
         } else if (a == QLatin1String("--replace")) {
             replace = true;
         } else if (a.startsWith(QLatin1Char('-')) || !path.isEmpty()) {

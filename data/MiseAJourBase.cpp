@@ -168,16 +168,37 @@ QStringList ajouterColonnes(Session& s)
         ddl(s, QString::fromLatin1(kCreerCourriels));
         ajoutees << QStringLiteral("tblCourriels");
     }
-    // the registrations in the turnover lists' order, read along it instead of sorted (made
-    // once: a few seconds on a centre of ten busy years). The lists read the same without it,
-    // only slower: when the table is in use elsewhere it is tried again at the next start.
-    if (premiere(s, QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = :Nom"),
-                 QStringLiteral("Nom"), QStringLiteral("IX_TBLENTREPRISE_SEMMONTANT"))
-            .toInt() == 0) {
+    // Indexes added since: the registrations in the turnover lists' order, read along it
+    // instead of sorted; the names of companies and participants with each spelling apart, for
+    // the participant search's type-ahead (without them it reads the case- and
+    // accent-insensitive indexes and may leave out a rarer spelling of a name written
+    // thousands of times until the whole list is in). Each is made once: a few seconds on a
+    // centre of ten busy years. The lists read the same without them, only slower or with
+    // fewer names at first: when a table is in use elsewhere it is tried again at the next
+    // start.
+    const struct
+    {
+        const char* nom;
+        const char* creation;
+    } index[] = {
+        {"IX_TBLENTREPRISE_SEMMONTANT",
+         "CREATE INDEX IX_TBLENTREPRISE_SEMMONTANT ON \"tblEntreprise\" "
+         "(\"NoSeminaire\", \"MontantPaye\", \"NoEntreprise\")"},
+        {"IX_TBLENTREPRISE_NOMU", "CREATE INDEX IX_TBLENTREPRISE_NOMU ON \"tblEntreprise\" "
+                                  "COMPUTED BY (\"NomEntreprise\" COLLATE UNICODE)"},
+        {"IX_TBLPARTICIPANTS_NOMCOMPLETU",
+         "CREATE INDEX IX_TBLPARTICIPANTS_NOMCOMPLETU ON \"tblParticipants\" "
+         "COMPUTED BY (\"NomCompletParticipant\" COLLATE UNICODE)"},
+    };
+    for (const auto& i : index) {
+        if (premiere(s,
+                     QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = :Nom"),
+                     QStringLiteral("Nom"), QString::fromLatin1(i.nom))
+                .toInt() > 0)
+            continue;
         try {
-            ddl(s, QStringLiteral("CREATE INDEX IX_TBLENTREPRISE_SEMMONTANT ON \"tblEntreprise\" "
-                                  "(\"NoSeminaire\", \"MontantPaye\", \"NoEntreprise\")"));
-            ajoutees << QStringLiteral("IX_TBLENTREPRISE_SEMMONTANT");
+            ddl(s, QString::fromLatin1(i.creation));
+            ajoutees << QString::fromLatin1(i.nom);
         } catch (const fb::Error&) {
         }
     }

@@ -367,11 +367,14 @@ private slots:
                                       "(1);"));
         if (!withKeys) {
             sansCles(inst.dbPath);
-            // made before the turnover lists were read along their own index
-            TestDb::execAt(inst.dbPath, QStringLiteral("DROP INDEX IX_TBLENTREPRISE_SEMMONTANT"));
-            // and before the lists read seminar after seminar by the database's procedures
+            // made before the turnover lists were read along their own index, before the
+            // indexes of names with each spelling apart, and before the lists read seminar
+            // after seminar by the database's procedures
             TestDb::execAt(inst.dbPath,
-                           QStringLiteral("DROP PROCEDURE \"ChiffreAffairesParEntreprise\";"
+                           QStringLiteral("DROP INDEX IX_TBLENTREPRISE_SEMMONTANT;"
+                                          "DROP INDEX IX_TBLENTREPRISE_NOMU;"
+                                          "DROP INDEX IX_TBLPARTICIPANTS_NOMCOMPLETU;"
+                                          "DROP PROCEDURE \"ChiffreAffairesParEntreprise\";"
                                           "DROP PROCEDURE \"FrequentationParParticipant\";"
                                           "DROP PROCEDURE \"FrequentationParEntreprise\";"
                                           "DROP PROCEDURE \"SeminairesDeLaPeriode\";"));
@@ -407,10 +410,12 @@ private slots:
             QCOMPARE(foreignKeys(inst.dbPath), readOnly ? keys : keysDeclared());
             QCOMPARE(TestDb::scalarAt(inst.dbPath,
                                       QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE "
-                                                     "RDB$INDEX_NAME = "
-                                                     "'IX_TBLENTREPRISE_SEMMONTANT'"))
+                                                     "RDB$INDEX_NAME IN "
+                                                     "('IX_TBLENTREPRISE_SEMMONTANT', "
+                                                     "'IX_TBLENTREPRISE_NOMU', "
+                                                     "'IX_TBLPARTICIPANTS_NOMCOMPLETU')"))
                          .toInt(),
-                     readOnly && !withKeys ? 0 : 1);
+                     readOnly && !withKeys ? 0 : 3);
             QCOMPARE(
                 TestDb::scalarAt(inst.dbPath, QStringLiteral("SELECT COUNT(*) FROM RDB$PROCEDURES"))
                     .toInt(),

@@ -52,12 +52,59 @@ QString centre()
         "'Léon Seul');");
 }
 
+// The centre above, and names written many times in one spelling and a few times in others:
+// twelve "Elise Martin", whose spelling an index of names puts before "ELISE MARTIN", "élise
+// martin" and "Élise Martin"; "Jean Œuvre" and "Jean Oeuvre", which a Unicode collation takes
+// for one name; companies the same.
+QString homonymes()
+{
+    QString sql = centre();
+    const auto participant = [&sql](int entreprise, const QString& nom) {
+        sql += QStringLiteral("INSERT INTO \"tblParticipants\" (\"NoEntreprise\", "
+                              "\"NomCompletParticipant\") VALUES (%1, '%2');")
+                   .arg(entreprise)
+                   .arg(nom);
+    };
+    for (const char* e : {"Oeuvres Martin", "Oeuvres Martin", "Oeuvres Martin", "Oeuvres Martin",
+                          "Œuvres Martin", "ŒUVRES MARTIN"})
+        sql += QStringLiteral("INSERT INTO \"tblEntreprise\" (\"NoSeminaire\", "
+                              "\"NomEntreprise\") VALUES (2, '%1');")
+                   .arg(QString::fromUtf8(e)); // 6 to 11
+    for (int i = 0; i < 12; ++i)
+        participant(6 + i % 6, u"Elise Martin"_s);
+    participant(7, u"ELISE MARTIN"_s);
+    participant(8, u"élise martin"_s);
+    participant(9, u"Élise Martin"_s);
+    participant(9, u"Elise Martinez"_s);
+    for (int i = 0; i < 5; ++i)
+        participant(6 + i, u"Jean Œuvre"_s);
+    participant(11, u"Jean Oeuvre"_s);
+    participant(11, u"JEAN OEUVRE"_s);
+    return sql;
+}
+
+// Types `texte` into `w` key by key, letters outside ASCII (É, Œ) as a keyboard gives them.
+void frapper(QWidget* w, const QString& texte)
+{
+    for (const QChar c : texte) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(w, char(c.unicode()));
+            continue;
+        }
+        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 struct Page
 {
-    SeminarFixture f{centre()};
+    SeminarFixture f;
     QWidget pnlSeminaires, pnlFormateurs;
     SeminairesModule mod;
-    Page() { mod.install(f.dm.get(), &pnlSeminaires, &pnlFormateurs); }
+    explicit Page(const QString& data = centre()) : f(data)
+    {
+        mod.install(f.dm.get(), &pnlSeminaires, &pnlFormateurs);
+    }
     RechercheParticipants* r() { return mod.participants; }
     PickBox* critere()
     {
@@ -242,7 +289,7 @@ private slots:
         const TypeAhead::Queries q =
             critere == 0 ? p.r()->nomsParticipants() : p.r()->nomsEntreprises();
         QVERIFY(!q.rows.isEmpty()); // the schema has the indexes of names
-        PrefixSearch index(p.f.dm->qzDatabase(), q.rows, q.member);
+        PrefixSearch index(p.f.dm->qzDatabase(), q.rows, q.after, q.member);
         QStringList parIndex = index.first(tape);
         parIndex.sort();
         QCOMPARE(parIndex, offerts);
@@ -289,6 +336,58 @@ private slots:
         QCOMPARE(p.valeurs()->currentText(), u"Léa Petit"_s);
         QTRY_VERIFY(ta->wholeListLoaded());
         QCOMPARE(p.liste().size(), 4);
+        QVERIFY(p.f.dlg.shown.isEmpty());
+    }
+
+    // A name written many times in one spelling and a few in others: while the whole list is
+    // read, the pop-up offers every spelling, as the whole list does once in. "oe" and "œ"
+    // find each other, as "e" and "é" do.
+    void typingOffersEverySpellingOfAName_data()
+    {
+        QTest::addColumn<int>("critere");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QStringList>("offerts");
+        const QStringList elises{u"ELISE MARTIN"_s, u"Elise Martin"_s, u"Elise Martinez"_s,
+                                 u"Élise Martin"_s, u"élise martin"_s};
+        const QStringList jeans{u"JEAN OEUVRE"_s, u"Jean Oeuvre"_s, u"Jean Œuvre"_s};
+        QTest::addRow("small letters, no accent") << 0 << u"elise mar"_s << elises;
+        QTest::addRow("capitals with an accent") << 0 << u"ÉLISE MARTIN"_s << elises;
+        QTest::addRow("one spelling typed whole")
+            << 0 << u"elise martine"_s << QStringList{u"Elise Martinez"_s};
+        QTest::addRow("oe for œ") << 0 << u"jean oe"_s << jeans;
+        QTest::addRow("œ for oe") << 0 << u"JEAN Œ"_s << jeans;
+        QTest::addRow("companies, œ and oe mixed")
+            << 1 << u"oeuvres"_s
+            << QStringList{u"Oeuvres Martin"_s, u"ŒUVRES MARTIN"_s, u"Œuvres Martin"_s};
+    }
+    void typingOffersEverySpellingOfAName()
+    {
+        QFETCH(int, critere);
+        QFETCH(QString, tape);
+        QFETCH(QStringList, offerts);
+        Page p(homonymes());
+        p.taper(critere == 0 ? u"Participant's full name"_s : u"Company name"_s);
+        auto* ta = p.valeurs()->findChild<TypeAhead*>();
+        QVERIFY(ta);
+        ta->load(critere == 0 ? p.r()->nomsParticipants() : p.r()->nomsEntreprises(), 0);
+        QVERIFY(!ta->wholeListLoaded()); // the reply waits in the event queue
+        QLineEdit* edit = p.valeurs()->lineEdit();
+        QVERIFY(edit);
+        edit->setFocus();
+        frapper(edit, tape);
+        const auto completers = ta->findChildren<QCompleter*>();
+        QVERIFY(!completers.isEmpty());
+        QAbstractItemModel* model = completers.first()->popup()->model();
+        QStringList parIndex;
+        for (int i = 0; i < model->rowCount(); ++i)
+            parIndex << model->index(i, 0).data().toString();
+        parIndex.sort();
+        QCOMPARE(parIndex, offerts);
+        // the whole list, once in, offers the same
+        QTRY_VERIFY(ta->wholeListLoaded());
+        QStringList parListe = ta->matches(tape);
+        parListe.sort();
+        QCOMPARE(parListe, offerts);
         QVERIFY(p.f.dlg.shown.isEmpty());
     }
 

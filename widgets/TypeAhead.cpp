@@ -52,7 +52,14 @@ void TypeAhead::clear()
 void TypeAhead::load(const Queries& q, int waitMs)
 {
     clear();
-    if (!q.rows.isEmpty()) m_search = std::make_unique<PrefixSearch>(m_session, q.rows, q.member);
+    if (!q.rows.isEmpty()) {
+        m_search = std::make_unique<PrefixSearch>(m_session, q.rows, q.after, q.member);
+        try {
+            m_search->prepare(); // the first key then only reads
+        } catch (const fb::Error&) {
+            m_search.reset(); // the whole list, once in, offers the names
+        }
+    }
     m_reader.read(m_session, q.whole, [this](const QStringList& values, const QString& error) {
         if (!error.isEmpty()) {
             emit loaded(error);

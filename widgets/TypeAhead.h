@@ -32,6 +32,7 @@ public:
     {
         QString whole;  // the whole list, one column
         QString rows;   // see PrefixSearch: names from :Apres on, in index order
+        QString after;  // see PrefixSearch: names strictly after :Apres, in index order
         QString member; // see PrefixSearch: a row when :Nom is in the whole list
     };
     // Starts on a new list (the box is emptied); waits up to `waitMs` for the whole of it.

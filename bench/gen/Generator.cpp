@@ -112,7 +112,7 @@ public:
         // several times faster (and counts their keys afresh).
         const QStringList deferred = secondaryIndexes();
         setIndexesActive(deferred, false);
-        SeminarFiller filler(m_conn, m_vol, m_sources, m_opt.seed, m_opt.today);
+        SeminarFiller filler(m_conn, m_vol, m_sources, m_opt.seed, m_opt.today, m_opt.names);
         SeminarTotals total;
         QElapsedTimer sinceReport;
         sinceReport.start();

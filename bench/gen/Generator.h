@@ -15,9 +15,26 @@
 // Dates run from ten years before `today` to a year after it.
 namespace gen {
 
+// The names people and companies get. Usual: as a centre meets them. The other two make a
+// search by name prefix work hard:
+// - Homonyms: "Martin" heads the French family names and "Jean" the French first names, so
+//   one person in twelve of the French lists is a Martin and thousands are "Jean Martin";
+//   names and companies come spelled with accents and case mixed ("Élise", "ELISE", "élise",
+//   "Elise"; "Œuvre", "Oeuvre", "OEUVRE"; "Ça", "ÇA"), several spellings of one name each
+//   written thousands of times.
+// - SharedPrefix: every participant's full name starts with the same 39 characters, and every
+//   company's name with the same 43, followed by the usual names.
+enum class Names
+{
+    Usual,
+    Homonyms,
+    SharedPrefix
+};
+
 struct Options
 {
     double scale = 1.0;
+    Names names = Names::Usual;
     quint32 seed = 1;
     QDate today = QDate::currentDate();
     // Called now and then with a line of progress.

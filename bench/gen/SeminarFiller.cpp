@@ -40,11 +40,33 @@ struct WordList
     }
 };
 
-QList<WordList> wordLists(const QStringList& advisors)
+// `front` followed by the words of `rest` it does not hold: the generator draws the first
+// words of a list far more often than the others.
+QStringList frontLoaded(QStringList front, const QStringList& rest)
 {
+    for (const QString& w : rest)
+        if (!front.contains(w)) front << w;
+    return front;
+}
+
+QList<WordList> wordLists(const QStringList& advisors, Names names = Names::Usual)
+{
+    const bool homonyms = names == Names::Homonyms;
     return {
-        {QStringLiteral("FNF"), words::frenchFirstNames()},
-        {QStringLiteral("LNF"), words::frenchLastNames()},
+        {QStringLiteral("FNF"), homonyms
+                                    ? frontLoaded({QStringLiteral("Jean"), QStringLiteral("Élise"),
+                                                   QStringLiteral("ELISE"), QStringLiteral("élise"),
+                                                   QStringLiteral("Elise"), QStringLiteral("Marie"),
+                                                   QStringLiteral("MARIE")},
+                                                  words::frenchFirstNames())
+                                    : words::frenchFirstNames()},
+        {QStringLiteral("LNF"),
+         homonyms ? frontLoaded({QStringLiteral("Martin"), QStringLiteral("MARTIN"),
+                                 QStringLiteral("martin"), QStringLiteral("Œuvre"),
+                                 QStringLiteral("Oeuvre"), QStringLiteral("OEUVRE"),
+                                 QStringLiteral("Ça"), QStringLiteral("ÇA")},
+                                words::frenchLastNames())
+                  : words::frenchLastNames()},
         {QStringLiteral("FNE"), words::englishFirstNames()},
         {QStringLiteral("LNE"), words::englishLastNames()},
         {QStringLiteral("CITY"), words::cities()},
@@ -52,7 +74,13 @@ QList<WordList> wordLists(const QStringList& advisors)
         {QStringLiteral("FSA"), words::postalPrefixes()},
         {QStringLiteral("STREET"), words::streets()},
         {QStringLiteral("PROF"), words::professions()},
-        {QStringLiteral("PAT"), words::companyPatterns()},
+        {QStringLiteral("PAT"),
+         homonyms ? frontLoaded({QStringLiteral("Groupe %"), QStringLiteral("GROUPE %"),
+                                 QStringLiteral("groupe %"), QStringLiteral("Œuvres %"),
+                                 QStringLiteral("Oeuvres %"), QStringLiteral("ÇA %"),
+                                 QStringLiteral("Ça %")},
+                                words::companyPatterns())
+                  : words::companyPatterns()},
         {QStringLiteral("ADV"), advisors.isEmpty() ? QStringList{QStringLiteral("-")} : advisors},
         {QStringLiteral("TSES"),
          {QStringLiteral("Inter-entreprises"), QStringLiteral("Intra-entreprise"),
@@ -81,9 +109,16 @@ struct TextParam
     QString value;
 };
 
-QList<TextParam> textParams()
+// What every participant's full name and every company's name start with (SharedPrefix).
+const char* const kNamePrefix = "Marie-Ève Saint-Jean-Baptiste-de-Lévis ";
+const char* const kCompanyPrefix = "Société Générale des Entreprises du Québec ";
+
+QList<TextParam> textParams(Names names = Names::Usual)
 {
+    const bool prefix = names == Names::SharedPrefix;
     return {
+        {"PFX", 60, prefix ? QString::fromUtf8(kNamePrefix) : QString(QLatin1String(""))},
+        {"CPFX", 60, prefix ? QString::fromUtf8(kCompanyPrefix) : QString(QLatin1String(""))},
         {"SP", 1, QStringLiteral(" ")},
         {"COMMA", 2, QStringLiteral(", ")},
         {"AT_SIGN", 1, QStringLiteral("@")},
@@ -215,7 +250,7 @@ BEGIN
       {u}
       CO = CAST(FLOOR(POOL * U * U) AS INTEGER);
       X = MOD(CO, {n:LNF}); ESUR = {item:LNF};
-      X = MOD(CO / {n:LNF}, {n:PAT}); ENOM = REPLACE({item:PAT}, PCT, ESUR);
+      X = MOD(CO / {n:LNF}, {n:PAT}); ENOM = CPFX || REPLACE({item:PAT}, PCT, ESUR);
       X = MOD(CO * 7, {n:CITY}); ECITY = {item:CITY};
       ETEL = {item:AREA} || SP || TEL || CAST(1000 + MOD(CO * 97, 9000) AS VARCHAR(4));
       ECP = {item:FSA} || SP || CAST(1 + MOD(CO, 9) AS VARCHAR(1))
@@ -249,12 +284,12 @@ BEGIN
         {u}
         IF (U < 0.65) THEN
         BEGIN
-          {u} X = CAST(FLOOR({n:FNF} * U * U) AS INTEGER); FN = {item:FNF};
+          {u} X = CAST(FLOOR({n:FNF} * U * U) AS INTEGER); FN = PFX || {item:FNF};
           {u} X = CAST(FLOOR({n:LNF} * U * U) AS INTEGER); LN = {item:LNF};
         END
         ELSE
         BEGIN
-          {u} X = CAST(FLOOR({n:FNE} * U * U) AS INTEGER); FN = {item:FNE};
+          {u} X = CAST(FLOOR({n:FNE} * U * U) AS INTEGER); FN = PFX || {item:FNE};
           {u} X = CAST(FLOOR({n:LNE} * U * U) AS INTEGER); LN = {item:LNE};
         END
         {step} X = MOD(S, {n:PROF}); PPROF = {item:PROF};
@@ -330,7 +365,8 @@ QString SeminarFiller::blockText()
 }
 
 SeminarFiller::SeminarFiller(fb::Connection& conn, const Volumes& volumes,
-                             const SeminarSources& src, quint32 seed, const QDate& today)
+                             const SeminarSources& src, quint32 seed, const QDate& today,
+                             Names names)
     : m_conn(conn), m_volumes(volumes), m_seed(seed), m_today(today)
 {
     m_fixedParams = {src.courseMin,
@@ -344,11 +380,12 @@ SeminarFiller::SeminarFiller(fb::Connection& conn, const Volumes& volumes,
                      volumes.participantsPerCompany,
                      QTime(9, 0),
                      QTime(16, 30)};
-    for (const TextParam& t : textParams())
+    for (const TextParam& t : textParams(names))
         m_fixedParams << t.value;
-    for (const WordList& l : wordLists(src.advisors))
+    const QList<WordList> lists = wordLists(src.advisors, names);
+    for (const WordList& l : lists)
         m_fixedParams << l.packed();
-    m_text = expand(wordLists(src.advisors));
+    m_text = expand(lists);
 }
 
 SeminarFiller::~SeminarFiller() = default;

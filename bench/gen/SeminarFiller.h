@@ -36,7 +36,7 @@ class SeminarFiller
 {
 public:
     SeminarFiller(fb::Connection& conn, const Volumes& volumes, const SeminarSources& sources,
-                  quint32 seed, const QDate& today);
+                  quint32 seed, const QDate& today, Names names = Names::Usual);
     ~SeminarFiller();
 
     // Writes seminars number first .. first + count - 1 (of volumes.seminars) in a

@@ -4,6 +4,10 @@
 #include "ProgramLists.h"
 #include "Server.h"
 
+#include "RechercheParticipants.h"
+#include "TqzDM.h"
+#include "TypeAhead.h"
+#include "dataset/Dataset.h"
 #include "dataset/PrefixSearch.h"
 #include "dataset/Session.h"
 #include "fb/Error.h"
@@ -12,6 +16,7 @@
 #include "gen/Generator.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +25,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
 #include <algorithm>
@@ -38,12 +44,13 @@ struct Config
     bool startupOnly = false;
     bool memoryOnly = false;
     bool typeAheadOnly = false;
-    bool listNames = false;  // --list-names: the lists' names and texts, nothing measured
-    bool server = false;     // --server: the lists over a server on this machine beside embedded
-    QString fbserver;        // the script that makes that server
-    QStringList lists;       // --lists: only these list queries (and no start-up or memory)
-    QStringList skip;        // --skip: not these
-    double budgetMs = 20000; // repetitions of one measurement stop after this
+    bool typeAheadHard = false; // --typeahead-hard: the type-ahead on the hard-name files alone
+    bool listNames = false;     // --list-names: the lists' names and texts, nothing measured
+    bool server = false;        // --server: the lists over a server on this machine beside embedded
+    QString fbserver;           // the script that makes that server
+    QStringList lists;          // --lists: only these list queries (and no start-up or memory)
+    QStringList skip;           // --skip: not these
+    double budgetMs = 20000;    // repetitions of one measurement stop after this
 };
 
 struct Target
@@ -499,39 +506,41 @@ bool memoryInChild(const Target& t, MemoryFigures* m)
 
 // Grid responsiveness, measured by vqgridbench (built beside this program) in a process of its
 // own on the biggest file: 300,000 participants, or as many as it has, against a tenth of them.
-// The participant search's type-ahead (modules/seminars/RechercheParticipants.cpp, the same
-// texts): each word typed one key at a time, the time from the key to the names offered.
+// The participant search's own searches of names and of companies, from a page built over the
+// file (connecting also brings an older file up to date, its indexes of names included).
+QPair<TypeAhead::Queries, TypeAhead::Queries> pageSearches(const QString& path)
+{
+    QTemporaryDir programDir;
+    TqzDM dm(programDir.path());
+    if (!dm.ConnecterBD(path)) throw fb::Error(QStringLiteral("cannot connect to ") + path);
+    RechercheParticipants page(&dm);
+    return qMakePair(page.nomsParticipants(), page.nomsEntreprises());
+}
+
+// The participant search's type-ahead (modules/seminars/RechercheParticipants.cpp): each word
+// typed one key at a time, the time from the key to the names offered.
 void benchTypeAhead(const Config& cfg, const Target& t)
 {
-    Session s;
-    s.connect(t.path);
-    const QVariant hasIndex =
-        scalarRow(s, QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"),
-                  {QStringLiteral("IX_TBLPARTICIPANTS_NOMCOMPLETCI")});
-    if (hasIndex.toInt() == 0) {
+    const auto searches = pageSearches(t.path);
+    if (searches.first.rows.isEmpty()) {
         note(t.label + QStringLiteral(": no index of names (a file made before it): skipped"));
         return;
     }
+    Session s;
+    s.connect(t.path);
     struct Box
     {
         const char* label;
-        QString rows, member;
+        TypeAhead::Queries q;
         QStringList words;
     };
     const QList<Box> boxes{
         {"names",
-         QStringLiteral("SELECT p.\"NomCompletParticipant\" FROM \"tblParticipants\" p "
-                        "WHERE (p.\"NomCompletParticipant\" COLLATE UNICODE_CI_AI) >= :Apres "
-                        "ORDER BY (p.\"NomCompletParticipant\" COLLATE UNICODE_CI_AI)"),
-         QStringLiteral(
-             "SELECT FIRST 1 1 FROM \"VueSeminaires\" WHERE \"NomCompletParticipant\" = :Nom"),
+         searches.first,
          {QStringLiteral("marc bo"), QStringLiteral("ÉLISE"), QStringLiteral("jean"),
           QStringLiteral("o'b"), QStringLiteral("zq")}},
         {"companies",
-         QStringLiteral("SELECT e.\"NomEntreprise\" FROM \"tblEntreprise\" e "
-                        "WHERE (e.\"NomEntreprise\" COLLATE UNICODE_CI_AI) >= :Apres "
-                        "ORDER BY (e.\"NomEntreprise\" COLLATE UNICODE_CI_AI)"),
-         QStringLiteral("SELECT FIRST 1 1 FROM \"VueSeminaires\" WHERE \"NomEntreprise\" = :Nom"),
+         searches.second,
          {QStringLiteral("group"), QStringLiteral("les "), QStringLiteral("b")}},
     };
     say(QString());
@@ -543,7 +552,7 @@ void benchTypeAhead(const Config& cfg, const Target& t)
     say(QStringLiteral("| box | typed | names offered | median | slowest |"));
     say(QStringLiteral("|---|---|---:|---:|---:|"));
     for (const Box& b : boxes) {
-        PrefixSearch search(&s, b.rows, b.member);
+        PrefixSearch search(&s, b.q.rows, b.q.after, b.q.member);
         for (const QString& word : b.words) {
             for (int n = 1; n <= word.size(); ++n) {
                 const QString typed = word.left(n);
@@ -564,6 +573,274 @@ void benchTypeAhead(const Config& cfg, const Target& t)
         }
     }
     s.disconnect();
+}
+
+// --- The type-ahead under hard data (--typeahead-hard)
+//
+// Files made by the generator with names that make a prefix search work (gen::Names): for each
+// scale, DIR/scale-S-homonyms.fdb and DIR/scale-S-prefix.fdb, generated when absent. The
+// searches are the participant search's own (RechercheParticipants::nomsParticipants and
+// nomsEntreprises on a page built over the file). Each word is typed one key at a time in a
+// child process of its own, on a fresh attachment, so its first key finds the engine's page
+// cache empty; the child then types it again --reps times (warm). Every key's offer is
+// checked against the whole list the page reads, filtered the slow way (every name folded
+// and compared).
+
+struct HardBox
+{
+    QString label; // names, companies
+    QStringList words;
+};
+
+struct HardFile
+{
+    QString label; // homonyms, prefix
+    gen::Names names;
+    QList<HardBox> boxes;
+};
+
+QList<HardFile> hardFiles()
+{
+    const QString prefix = QStringLiteral("Marie-Ève Saint-Jean-Baptiste-de-Lévis ");
+    const QString company = QStringLiteral("Société Générale des Entreprises du Québec ");
+    return {
+        {QStringLiteral("homonyms"),
+         gen::Names::Homonyms,
+         {{QStringLiteral("names"),
+           {QStringLiteral("jean martin"), QStringLiteral("ELISE MAR"), QStringLiteral("élise oe"),
+            QStringLiteral("marie œ"), QStringLiteral("jean ça"), QStringLiteral("martin")}},
+          {QStringLiteral("companies"),
+           {QStringLiteral("groupe mar"), QStringLiteral("ŒUVRES"), QStringLiteral("oeuvres m"),
+            QStringLiteral("ça m"), QStringLiteral("les ")}}}},
+        {QStringLiteral("prefix"),
+         gen::Names::SharedPrefix,
+         {{QStringLiteral("names"),
+           {prefix + QStringLiteral("jean"),
+            QStringLiteral("MARIE-EVE SAINT-JEAN-BAPTISTE-DE-LEVIS TR")}},
+          {QStringLiteral("companies"),
+           {company + QStringLiteral("groupe"),
+            QStringLiteral("SOCIETE GENERALE DES ENTREPRISES DU QUEBEC L")}}}},
+    };
+}
+
+// Child: types `word` one key at a time with the given search texts; prints for each key of
+// the first pass "C<TAB>key<TAB>ms<TAB>names separated by US", then `reps` more passes as
+// "W<TAB>key<TAB>ms".
+int typeAheadChild(const QString& path, const QString& rows, const QString& after,
+                   const QString& member, const QString& word, int reps)
+{
+    Session s;
+    s.connect(path);
+    PrefixSearch search(&s, rows, after, member);
+    QTextStream outStream(stdout);
+    QElapsedTimer ready;
+    ready.start();
+    search.prepare(); // as the box does when its list is chosen, before the first key
+    outStream << "P\t0\t" << fmt(ready.nsecsElapsed() / 1e6, 2) << '\n';
+    for (int pass = 0; pass <= reps; ++pass)
+        for (int n = 1; n <= word.size(); ++n) {
+            QElapsedTimer clock;
+            clock.start();
+            const QStringList names = search.first(word.left(n), TypeAhead::Shown);
+            const double ms = clock.nsecsElapsed() / 1e6;
+            if (pass == 0)
+                outStream << "C\t" << n << '\t' << fmt(ms, 2) << '\t' << names.join(QChar(0x1f))
+                          << '\n';
+            else
+                outStream << "W\t" << n << '\t' << fmt(ms, 2) << '\n';
+        }
+    outStream.flush();
+    s.disconnect();
+    return 0;
+}
+
+// What is wrong with `offered` for `typed`, against the whole list (empty: nothing). Right
+// means: every name offered is in the whole list and starts with the typed text (case and
+// accents ignored); as many names as the box shows, or every name there is; and the names
+// are those of the first names in the index's order: every spelling of each name offered
+// (but the last, which the count may cut), and no name skipped before the last one offered.
+QString checkOffer(const QString& typed, const QStringList& offered, const QStringList& whole,
+                   const QStringList& wholeFolded, const QCollator& order)
+{
+    const QString f = PrefixSearch::fold(typed);
+    QMap<QString, QStringList> spellings; // folded name -> spellings in the whole list
+    for (int i = 0; i < whole.size(); ++i)
+        if (!whole[i].isEmpty() && wholeFolded[i].startsWith(f))
+            spellings[wholeFolded[i]] << whole[i];
+    QStringList classes = spellings.keys();
+    std::sort(classes.begin(), classes.end(),
+              [&](const QString& a, const QString& b) { return order.compare(a, b) < 0; });
+    QStringList problems;
+    QSet<QString> offeredClasses;
+    for (const QString& o : offered) {
+        const QString of = PrefixSearch::fold(o);
+        if (!spellings.value(of).contains(o))
+            problems << QStringLiteral("offered, not in the list: ") + o;
+        offeredClasses.insert(of);
+    }
+    qsizetype total = 0;
+    for (const QStringList& l : std::as_const(spellings))
+        total += l.size();
+    if (offered.size() < qMin<qsizetype>(TypeAhead::Shown, total))
+        problems << QStringLiteral("%1 offered of %2").arg(offered.size()).arg(total);
+    int lastClass = -1;
+    for (int c = 0; c < classes.size(); ++c)
+        if (offeredClasses.contains(classes[c])) lastClass = c;
+    for (int c = 0; c < lastClass; ++c)
+        for (const QString& name : spellings.value(classes[c]))
+            if (!offered.contains(name)) problems << QStringLiteral("missing: ") + name;
+    return problems.join(QStringLiteral("; "));
+}
+
+struct KeyFigures
+{
+    QVector<double> cold, warm;
+    QStringList offered;
+    QString problem;
+};
+
+QString loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("?");
+    return QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+void benchTypeAheadHard(const Config& cfg)
+{
+    say(QStringLiteral("Load average at the start: ") + loadAverage());
+    say(QString());
+    say(QStringLiteral("### The type-ahead under hard data (ms from a key to the names offered; "
+                       "cold: the slowest first pass of %1 child processes; warm: median of %2 "
+                       "passes)")
+            .arg(3)
+            .arg(cfg.reps));
+    say(QString());
+    say(QStringLiteral("| file | box | typed | keys | names offered per key | right | warm "
+                       "median, slowest key | cold, slowest key | cold, first key | made ready, "
+                       "cold |"));
+    say(QStringLiteral("|---|---|---|---:|---|---|---:|---:|---:|---:|"));
+    QCollator order{QLocale(QLocale::English)};
+    for (double scale : std::as_const(cfg.scales)) {
+        for (const HardFile& hf : hardFiles()) {
+            const QString path =
+                QDir(cfg.dataDir)
+                    .filePath(QStringLiteral("scale-%1-%2.fdb").arg(scale).arg(hf.label));
+            if (!QFileInfo::exists(path)) {
+                note(QStringLiteral("generating %1").arg(path));
+                gen::Options opt;
+                opt.scale = scale;
+                opt.names = hf.names;
+                opt.progress = [](const QString& l) { note(l); };
+                gen::generate(path, opt);
+            }
+            const auto searches = pageSearches(path);
+            for (const HardBox& box : hf.boxes) {
+                const TypeAhead::Queries& q =
+                    box.label == QLatin1String("names") ? searches.first : searches.second;
+                if (q.rows.isEmpty()) throw fb::Error(path + QStringLiteral(": no name index"));
+                QStringList whole, wholeFolded;
+                {
+                    QElapsedTimer t;
+                    t.start();
+                    Session s;
+                    s.connect(path);
+                    Dataset ds(&s);
+                    ds.setSql(q.whole);
+                    ds.setDirectOpen(true);
+                    ds.open();
+                    ds.fetchAll();
+                    for (int i = 0; i < ds.rowCount(); ++i) {
+                        whole << ds.value(i, 0).toString();
+                        wholeFolded << PrefixSearch::fold(whole.last());
+                    }
+                    ds.close();
+                    s.disconnect();
+                    note(QStringLiteral("%1 %2: whole list %3 names in %4 ms")
+                             .arg(hf.label, box.label)
+                             .arg(whole.size())
+                             .arg(t.elapsed()));
+                }
+                for (const QString& word : box.words) {
+                    QVector<KeyFigures> keys(word.size());
+                    double readyMs = 0; // the queries made ready, cold
+                    const int coldRuns = 3;
+                    for (int run = 0; run < coldRuns; ++run) {
+                        QProcess p;
+                        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                        p.start(QCoreApplication::applicationFilePath(),
+                                {QStringLiteral("--typeahead-child"), path, q.rows, q.after,
+                                 q.member, word, QString::number(run == 0 ? cfg.reps : 0)});
+                        if (!p.waitForFinished(-1) || p.exitCode() != 0)
+                            throw fb::Error(QStringLiteral("type-ahead child failed on ") + path);
+                        const QStringList lines = QString::fromUtf8(p.readAllStandardOutput())
+                                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                        for (const QString& line : lines) {
+                            const QStringList f = line.split(QLatin1Char('\t'));
+                            if (f.size() < 3) continue;
+                            if (f[0] == QLatin1String("P")) {
+                                readyMs = qMax(readyMs, f[2].toDouble());
+                                continue;
+                            }
+                            const int k = f[1].toInt() - 1;
+                            if (k < 0 || k >= keys.size()) continue;
+                            if (f[0] == QLatin1String("W")) {
+                                keys[k].warm << f[2].toDouble();
+                                continue;
+                            }
+                            keys[k].cold << f[2].toDouble();
+                            if (run > 0) continue;
+                            keys[k].offered = f.value(3).isEmpty() ? QStringList{}
+                                                                   : f.value(3).split(QChar(0x1f));
+                            keys[k].problem = checkOffer(word.left(k + 1), keys[k].offered, whole,
+                                                         wholeFolded, order);
+                            if (!keys[k].problem.isEmpty())
+                                note(QStringLiteral("%1 %2 `%3`: %4")
+                                         .arg(hf.label, box.label, word.left(k + 1),
+                                              keys[k].problem));
+                        }
+                    }
+                    QStringList counts;
+                    double warmMax = 0, coldMax = 0;
+                    int wrong = 0;
+                    for (KeyFigures& k : keys) {
+                        counts << QString::number(k.offered.size());
+                        std::sort(k.warm.begin(), k.warm.end());
+                        if (!k.warm.isEmpty()) warmMax = qMax(warmMax, k.warm[k.warm.size() / 2]);
+                        for (double c : std::as_const(k.cold))
+                            coldMax = qMax(coldMax, c);
+                        if (!k.problem.isEmpty()) ++wrong;
+                    }
+                    double firstKey = 0;
+                    for (double c : std::as_const(keys[0].cold))
+                        firstKey = qMax(firstKey, c);
+                    // long words: the counts folded where they repeat
+                    QStringList shown;
+                    for (int i = 0; i < counts.size();) {
+                        int j = i;
+                        while (j + 1 < counts.size() && counts[j + 1] == counts[i])
+                            ++j;
+                        shown << (j - i >= 2
+                                      ? QStringLiteral("%1 ×%2").arg(counts[i]).arg(j - i + 1)
+                                      : QStringList(counts.mid(i, j - i + 1))
+                                            .join(QStringLiteral(", ")));
+                        i = j + 1;
+                    }
+                    say(QStringLiteral(
+                            "| scale %1 %2 | %3 | `%4` | %5 | %6 | %7 | %8 | %9 | %10 | %11 |")
+                            .arg(scale)
+                            .arg(hf.label, box.label, word)
+                            .arg(word.size())
+                            .arg(shown.join(QStringLiteral(", ")),
+                                 wrong == 0 ? QStringLiteral("yes")
+                                            : QStringLiteral("**%1 keys wrong**").arg(wrong),
+                                 fmt(warmMax), fmt(coldMax), fmt(firstKey), fmt(readyMs)));
+                }
+            }
+        }
+    }
+    say(QString());
+    say(QStringLiteral("Load average at the end: ") + loadAverage());
 }
 
 void benchWidgets(const Config& cfg, const QList<Target>& targets)
@@ -600,7 +877,8 @@ int usage()
 {
     std::fputs(
         "usage: vqbench --data DIR [--scales 1,10] [--reps N] [--demo FILE] [--isql PATH]\n"
-        "               [--no-isql] [--startup-only | --memory-only | --typeahead-only]\n"
+        "               [--no-isql] [--startup-only | --memory-only | --typeahead-only |\n"
+        "               --typeahead-hard]\n"
         "               [--lists a,b | --queries-only] [--skip a,b] [--list-names]\n"
         "               [--out FILE] [--server [--fbserver SCRIPT]]\n"
         "Generates scale files in DIR when absent (scale-1.fdb, ...), then measures start-up,\n"
@@ -628,6 +906,14 @@ int main(int argc, char** argv)
         std::printf("%s\n", qPrintable(formatMemory(m)));
         return 0;
     }
+    if (args.size() == 7 && args[0] == QLatin1String("--typeahead-child")) {
+        try {
+            return typeAheadChild(args[1], args[2], args[3], args[4], args[5], args[6].toInt());
+        } catch (const fb::Error& e) {
+            std::fprintf(stderr, "vqbench: %s\n", qPrintable(e.text()));
+            return 1;
+        }
+    }
     Config cfg;
     cfg.demo = QStringLiteral(VQBENCH_DEMO_DB);
     cfg.isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
@@ -649,6 +935,8 @@ int main(int argc, char** argv)
             cfg.memoryOnly = true;
         else if (a == QLatin1String("--typeahead-only"))
             cfg.typeAheadOnly = true;
+        else if (a == QLatin1String("--typeahead-hard"))
+            cfg.typeAheadHard = true;
         else if (a == QLatin1String("--queries-only"))
             cfg.lists = QStringList{QStringLiteral("*all*")};
         else if (a == QLatin1String("--skip") && hasValue)
@@ -674,6 +962,18 @@ int main(int argc, char** argv)
     }
     if (cfg.dataDir.isEmpty()) return usage();
     QDir().mkpath(cfg.dataDir);
+    if (cfg.typeAheadHard) {
+        say(QStringLiteral("## Velmarin benchmarks"));
+        say(QString());
+        say(QStringLiteral("Machine: ") + machine());
+        try {
+            benchTypeAheadHard(cfg);
+        } catch (const fb::Error& e) {
+            std::fprintf(stderr, "vqbench: %s\n", qPrintable(e.text()));
+            return 1;
+        }
+        return finish(cfg);
+    }
 
     try {
         QList<Target> targets;

@@ -169,21 +169,34 @@ void RechercheParticipants::cboCritereParticipantsChange()
 }
 
 // The whole list as the view gives it; while it is read, what the user types is looked up
-// through the case- and accent-insensitive index of the names (when the database has it).
+// through an index of the names: the one with each spelling apart (made by the start-up
+// update), else the case- and accent-insensitive one, else none (a database made before both
+// gets the whole list only). See PrefixSearch.
 TypeAhead::Queries RechercheParticipants::nomsParticipants() const
 {
     TypeAhead::Queries q;
     q.whole = QStringLiteral(
         "SELECT DISTINCT \"NomCompletParticipant\" AS MonChamp FROM \"VueSeminaires\"");
-    // a database made before the index of names gets the whole list only
-    if (indexExiste(dm, QStringLiteral("IX_TBLPARTICIPANTS_NOMCOMPLETCI"))) {
+    if (indexExiste(dm, QStringLiteral("IX_TBLPARTICIPANTS_NOMCOMPLETU"))) {
+        q.rows = QStringLiteral("SELECT a.\"NomCompletParticipant\" FROM \"tblParticipants\" a "
+                                "WHERE (a.\"NomCompletParticipant\" COLLATE UNICODE) >= :Apres "
+                                "ORDER BY (a.\"NomCompletParticipant\" COLLATE UNICODE)");
+        q.after = QStringLiteral("SELECT a.\"NomCompletParticipant\" FROM \"tblParticipants\" a "
+                                 "WHERE (a.\"NomCompletParticipant\" COLLATE UNICODE) > :Apres "
+                                 "ORDER BY (a.\"NomCompletParticipant\" COLLATE UNICODE)");
+    } else if (indexExiste(dm, QStringLiteral("IX_TBLPARTICIPANTS_NOMCOMPLETCI"))) {
         q.rows =
-            QStringLiteral("SELECT p.\"NomCompletParticipant\" FROM \"tblParticipants\" p "
-                           "WHERE (p.\"NomCompletParticipant\" COLLATE UNICODE_CI_AI) >= :Apres "
-                           "ORDER BY (p.\"NomCompletParticipant\" COLLATE UNICODE_CI_AI)");
+            QStringLiteral("SELECT a.\"NomCompletParticipant\" FROM \"tblParticipants\" a WHERE "
+                           "(a.\"NomCompletParticipant\" COLLATE UNICODE_CI_AI) >= :Apres ORDER BY "
+                           "(a.\"NomCompletParticipant\" COLLATE UNICODE_CI_AI)");
+        q.after =
+            QStringLiteral("SELECT a.\"NomCompletParticipant\" FROM \"tblParticipants\" a WHERE "
+                           "(a.\"NomCompletParticipant\" COLLATE UNICODE_CI_AI) > :Apres ORDER BY "
+                           "(a.\"NomCompletParticipant\" COLLATE UNICODE_CI_AI)");
+    }
+    if (!q.rows.isEmpty())
         q.member = QStringLiteral("SELECT FIRST 1 1 FROM \"VueSeminaires\" "
                                   "WHERE \"NomCompletParticipant\" = :Nom");
-    }
     return q;
 }
 
@@ -191,13 +204,24 @@ TypeAhead::Queries RechercheParticipants::nomsEntreprises() const
 {
     TypeAhead::Queries q;
     q.whole = QStringLiteral("SELECT DISTINCT \"NomEntreprise\" MonChamp FROM \"VueSeminaires\"");
-    if (indexExiste(dm, QStringLiteral("IX_TBLENTREPRISE_NOMCI"))) {
-        q.rows = QStringLiteral("SELECT e.\"NomEntreprise\" FROM \"tblEntreprise\" e "
-                                "WHERE (e.\"NomEntreprise\" COLLATE UNICODE_CI_AI) >= :Apres "
-                                "ORDER BY (e.\"NomEntreprise\" COLLATE UNICODE_CI_AI)");
+    if (indexExiste(dm, QStringLiteral("IX_TBLENTREPRISE_NOMU"))) {
+        q.rows = QStringLiteral(
+            "SELECT a.\"NomEntreprise\" FROM \"tblEntreprise\" a WHERE (a.\"NomEntreprise\" "
+            "COLLATE UNICODE) >= :Apres ORDER BY (a.\"NomEntreprise\" COLLATE UNICODE)");
+        q.after = QStringLiteral(
+            "SELECT a.\"NomEntreprise\" FROM \"tblEntreprise\" a WHERE (a.\"NomEntreprise\" "
+            "COLLATE UNICODE) > :Apres ORDER BY (a.\"NomEntreprise\" COLLATE UNICODE)");
+    } else if (indexExiste(dm, QStringLiteral("IX_TBLENTREPRISE_NOMCI"))) {
+        q.rows = QStringLiteral("SELECT a.\"NomEntreprise\" FROM \"tblEntreprise\" a WHERE "
+                                "(a.\"NomEntreprise\" COLLATE UNICODE_CI_AI) >= :Apres ORDER BY "
+                                "(a.\"NomEntreprise\" COLLATE UNICODE_CI_AI)");
+        q.after = QStringLiteral(
+            "SELECT a.\"NomEntreprise\" FROM \"tblEntreprise\" a WHERE (a.\"NomEntreprise\" "
+            "COLLATE UNICODE_CI_AI) > :Apres ORDER BY (a.\"NomEntreprise\" COLLATE UNICODE_CI_AI)");
+    }
+    if (!q.rows.isEmpty())
         q.member = QStringLiteral(
             "SELECT FIRST 1 1 FROM \"VueSeminaires\" WHERE \"NomEntreprise\" = :Nom");
-    }
     return q;
 }
 
