@@ -699,13 +699,6 @@ struct KeyFigures
     QString problem;
 };
 
-QString loadAverage()
-{
-    QFile f(QStringLiteral("/proc/loadavg"));
-    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("?");
-    return QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2);
-}
-
 void benchTypeAheadHard(const Config& cfg)
 {
     say(QStringLiteral("Load average at the start: ") + loadAverage());
