@@ -291,7 +291,7 @@ int Dataset::fetchMore(int n, int maxMs)
             break;
         }
         unreadBlobs += packed::appendRow(*m_select, batch, deferBlobs);
-        batch.append(extra, char(packed::Null));
+        if (extra > 0) batch.append(extra, char(packed::Null));
         ends.append(int(batch.size()));
         if ((ends.size() & 63) == 0 && maxMs > 0 && timer.elapsed() > maxMs) break;
     }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QVariant>
+#include <cstring>
 
 namespace fb {
 class Statement;
@@ -34,29 +35,46 @@ class Writer
 {
 public:
     explicit Writer(QByteArray& out) : m_out(out) {}
-    void null() { m_out.append(char(Null)); }
+    void null() { *room(1) = char(Null); }
     void int32(qint32 v) { put(Int32, &v, sizeof v); }
     void int64(qint64 v) { put(Int64, &v, sizeof v); }
     void real(double v) { put(Double, &v, sizeof v); }
     void julianDay(qint32 jd) { put(Date, &jd, sizeof jd); }
     void msecsOfDay(qint32 ms) { put(Time, &ms, sizeof ms); }
     void dateTime(qint64 msecs) { put(DateTime, &msecs, sizeof msecs); }
-    void boolean(bool b) { m_out.append(char(Bool)).append(char(b ? 1 : 0)); }
+    void boolean(bool b)
+    {
+        char* at = room(2);
+        at[0] = char(Bool);
+        at[1] = char(b ? 1 : 0);
+    }
     void text(const char* utf8, qint32 len) { sized(Text, utf8, len); }
     void bytes(const char* data, qint32 len) { sized(Bytes, data, len); }
     void blobRef(quint64 id)
     {
         const qint32 unread = -1;
-        put(BlobRef, &id, sizeof id);
-        m_out.append(reinterpret_cast<const char*>(&unread), sizeof unread);
+        char* at = room(1 + sizeof id + sizeof unread);
+        *at = char(BlobRef);
+        std::memcpy(at + 1, &id, sizeof id);
+        std::memcpy(at + 1 + sizeof id, &unread, sizeof unread);
     }
     void variant(const QVariant& v);
 
 private:
+    // `n` more bytes at the end, to be written: one size change per cell, the room growing
+    // by doubling (a general append per piece cost more than the cells' own decoding)
+    char* room(qsizetype n)
+    {
+        const qsizetype at = m_out.size();
+        if (m_out.capacity() - at < n) m_out.reserve(qMax(at + n, 2 * m_out.capacity()));
+        m_out.resize(at + n);
+        return m_out.data() + at;
+    }
     void put(Tag t, const void* p, int n)
     {
-        m_out.append(char(t));
-        m_out.append(static_cast<const char*>(p), n);
+        char* at = room(1 + n);
+        *at = char(t);
+        std::memcpy(at + 1, p, size_t(n));
     }
     void sized(Tag t, const char* p, qint32 n)
     {
@@ -69,8 +87,9 @@ private:
             len >>= 7;
         }
         head[k++] = char(len);
-        m_out.append(head, k);
-        m_out.append(p, n);
+        char* at = room(k + n);
+        std::memcpy(at, head, size_t(k));
+        if (n > 0) std::memcpy(at + k, p, size_t(n));
     }
     QByteArray& m_out;
 };
