@@ -60,6 +60,23 @@ QVariant premiere(Session& s, const QString& sql, const QString& param = QString
     return v;
 }
 
+// The first column of every row of `sql`, as a set of names.
+QSet<QString> noms(Session& s, const QStringList& sql, const QString& param = QString(),
+                   const QVariant& value = QVariant())
+{
+    Dataset d(&s);
+    d.setDirectOpen(true);
+    d.setSql(sql);
+    if (!param.isEmpty()) d.setParam(param, value);
+    d.open();
+    d.fetchAll();
+    QSet<QString> out;
+    for (int i = 0; i < d.rowCount(); ++i)
+        out.insert(d.value(i, 0).toString());
+    d.close();
+    return out;
+}
+
 QJsonValue enJson(const QVariant& v)
 {
     if (v.isNull()) return QJsonValue();
@@ -123,20 +140,12 @@ bool tableExiste(Session& s, const char* table)
 // table's or an index's name).
 QStringList ajouterColonnes(Session& s)
 {
-    QSet<QString> existantes;
-    {
-        Dataset d(&s);
-        d.setDirectOpen(true);
-        d.setSql({QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) || '.' || "
-                                 "TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS"),
-                  QStringLiteral("WHERE RDB$RELATION_NAME = :Table")});
-        d.setParam(QStringLiteral("Table"), QStringLiteral("tblCFormation"));
-        d.open();
-        d.fetchAll();
-        for (int i = 0; i < d.rowCount(); ++i)
-            existantes.insert(d.value(i, 0).toString());
-        d.close();
-    }
+    const QSet<QString> existantes =
+        noms(s,
+             {QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) || '.' || "
+                             "TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS"),
+              QStringLiteral("WHERE RDB$RELATION_NAME = :Table")},
+             QStringLiteral("Table"), QStringLiteral("tblCFormation"));
     QStringList ajoutees;
     for (const Colonne& c : kColonnes) {
         const QString nom =
@@ -212,17 +221,8 @@ QStringList ajouterColonnes(Session& s)
 // database's message.
 QStringList ajouterProcedures(Session& s)
 {
-    QSet<QString> existantes;
-    {
-        Dataset d(&s);
-        d.setDirectOpen(true);
-        d.setSql(QStringLiteral("SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES"));
-        d.open();
-        d.fetchAll();
-        for (int i = 0; i < d.rowCount(); ++i)
-            existantes.insert(d.value(i, 0).toString());
-        d.close();
-    }
+    const QSet<QString> existantes =
+        noms(s, {QStringLiteral("SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES")});
     static const QRegularExpression creation(QStringLiteral("^CREATE\\s+PROCEDURE\\s+\"([^\"]+)\""),
                                              QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression droit(
@@ -306,20 +306,12 @@ MiseAJourBase::Rapport MiseAJourBase::appliquer(Session& s)
         }
         r.colonnes = ajouterColonnes(s);
         r.colonnes += ajouterProcedures(s);
-        QSet<QString> existantes;
-        {
-            Dataset d(&s);
-            d.setDirectOpen(true);
-            d.setSql({QStringLiteral("SELECT TRIM(RDB$CONSTRAINT_NAME) AS \"Nom\" FROM "
-                                     "RDB$RELATION_CONSTRAINTS"),
-                      QStringLiteral("WHERE RDB$CONSTRAINT_TYPE = :Type")});
-            d.setParam(QStringLiteral("Type"), QStringLiteral("FOREIGN KEY"));
-            d.open();
-            d.fetchAll();
-            for (int i = 0; i < d.rowCount(); ++i)
-                existantes.insert(d.value(i, 0).toString());
-            d.close();
-        }
+        const QSet<QString> existantes =
+            noms(s,
+                 {QStringLiteral("SELECT TRIM(RDB$CONSTRAINT_NAME) AS \"Nom\" FROM "
+                                 "RDB$RELATION_CONSTRAINTS"),
+                  QStringLiteral("WHERE RDB$CONSTRAINT_TYPE = :Type")},
+                 QStringLiteral("Type"), QStringLiteral("FOREIGN KEY"));
         QVector<const Dependances::Lien*> manquants;
         for (const Dependances::Lien& l : Dependances::liens())
             if (l.contrainte && !existantes.contains(QString::fromLatin1(l.contrainte)))
